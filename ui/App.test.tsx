@@ -1,0 +1,40 @@
+import { cleanup, render, screen } from '@testing-library/react';
+import { MemoryRouter } from 'react-router';
+import { afterEach, describe, expect, it } from 'vitest';
+import App from './App';
+
+function renderAt(path: string) {
+  return render(
+    <MemoryRouter initialEntries={[path]}>
+      <App />
+    </MemoryRouter>,
+  );
+}
+
+afterEach(cleanup);
+
+describe('App routes', () => {
+  it.each([
+    ['/', 'Dashboard'],
+    ['/novelas', 'Mis Novelas'],
+    ['/novelas/', 'Mis Novelas'],
+    ['/novelas/editor?id=7', 'Editor de novela'],
+    ['/novela?id=3', 'Novela'],
+    ['/personajes', 'Personajes'],
+    ['/worldbuilding?novelId=2', 'Worldbuilding'],
+    ['/settings?tab=ai', 'Ajustes'],
+  ])('%s shows the page headed "%s"', (path, heading) => {
+    renderAt(path);
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe(heading);
+  });
+
+  it('shows the not-found page for an unknown path and restores the title on leaving', () => {
+    document.title = 'Quillmere';
+    const { unmount } = renderAt('/no/such/page');
+    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe('404');
+    expect(screen.getByText('This page could not be found.')).toBeTruthy();
+    expect(document.title).toBe('404: This page could not be found.');
+    unmount();
+    expect(document.title).toBe('Quillmere');
+  });
+});

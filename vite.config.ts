@@ -1,0 +1,54 @@
+import react from '@vitejs/plugin-react';
+import tailwindcss from '@tailwindcss/vite';
+import type { Plugin } from 'vite';
+import { defineConfig } from 'vitest/config';
+import pages from './ui/pages.json' with { type: 'json' };
+
+// Every route gets its own exported HTML file so that the host can serve
+// "/novelas" as "/novelas.html" and so on. All of them carry the same head and
+// the same script bundle (the router decides what to show on the client), so
+// they are copies of the one built index.html; the not-found pages differ only
+// in their title.
+function exportRoutePages(): Plugin {
+  const appTitleTag = `<title>${pages.appTitle}</title>`;
+  return {
+    name: 'quillmere-export-route-pages',
+    apply: 'build',
+    enforce: 'post',
+    generateBundle(_options, bundle) {
+      const index = bundle['index.html'];
+      if (!index || index.type !== 'asset') {
+        this.error('index.html is missing from the build output');
+      }
+      const html = String(index.source);
+      if (!html.includes(appTitleTag)) {
+        this.error(`index.html has no ${appTitleTag}`);
+      }
+      for (const fileName of pages.routePages) {
+        if (fileName === 'index.html') continue;
+        this.emitFile({ type: 'asset', fileName, source: html });
+      }
+      const notFound = html.replace(appTitleTag, `<title>${pages.notFoundTitle}</title>`);
+      for (const fileName of pages.notFoundPages) {
+        this.emitFile({ type: 'asset', fileName, source: notFound });
+      }
+    },
+  };
+}
+
+export default defineConfig({
+  root: 'ui',
+  base: '/',
+  plugins: [react(), tailwindcss(), exportRoutePages()],
+  build: {
+    outDir: '../out',
+    emptyOutDir: true,
+    assetsDir: 'assets',
+    // Fonts and other assets stay separate files; the host serves them from its table.
+    assetsInlineLimit: 0,
+  },
+  test: {
+    environment: 'jsdom',
+    include: ['**/*.test.{ts,tsx}'],
+  },
+});
