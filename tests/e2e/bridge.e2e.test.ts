@@ -1,0 +1,147 @@
+// The host bridge in a real browser against the real services: a page of the asset table,
+// served by the loopback test host, talks to the SQL and shell services through invoke.
+import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
+import { openBrowser, type BrowserSession } from './support/browser';
+import { invokeInPage, invokeOk } from './support/invoke';
+import { eventually, openedLinks, sqliteCli, startTestHost, type TestHost } from './support/testhost';
+
+const db = 'sqlite:quillmere.db';
+
+let host: TestHost;
+let browser: BrowserSession;
+
+beforeAll(async () => {
+  host = await startTestHost();
+  browser = await openBrowser();
+  await browser.page.goto(host.url);
+  await browser.page.waitForFunction(() => '__QUILLMERE__' in window);
+});
+
+afterEach(async (context) => {
+  if (context.task.result?.state === 'fail') await browser?.screenshot(`bridge-${context.task.name}`);
+});
+
+afterAll(async () => {
+  await browser?.close();
+  const status = await host?.stop();
+  expect(status).toBe(0);
+});
+
+describe('SQL through the bridge', () => {
+  it('loads the database, creates a table, inserts and selects typed rows', async () => {
+    const { page } = browser;
+    expect(await invokeOk(page, 'plugin:sql|load', { db })).toBe(db);
+    expect(
+      await invokeOk(page, 'plugin:sql|execute', {
+        db,
+        query:
+          'CREATE TABLE bridge_probe (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL, ' +
+          'words INTEGER, score REAL, tags TEXT, created_at DATETIME DEFAULT CURRENT_TIMESTAMP)',
+        values: [],
+      }),
+    ).toEqual([0, 0]);
+    expect(
+      await invokeOk(page, 'plugin:sql|execute', {
+        db,
+        query: 'INSERT INTO bridge_probe (title, words, score, tags) VALUES ($1, $2, $3, $4)',
+        values: ['Capítulo «uno»', 1200, 2.5, ['a', 'b']],
+      }),
+    ).toEqual([1, 1]);
+
+    const rows = (await invokeOk(page, 'plugin:sql|select', {
+      db,
+      query: 'SELECT id, title, words, score, tags, created_at FROM bridge_probe WHERE words = $1',
+      values: [1200],
+    })) as Record<string, unknown>[];
+    expect(rows).toEqual([
+      {
+        id: 1,
+        title: 'Capítulo «uno»',
+        words: 1200,
+        score: 2.5,
+        tags: '["a","b"]',
+        created_at: expect.stringMatching(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/),
+      },
+    ]);
+
+    // What the page wrote is in the file, which was created in write-ahead-log mode.
+    expect(await sqliteCli(host, 'quillmere.db', 'pragma journal_mode')).toBe('wal');
+    expect(await sqliteCli(host, 'quillmere.db', 'SELECT id, title, typeof(words), words FROM bridge_probe')).toBe(
+      '1|Capítulo «uno»|integer|1200',
+    );
+  });
+
+  // Known fault: the select reply passes through a key-sorted JSON value on its way out of the
+  // dispatcher, so the keys reach the page in alphabetical order. Make this an ordinary `it` once
+  // the reply keeps the column order.
+  it.fails("returns each row's keys in column order", async () => {
+    const rows = (await invokeOk(browser.page, 'plugin:sql|select', {
+      db,
+      query: 'SELECT 1 AS zeta, 2 AS alpha, 3 AS middle',
+      values: [],
+    })) as Record<string, unknown>[];
+    expect(Object.keys(rows[0]!)).toEqual(['zeta', 'alpha', 'middle']);
+  });
+
+  it.each([
+    ['a command outside the permission set', 'plugin:sql|close', { db }, 'Command plugin:sql|close not allowed by ACL'],
+    [
+      'a statement on a missing table',
+      'plugin:sql|select',
+      { db, query: 'SELECT * FROM missing_table', values: [] },
+      'error returned from database: (code: 1) no such table: missing_table',
+    ],
+  ])('rejects %s with the plain refusal text', async (_case, cmd, args, text) => {
+    expect(await invokeInPage(browser.page, cmd, args)).toEqual({ ok: false, error: text, errorType: 'string' });
+  });
+});
+
+describe('bridge key', () => {
+  it('leaves a request with a wrong key unanswered and logs no key', async () => {
+    const script = await (await fetch(new URL('__qm/init.js', host.url))).text();
+    const realKey = /"key":"([0-9a-f]+)"/.exec(script)?.[1];
+    expect(realKey).toMatch(/^[0-9a-f]{64}$/);
+
+    const abort = new AbortController();
+    const timer = setTimeout(() => abort.abort(), 1500);
+    const request = fetch(new URL(`__ipc/${encodeURIComponent('plugin:sql|load')}`, host.url), {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json', 'Quillmere-Key': 'f'.repeat(64) },
+      body: JSON.stringify({ db }),
+      signal: abort.signal,
+    });
+    await expect(request).rejects.toThrow(/abort/i);
+    clearTimeout(timer);
+
+    await eventually(async () => (host.stderr().includes('bridge key did not match') ? true : undefined));
+    expect(host.stderr()).not.toContain(realKey);
+    expect(host.stderr()).not.toContain('f'.repeat(64));
+  });
+});
+
+describe('shell service', () => {
+  it('hands a web address to the default handler, directly and through a link that opens a new tab', async () => {
+    const { page } = browser;
+    expect(await invokeOk(page, 'plugin:shell|open', { path: 'https://example.org/quillmere' })).toBeNull();
+    expect(await openedLinks(host)).toEqual(['https://example.org/quillmere']);
+
+    await page.evaluate(() => {
+      const link = document.createElement('a');
+      link.href = 'https://example.org/enlace';
+      link.target = '_blank';
+      link.id = 'outward-link';
+      link.textContent = 'enlace';
+      document.body.append(link);
+    });
+    await page.click('#outward-link');
+    await eventually(async () => ((await openedLinks(host)).length === 2 ? true : undefined));
+    expect(await openedLinks(host)).toEqual(['https://example.org/quillmere', 'https://example.org/enlace']);
+    expect(browser.context.pages()).toHaveLength(1);
+  });
+});
+
+describe('page', () => {
+  it('ran without console errors or uncaught exceptions', () => {
+    expect(browser.errors).toEqual([]);
+  });
+});

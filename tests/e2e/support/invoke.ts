@@ -1,0 +1,32 @@
+// Calls a host command through the page's own bridge (window.__QUILLMERE__.invoke) and reports
+// how the promise settled.
+import type { Page } from 'playwright-core';
+
+export type InvokeOutcome =
+  | { ok: true; value: unknown }
+  | { ok: false; error: unknown; errorType: string };
+
+interface PageBridge {
+  invoke(cmd: string, args?: unknown, options?: unknown): Promise<unknown>;
+}
+
+export async function invokeInPage(page: Page, cmd: string, args: unknown = {}): Promise<InvokeOutcome> {
+  return page.evaluate(
+    async ([command, commandArgs]) => {
+      const bridge = (window as unknown as { __QUILLMERE__: PageBridge }).__QUILLMERE__;
+      try {
+        return { ok: true as const, value: await bridge.invoke(command, commandArgs) };
+      } catch (error) {
+        return { ok: false as const, error, errorType: typeof error };
+      }
+    },
+    [cmd, args] as const,
+  );
+}
+
+/** Resolves with the reply, or throws with the rejection text. */
+export async function invokeOk(page: Page, cmd: string, args: unknown = {}): Promise<unknown> {
+  const outcome = await invokeInPage(page, cmd, args);
+  if (!outcome.ok) throw new Error(`${cmd} rejected: ${String(outcome.error)}`);
+  return outcome.value;
+}

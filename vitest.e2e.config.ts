@@ -1,0 +1,15 @@
+// End-to-end tests: headless Chromium against the loopback test host (build/quillmere-testhost,
+// or the binary named by QM_TESTHOST). One file at a time; each starts its own host.
+import { defineConfig } from 'vitest/config';
+
+export default defineConfig({
+  test: {
+    root: '.',
+    include: ['tests/e2e/**/*.e2e.test.ts'],
+    environment: 'node',
+    fileParallelism: false,
+    testTimeout: 120_000,
+    hookTimeout: 120_000,
+    teardownTimeout: 60_000,
+  },
+});
