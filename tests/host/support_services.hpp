@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include "framework/command.hpp"
 #include "framework/environment.hpp"
@@ -43,6 +44,24 @@ inline void write_text(const std::filesystem::path& p, const std::string& data) 
 inline std::string read_text(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Base64 in the standard alphabet with padding.
+inline std::string base64(const std::string& data) {
+  std::string out(sodium_base64_ENCODED_LEN(data.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+                    sodium_base64_VARIANT_ORIGINAL);
+  out.pop_back();
+  return out;
+}
+
+inline std::string unbase64(const std::string& text) {
+  std::string out(text.size(), '\0');
+  size_t len = 0;
+  sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(), nullptr, &len,
+                    nullptr, sodium_base64_VARIANT_ORIGINAL);
+  out.resize(len);
+  return out;
 }
 
 class RecordingDesktop : public Desktop {

@@ -1,7 +1,6 @@
 // The update service against a loopback feed, with throwaway minisign keys made at run time.
 #pragma once
 
-#include <sodium.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -16,23 +15,6 @@
 #include "support_services.hpp"
 
 namespace qm::testing {
-
-inline std::string base64(const std::string& data) {
-  std::string out(sodium_base64_ENCODED_LEN(data.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(data.data()), data.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
-  out.pop_back();
-  return out;
-}
-
-inline std::string unbase64(const std::string& text) {
-  std::string out(text.size(), '\0');
-  size_t len = 0;
-  sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), text.data(), text.size(), nullptr, &len,
-                    nullptr, sodium_base64_VARIANT_ORIGINAL);
-  out.resize(len);
-  return out;
-}
 
 // A minisign key pair in a temporary folder, made with the minisign tool.
 class MinisignKey {
