@@ -1,0 +1,111 @@
+// The page's handle on the database that the host's SQL service keeps open,
+// and the shared lazy opener every page uses.
+
+import { invoke, isDesktopHost } from './bridge';
+import { initSchema } from './schema';
+
+export { isDesktopHost };
+
+/** The database text under which the host keeps the application's database. */
+export const DATABASE = 'sqlite:quillmere.db';
+
+export interface ExecuteResult {
+  lastInsertId: number;
+  rowsAffected: number;
+}
+
+/** Values bound to $1..$n (or bare ?): numbers as REAL, text as TEXT, null as NULL, anything else as JSON text. */
+export type SqlValues = readonly unknown[];
+
+export interface SqlStatement {
+  query: string;
+  values?: SqlValues;
+}
+
+export type Row = Record<string, unknown>;
+
+type ExecuteReply = [rowsAffected: number, lastInsertId: number];
+
+function toResult([rowsAffected, lastInsertId]: ExecuteReply): ExecuteResult {
+  return { lastInsertId, rowsAffected };
+}
+
+/**
+ * A handle on a database opened by the host. Every operation is one host
+ * command. Statements that change data (execute, executeBatch) are sent one
+ * after another in the order they were issued, each only once the previous one
+ * has finished, so un-awaited writes to the same row take effect in order even
+ * though the host may run commands on different pooled connections. Selects
+ * are sent at once.
+ */
+export class SqlConnection {
+  readonly path: string;
+  private tail: Promise<void> = Promise.resolve();
+
+  private constructor(path: string) {
+    this.path = path;
+  }
+
+  /** Asks the host to open (or create) the database and returns a handle on it. */
+  static async load(path: string): Promise<SqlConnection> {
+    const kept = await invoke<string>('plugin:sql|load', { db: path });
+    return new SqlConnection(kept);
+  }
+
+  execute(query: string, values: SqlValues = []): Promise<ExecuteResult> {
+    return this.inOrder(async () =>
+      toResult(await invoke<ExecuteReply>('plugin:sql|execute', { db: this.path, query, values })),
+    );
+  }
+
+  /** Runs the statements as one all-or-nothing unit on the host. */
+  executeBatch(statements: readonly SqlStatement[]): Promise<ExecuteResult[]> {
+    const sent = statements.map(({ query, values }) => ({ query, values: values ?? [] }));
+    return this.inOrder(async () =>
+      (await invoke<ExecuteReply[]>('plugin:sql|execute_batch', { db: this.path, statements: sent })).map(toResult),
+    );
+  }
+
+  select<T = Row>(query: string, values: SqlValues = []): Promise<T[]> {
+    return invoke<T[]>('plugin:sql|select', { db: this.path, query, values });
+  }
+
+  private inOrder<T>(send: () => Promise<T>): Promise<T> {
+    const result = this.tail.then(send);
+    this.tail = result.then(
+      () => undefined,
+      () => undefined,
+    );
+    return result;
+  }
+}
+
+let openConnection: SqlConnection | null = null;
+let pendingOpen: Promise<SqlConnection | null> | null = null;
+
+async function open(): Promise<SqlConnection | null> {
+  try {
+    const db = await SqlConnection.load(DATABASE);
+    await initSchema(db);
+    openConnection = db;
+    return db;
+  } catch (error) {
+    console.error('Failed to initialize database:', error);
+    return null;
+  } finally {
+    pendingOpen = null;
+  }
+}
+
+/**
+ * The page's database connection, opened on first use and shared by every
+ * caller of this page load. Resolves null outside the desktop host or when the
+ * open failed (the next call then opens again); never rejects.
+ */
+export function getDb(): Promise<SqlConnection | null> {
+  if (openConnection) return Promise.resolve(openConnection);
+  if (pendingOpen) return pendingOpen;
+  if (!isDesktopHost()) return Promise.resolve(null);
+  pendingOpen = open();
+  return pendingOpen;
+}

@@ -1,0 +1,30 @@
+export type SafeParseOptions = {
+  /**
+   * The value may hold secrets (the writing-assistant keys in ai_metadata, or a
+   * stored settings object that carries them): on a parse failure neither the
+   * value nor the parser's message (which quotes the value) reaches the console.
+   */
+  secret?: boolean;
+};
+
+/**
+ * Reads a JSON column: a falsy value gives the fallback, an object or array is
+ * returned as it is, anything else is parsed; text that does not parse is
+ * logged and gives the fallback.
+ */
+export function safeParse<T>(value: unknown, fallback: T, options: SafeParseOptions = {}): T {
+  if (!value) return fallback;
+  if (typeof value === 'object') return value as T;
+  try {
+    return JSON.parse(String(value)) as T;
+  } catch (error) {
+    if (options.secret) {
+      console.error('Error parsing JSON:', error instanceof Error ? error.name : 'parse error');
+      console.error('Data:', '[hidden]');
+    } else {
+      console.error('Error parsing JSON:', error);
+      console.error('Data:', value);
+    }
+    return fallback;
+  }
+}

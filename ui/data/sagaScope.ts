@@ -1,0 +1,61 @@
+// The saga scope rule: a row of a saga table belongs to novel N when its
+// novel_id is N or N is listed in its secondary_novels (a NovelIdList).
+
+import type { SqlConnection } from './connection';
+import { safeParse } from './safeParse';
+import { SAGA_TABLES, type SagaTable } from './tables';
+import type { JsonColumn, NovelIdList } from './types';
+
+export { SAGA_TABLES, type SagaTable };
+
+export type SagaOrder = 'name' | 'created_at';
+
+/** Reads secondary_novels, JSON text or an array; anything unreadable reads as an empty list. */
+export function readNovelIdList(value: JsonColumn<NovelIdList> | undefined): NovelIdList {
+  const list = safeParse<unknown>(value, []);
+  return Array.isArray(list) ? (list as NovelIdList) : [];
+}
+
+/** The rule in memory; ids compare strictly, so a novel id must be a number. */
+export function inSagaScope(
+  row: { novel_id: unknown; secondary_novels?: JsonColumn<NovelIdList> },
+  novelId: number,
+): boolean {
+  return row.novel_id === novelId || readNovelIdList(row.secondary_novels).includes(novelId);
+}
+
+// A malformed list must not make the whole query fail: it reads as empty.
+const LINKED = "json_each(CASE WHEN json_valid(secondary_novels) THEN secondary_novels ELSE '[]' END)";
+
+function checkTable(table: SagaTable): SagaTable {
+  if (!(SAGA_TABLES as readonly string[]).includes(table)) throw new Error(`not a saga table: ${table}`);
+  return table;
+}
+
+/**
+ * Rows of the table that belong to any of the given novels, each once. The
+ * ids are bound as numbers; order sorts by name or by creation time.
+ */
+export function selectInSagaScope<T>(
+  db: SqlConnection,
+  table: SagaTable,
+  novelIds: readonly number[],
+  order?: SagaOrder,
+): Promise<T[]> {
+  if (novelIds.length === 0) return Promise.resolve([]);
+  const placeholders = novelIds.map((_, i) => `$${i + 1}`).join(',');
+  const orderBy = order ? ` ORDER BY ${order === 'name' ? 'name' : 'created_at'} ASC` : '';
+  return db.select<T>(
+    `SELECT * FROM ${checkTable(table)} WHERE novel_id IN (${placeholders}) OR EXISTS ` +
+      `(SELECT 1 FROM ${LINKED} WHERE value IN (${placeholders}))${orderBy}`,
+    novelIds,
+  );
+}
+
+/** Rows of the table outside one novel's scope (offered for linking into it). */
+export function selectOutsideSagaScope<T>(db: SqlConnection, table: SagaTable, novelId: number): Promise<T[]> {
+  return db.select<T>(
+    `SELECT * FROM ${checkTable(table)} WHERE novel_id != $1 AND NOT EXISTS (SELECT 1 FROM ${LINKED} WHERE value = $1)`,
+    [novelId],
+  );
+}

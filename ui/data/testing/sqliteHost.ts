@@ -1,0 +1,87 @@
+// A fake SQL service backed by the sqlite3 command-line tool on a temporary
+// database file, binding values as the host does: numbers as REAL, text as
+// TEXT, null as NULL, anything else as its JSON text.
+
+import type { CommandArgs } from './fakeHost';
+
+type ExecFileSync = (file: string, args: string[], options: { input: string; encoding: 'utf8' }) => string;
+const nodeModule = (name: string) => import(/* @vite-ignore */ name);
+const { execFileSync } = (await nodeModule('node:child_process')) as { execFileSync: ExecFileSync };
+const { mkdtempSync, rmSync } = (await nodeModule('node:fs')) as {
+  mkdtempSync: (prefix: string) => string;
+  rmSync: (path: string, options: { recursive: boolean; force: boolean }) => void;
+};
+const { tmpdir } = (await nodeModule('node:os')) as { tmpdir: () => string };
+
+function literal(value: unknown): string {
+  if (value === null || value === undefined) return 'NULL';
+  if (typeof value === 'number') {
+    if (!Number.isFinite(value)) return 'NULL';
+    return Number.isInteger(value) ? `${value}.0` : String(value);
+  }
+  const text = typeof value === 'string' ? value : JSON.stringify(value);
+  return `'${text.replaceAll("'", "''")}'`;
+}
+
+/** Writes the values into the query in place of $N, ?N and bare ? (outside quoted text). */
+export function bindValues(query: string, values: readonly unknown[] = []): string {
+  let out = '';
+  let quote: string | null = null;
+  let nextBare = 0;
+  for (let i = 0; i < query.length; i++) {
+    const ch = query[i] as string;
+    if (quote) {
+      if (ch === quote) quote = null;
+      out += ch;
+    } else if (ch === "'" || ch === '"') {
+      quote = ch;
+      out += ch;
+    } else if (ch === '$' || ch === '?') {
+      const digits = /^\d+/.exec(query.slice(i + 1))?.[0];
+      const index = digits ? Number(digits) - 1 : nextBare++;
+      out += literal(values[index]);
+      i += digits?.length ?? 0;
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+export interface SqliteHost {
+  handler: (cmd: string, args: CommandArgs) => unknown;
+  /** Runs SQL directly on the file (set-up and inspection); returns the rows of the last statement. */
+  sql: <T = Record<string, unknown>>(script: string) => T[];
+  dispose: () => void;
+}
+
+export function sqliteHost(): SqliteHost {
+  const dir = mkdtempSync(`${tmpdir()}/qm-sql-`);
+  const file = `${dir}/quillmere.db`;
+  const run = <T>(script: string): T[] => {
+    let output: string;
+    try {
+      output = execFileSync('sqlite3', ['-bail', '-json', file], { input: `PRAGMA foreign_keys=ON;\n${script}\n`, encoding: 'utf8' });
+    } catch (error) {
+      throw `error returned from database: ${String((error as { stderr?: string }).stderr ?? error).trim()}`;
+    }
+    const sets = output.trim().split(/\n(?=\[)/).filter(Boolean);
+    return sets.length ? (JSON.parse(sets[sets.length - 1] as string) as T[]) : [];
+  };
+  const handler = (cmd: string, args: CommandArgs): unknown => {
+    const query = bindValues(args.query ?? '', args.values);
+    switch (cmd) {
+      case 'plugin:sql|load':
+        return args.db;
+      case 'plugin:sql|select':
+        return run(`${query};`);
+      case 'plugin:sql|execute': {
+        const [result] = run<{ c: number; l: number }>(`${query};\nSELECT changes() AS c, last_insert_rowid() AS l;`);
+        return [result?.c ?? 0, result?.l ?? 0];
+      }
+      default:
+        throw `Command ${cmd} not found`;
+    }
+  };
+  return { handler, sql: run, dispose: () => rmSync(dir, { recursive: true, force: true }) };
+}
