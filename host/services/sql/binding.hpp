@@ -1,0 +1,31 @@
+// Binding page values to statement parameters, and reading result rows back as JSON.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+struct sqlite3_stmt;
+
+namespace qm::sql {
+
+using json = nlohmann::json;
+using ordered_json = nlohmann::ordered_json;
+
+// Binds values (a JSON array) to the parameters of stmt, in parameter order. $NNN and ?NNN take
+// element NNN (1-based); each bare ? takes the next element, counted in bare_count, which the
+// caller carries across the statements of one query. The first parameter whose number exceeds
+// the number of values stops the binding; it and every later parameter stay NULL.
+// Throws CommandError for named parameters other than $NNN and ?NNN.
+void bind_values(sqlite3_stmt* stmt, const json& values, size_t& bare_count);
+
+// Result column names of stmt, in column order.
+std::vector<std::string> column_names(sqlite3_stmt* stmt);
+
+// The current row of stmt as an object keyed by names; a name that repeats keeps its first
+// position and takes the later column's value.
+ordered_json read_row(sqlite3_stmt* stmt, const std::vector<std::string>& names);
+
+}  // namespace qm::sql

@@ -1,0 +1,29 @@
+// Running page statements on a connection's session (always on the connection thread).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "services/sql/binding.hpp"
+#include "services/sql/connection.hpp"
+
+namespace qm::sql {
+
+struct ExecuteResult {
+  int64_t rows_affected = 0;
+  int64_t last_insert_id = 0;
+  json to_json() const { return json::array({rows_affected, last_insert_id}); }
+};
+
+// Runs every statement of query with values bound; rows are discarded.
+ExecuteResult execute(Session& session, const std::string& query, const json& values);
+
+// Runs every statement of query and returns the rows of all of them, in order.
+ordered_json select(Session& session, const std::string& query, const json& values);
+
+// Runs statements ([{query, values}], already checked) in one immediate transaction and returns
+// [[rowsAffected, lastInsertId], ...]. On any failure the transaction is rolled back and the
+// failing statement's error is thrown.
+json execute_batch(Session& session, const json& statements);
+
+}  // namespace qm::sql

@@ -1,0 +1,56 @@
+// The SQL service: plugin:sql|load, execute, select, execute_batch and close.
+//
+// A pool table maps each database text that load received ("sqlite:quillmere.db") to a pool
+// of connections on a file in the per-user application-data folder.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include "framework/command.hpp"
+#include "framework/environment.hpp"
+#include "services/sql/binding.hpp"
+#include "services/sql/pool.hpp"
+
+namespace qm {
+
+class SqlService : public Service {
+ public:
+  explicit SqlService(const Environment& env, sql::PoolOptions options = {});
+
+  std::string name() const override { return "sql"; }
+  std::vector<CommandSpec> commands() override;
+  // Closes every pool (including replaced ones still in use) and waits until all have closed.
+  void on_exit() override;
+
+  // The commands' work, callable without an Invocation; all throw CommandError with the page's text.
+  std::string load(const std::string& db);
+  json execute(const std::string& db, const std::string& query, const json& values);
+  sql::ordered_json select(const std::string& db, const std::string& query, const json& values);
+  // statements: [{query, values}], as checked by the execute_batch command.
+  json execute_batch(const std::string& db, const json& statements);
+  // Closes and forgets the pool of db, or every pool when db is empty.
+  void close(const std::optional<std::string>& db);
+
+  // The pool stored under db, or null.
+  std::shared_ptr<sql::Pool> pool(const std::string& db) const;
+
+ private:
+  std::shared_ptr<sql::Pool> loaded(const std::string& db) const;
+  template <class Job>
+  auto on_connection(const std::string& db, Job&& job);
+
+  const Environment& env_;
+  const sql::PoolOptions options_;
+  mutable std::shared_mutex table_mutex_;  // load and close write, the rest read
+  std::map<std::string, std::shared_ptr<sql::Pool>> pools_;
+  std::mutex opened_mutex_;
+  std::vector<std::weak_ptr<sql::Pool>> opened_;  // every pool ever opened, for the exit event
+};
+
+}  // namespace qm
