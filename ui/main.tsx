@@ -2,6 +2,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { BrowserRouter } from 'react-router';
 import App from './App';
+import { RootLayout } from './frame/layout/RootLayout';
 import './frame/styles/global.css';
 
 const container = document.getElementById('root');
@@ -12,7 +13,9 @@ if (!container) {
 createRoot(container).render(
   <StrictMode>
     <BrowserRouter>
-      <App />
+      <RootLayout>
+        <App />
+      </RootLayout>
     </BrowserRouter>
   </StrictMode>,
 );

@@ -1,0 +1,97 @@
+#include "framework/dispatcher.hpp"
+
+#include <sodium.h>
+
+#include <cstdio>
+
+namespace qm {
+
+namespace {
+
+bool split_key(const std::string& key, std::string& service, std::string& command) {
+  static const std::string prefix = "plugin:";
+  if (key.rfind(prefix, 0) != 0) return false;
+  auto bar = key.find('|', prefix.size());
+  if (bar == std::string::npos) return false;
+  service = key.substr(prefix.size(), bar - prefix.size());
+  command = key.substr(bar + 1);
+  return !service.empty() && !command.empty();
+}
+
+bool same_key(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+Reply run(const CommandSpec& spec, Invocation& inv) {
+  try {
+    return Reply::success(spec.run(inv));
+  } catch (const CommandError& e) {
+    return Reply::failure(e.what());
+  } catch (const std::exception& e) {
+    return Reply::failure(std::string("command ") + inv.key + " failed: " + e.what());
+  }
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher(const PermissionSet& permissions, std::string bridge_key, WorkerPool& workers)
+    : permissions_(permissions), bridge_key_(std::move(bridge_key)), workers_(workers) {}
+
+std::string Dispatcher::random_key() {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium could not be initialised");
+  unsigned char raw[32];
+  randombytes_buf(raw, sizeof raw);
+  char hex[sizeof raw * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
+  return hex;
+}
+
+void Dispatcher::add_service(Service& service) {
+  for (auto& spec : service.commands()) {
+    std::string key = "plugin:" + service.name() + "|" + spec.name;
+    commands_[key] = std::move(spec);
+  }
+}
+
+bool Dispatcher::dispatch(CommandRequest request, Responder done) {
+  if (!same_key(request.bridge_key, bridge_key_)) {
+    std::fprintf(stderr, "quillmere: a command request was refused: the bridge key did not match\n");
+    return false;
+  }
+  auto grants = permissions_.check(request.key, request.window, request.local);
+  if (grants.empty()) {
+    done(Reply::failure(PermissionSet::refusal(request.key)));
+    return true;
+  }
+  auto it = commands_.find(request.key);
+  Invocation inv;
+  if (it == commands_.end() || !split_key(request.key, inv.service, inv.command)) {
+    done(Reply::failure(PermissionSet::not_found(request.key)));
+    return true;
+  }
+  inv.key = request.key;
+  inv.window = request.window;
+  inv.local = request.local;
+  inv.headers = std::move(request.headers);
+  inv.page = std::move(request.page);
+  inv.scope = permissions_.scope_for(request.key, grants);
+  if (request.content_type.rfind("application/octet-stream", 0) == 0) {
+    inv.raw = std::move(request.body);
+  } else if (!request.body.empty()) {
+    inv.args = json::parse(request.body, nullptr, false);
+    if (inv.args.is_discarded()) {
+      done(Reply::failure("invalid args for command `" + inv.command + "`: the request body is not JSON"));
+      return true;
+    }
+  }
+
+  const CommandSpec& spec = it->second;
+  if (!spec.async) {
+    done(run(spec, inv));
+    return true;
+  }
+  workers_.post([&spec, inv = std::move(inv), done = std::move(done)]() mutable { done(run(spec, inv)); });
+  return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,229 @@
+#include "platform/gtk/gtk_platform.hpp"
+
+#include <cstdio>
+#include <regex>
+
+#include "framework/xdg_folders.hpp"
+#include "platform/gtk/gtk_downloads.hpp"
+#include "platform/gtk/gtk_requests.hpp"
+
+namespace qm {
+
+namespace {
+
+bool is_external_address(const std::string& uri) {
+  static const std::regex pattern("^(https?://|mailto:|tel:).+");
+  return std::regex_search(uri, pattern);
+}
+
+bool is_own_origin(const std::string& uri) {
+  std::string origin = std::string(GtkPlatform::kOrigin) + "/";
+  return uri.rfind(origin, 0) == 0 || uri == GtkPlatform::kOrigin;
+}
+
+}  // namespace
+
+struct GtkCallbacks {
+  static gboolean on_ready(gpointer data) {
+    auto* self = static_cast<GtkPlatform*>(data);
+    try {
+      self->app_->ready();
+    } catch (const std::exception& e) {
+      self->startup_error_ = e.what();
+      gtk_main_quit();
+    }
+    return G_SOURCE_REMOVE;
+  }
+
+  static void on_scheme(WebKitURISchemeRequest* request, gpointer data) {
+    auto* self = static_cast<GtkPlatform*>(data);
+    WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+    handle_scheme_request(*self->app_, request, self->label_of(view));
+  }
+
+  static void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+    auto* window = static_cast<GtkPlatform::Window*>(data);
+    JSCValue* value = webkit_javascript_result_get_js_value(result);
+    if (!jsc_value_is_string(value)) return;
+    char* text = jsc_value_to_string(value);
+    handle_script_message(*window->platform->app_, window->view, window->label, text);
+    g_free(text);
+  }
+
+  // Keeps the window on our own pages: other addresses go to the desktop or nowhere.
+  static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer data) {
+    auto* self = static_cast<GtkPlatform*>(data);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* action_decision = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(action_decision);
+    WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+    std::string uri = webkit_uri_request_get_uri(request);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_own_origin(uri)) {
+      webkit_policy_decision_use(decision);
+      return TRUE;
+    }
+    if (is_external_address(uri)) self->open_external(uri);
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+
+  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+    auto* self = static_cast<GtkPlatform*>(data);
+    std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (is_external_address(uri)) self->open_external(uri);
+    return nullptr;  // never a second window
+  }
+
+  static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+    auto* window = static_cast<GtkPlatform::Window*>(data);
+    window->fullscreen = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+    return FALSE;
+  }
+
+  // Visible with G_MESSAGES_DEBUG=quillmere (the start-up benchmark reads it).
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+    if (event == WEBKIT_LOAD_FINISHED) g_log("quillmere", G_LOG_LEVEL_DEBUG, "load finished: %s", webkit_web_view_get_uri(view));
+  }
+
+  static void on_destroy(GtkWidget*, gpointer data) {
+    auto* window = static_cast<GtkPlatform::Window*>(data);
+    GtkPlatform* self = window->platform;
+    self->windows_.erase(window->label);  // deletes window
+    if (self->windows_.empty()) gtk_main_quit();
+  }
+};
+
+std::string GtkPlatform::label_of(WebKitWebView* view) const {
+  for (const auto& [label, window] : windows_)
+    if (window->view == view) return label;
+  return {};
+}
+
+Folders GtkPlatform::folders(const std::string& identifier) {
+  folders_ = xdg_folders(identifier);
+  return folders_;
+}
+
+WebKitWebContext* GtkPlatform::web_context() {
+  if (context_) return context_;
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+      "base-data-directory", folders_.app_local.c_str(), "base-cache-directory", folders_.app_cache.c_str(), nullptr);
+  context_ = webkit_web_context_new_with_website_data_manager(data);
+  g_object_unref(data);
+  webkit_web_context_register_uri_scheme(context_, kScheme, GtkCallbacks::on_scheme, this, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
+  connect_downloads(context_, folders_.downloads);
+  return context_;
+}
+
+void GtkPlatform::run(App& app) {
+  app_ = &app;
+  if (!gtk_init_check(nullptr, nullptr)) throw StartupError("Failed to setup app: no display could be opened");
+  g_idle_add(GtkCallbacks::on_ready, this);
+  gtk_main();
+  if (!startup_error_.empty()) throw StartupError(startup_error_);
+}
+
+void GtkPlatform::create_window(App& app, const WindowConfig& config) {
+  auto window = std::make_unique<Window>();
+  window->label = config.label;
+  window->platform = this;
+  window->widget = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window->widget), config.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window->widget), config.width, config.height);
+  gtk_window_set_resizable(GTK_WINDOW(window->widget), config.resizable);
+  const WindowIcon& icon = app.context().default_icon;
+  if (icon.rgba.size() == static_cast<size_t>(icon.width * icon.height * 4)) {
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
+                                                 icon.height, icon.width * 4, nullptr, nullptr);
+    gtk_window_set_icon(GTK_WINDOW(window->widget), pixbuf);
+    g_object_unref(pixbuf);
+  }
+
+  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  json transport = {{"endpoint", std::string(kOrigin) + kCommandPath}, {"messageHandler", "quillmere"}};
+  std::string scripts = app.page_start_scripts(config.label, transport);
+  WebKitUserScript* script = webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
+  webkit_user_content_manager_register_script_message_handler(content, "quillmere");
+  g_signal_connect(content, "script-message-received::quillmere", G_CALLBACK(GtkCallbacks::on_message),
+                   window.get());
+
+  window->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context(),
+                                              "user-content-manager", content, nullptr));
+  g_object_unref(content);
+  if (!window->view) throw std::runtime_error("the web view could not be created");
+  g_signal_connect(window->view, "decide-policy", G_CALLBACK(GtkCallbacks::on_decide_policy), this);
+  g_signal_connect(window->view, "create", G_CALLBACK(GtkCallbacks::on_create), this);
+  g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_load_changed), nullptr);
+  g_signal_connect(window->widget, "window-state-event", G_CALLBACK(GtkCallbacks::on_window_state), window.get());
+  g_signal_connect(window->widget, "destroy", G_CALLBACK(GtkCallbacks::on_destroy), window.get());
+  gtk_container_add(GTK_CONTAINER(window->widget), GTK_WIDGET(window->view));
+
+  std::string url = std::string(kOrigin) + "/" + config.url;
+  webkit_web_view_load_uri(window->view, url.c_str());
+  gtk_widget_show_all(window->widget);
+  if (config.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window->widget));
+  windows_[config.label] = std::move(window);
+}
+
+bool GtkPlatform::open_external(const std::string& url) {
+  GError* error = nullptr;
+  gboolean ok = g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error);
+  if (error) {
+    std::fprintf(stderr, "quillmere: could not open an address in the default handler: %s\n", error->message);
+    g_error_free(error);
+  }
+  return ok;
+}
+
+void GtkPlatform::set_fullscreen(const std::string& label, bool on) {
+  auto it = windows_.find(label);
+  if (it == windows_.end()) throw CommandError("window not found");
+  if (on) gtk_window_fullscreen(GTK_WINDOW(it->second->widget));
+  else gtk_window_unfullscreen(GTK_WINDOW(it->second->widget));
+  it->second->fullscreen = on;
+}
+
+bool GtkPlatform::is_fullscreen(const std::string& label) {
+  auto it = windows_.find(label);
+  if (it == windows_.end()) throw CommandError("window not found");
+  return it->second->fullscreen;
+}
+
+void GtkPlatform::close_all_windows() {
+  std::vector<GtkWidget*> widgets;
+  for (auto& [label, window] : windows_) widgets.push_back(window->widget);
+  for (GtkWidget* w : widgets) gtk_widget_destroy(w);
+}
+
+void GtkPlatform::request_restart() {
+  app_->set_restart_requested();
+  g_idle_add([](gpointer data) -> gboolean {
+    static_cast<GtkPlatform*>(data)->close_all_windows();
+    return G_SOURCE_REMOVE;
+  }, this);
+}
+
+void GtkPlatform::request_exit(int code) {
+  app_->set_exit_code(code);
+  g_idle_add([](gpointer data) -> gboolean {
+    static_cast<GtkPlatform*>(data)->close_all_windows();
+    return G_SOURCE_REMOVE;
+  }, this);
+}
+
+void GtkPlatform::release_windows() {
+  // Called from a worker just before the process ends: hide the windows on the main thread.
+  g_idle_add([](gpointer data) -> gboolean {
+    for (auto& [label, window] : static_cast<GtkPlatform*>(data)->windows_) gtk_widget_hide(window->widget);
+    return G_SOURCE_REMOVE;
+  }, this);
+}
+
+}  // namespace qm

@@ -1,0 +1,54 @@
+// The Linux desktop: GTK 3 windows with WebKitGTK web views.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/app.hpp"
+
+namespace qm {
+
+class GtkPlatform : public Platform {
+ public:
+  // The private origin of our pages and the path of the command endpoint under it.
+  static constexpr const char* kScheme = "quillmere";
+  static constexpr const char* kOrigin = "quillmere://localhost";
+  static constexpr const char* kCommandPath = "/__ipc/";
+
+  Folders folders(const std::string& identifier) override;
+  void run(App& app) override;
+  void create_window(App& app, const WindowConfig& config) override;
+
+  bool open_external(const std::string& url) override;
+  void set_fullscreen(const std::string& label, bool on) override;
+  bool is_fullscreen(const std::string& label) override;
+  void request_restart() override;
+  void request_exit(int code) override;
+  void release_windows() override;
+
+  struct Window {
+    std::string label;
+    GtkWidget* widget = nullptr;
+    WebKitWebView* view = nullptr;
+    bool fullscreen = false;
+    GtkPlatform* platform = nullptr;
+  };
+
+ private:
+  WebKitWebContext* web_context();
+  void close_all_windows();
+  std::string label_of(WebKitWebView* view) const;
+
+  App* app_ = nullptr;
+  WebKitWebContext* context_ = nullptr;
+  std::map<std::string, std::unique_ptr<Window>> windows_;
+  std::string startup_error_;
+  Folders folders_;
+  friend struct GtkCallbacks;
+};
+
+}  // namespace qm

@@ -1,0 +1,178 @@
+#include "platform/gtk/gtk_requests.hpp"
+
+#include <libsoup/soup.h>
+
+#include <cstring>
+
+#include "platform/gtk/gtk_platform.hpp"
+
+namespace qm {
+
+namespace {
+
+// Runs fn on the main thread.
+void on_main(std::function<void()> fn) {
+  auto* boxed = new std::function<void()>(std::move(fn));
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      boxed, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+void finish(WebKitURISchemeRequest* request, int status, const std::string& content_type, const std::string& body,
+            const std::vector<std::pair<std::string, std::string>>& headers) {
+  GBytes* bytes = g_bytes_new(body.data(), body.size());
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
+  webkit_uri_scheme_response_set_status(response, status, nullptr);
+  webkit_uri_scheme_response_set_content_type(response, content_type.c_str());
+  SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(h, "Content-Type", content_type.c_str());
+  for (const auto& [name, value] : headers) soup_message_headers_append(h, name.c_str(), value.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, h);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+std::string read_body(WebKitURISchemeRequest* request) {
+  std::string body;
+  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  if (!stream) return body;
+  char buffer[65536];
+  for (;;) {
+    gssize n = g_input_stream_read(stream, buffer, sizeof buffer, nullptr, nullptr);
+    if (n <= 0) break;
+    body.append(buffer, static_cast<size_t>(n));
+  }
+  g_object_unref(stream);
+  return body;
+}
+
+class WebViewLink : public PageLink, public std::enable_shared_from_this<WebViewLink> {
+ public:
+  explicit WebViewLink(WebKitWebView* view) : view_(view) {
+    g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
+  }
+  ~WebViewLink() override {
+    if (view_) g_object_remove_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
+  }
+  void post_channel(uint32_t channel_id, uint64_t index, const json& message, bool end) override {
+    json msg = {{"index", index}};
+    if (end) msg["end"] = true;
+    else msg["message"] = message;
+    evaluate("window.__QUILLMERE__.__channel(" + std::to_string(channel_id) + "," + msg.dump() + ")");
+  }
+  void evaluate(std::string script) {
+    on_main([self = shared_from_this(), script = std::move(script)] {
+      auto* view_ = self->view_;
+      if (view_) webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    });
+  }
+
+ private:
+  WebKitWebView* view_;
+};
+
+void dispatch(App& app, CommandRequest request, Responder done) {
+  app.dispatcher().dispatch(std::move(request), std::move(done));
+}
+
+}  // namespace
+
+bool is_local_content(WebKitWebView* view) {
+  const char* uri = webkit_web_view_get_uri(view);
+  std::string origin = std::string(GtkPlatform::kOrigin) + "/";
+  return uri && std::strncmp(uri, origin.c_str(), origin.size()) == 0;
+}
+
+std::shared_ptr<PageLink> make_page_link(WebKitWebView* view) { return std::make_shared<WebViewLink>(view); }
+
+void handle_scheme_request(App& app, WebKitURISchemeRequest* request, const std::string& label) {
+  std::string uri = webkit_uri_scheme_request_get_uri(request);
+  std::string path = webkit_uri_scheme_request_get_path(request);
+  if (path.rfind(GtkPlatform::kCommandPath, 0) != 0) {
+    AssetResponse asset = serve_asset(*app.context().assets, uri);
+    finish(request, asset.status, asset.content_type, asset.body,
+           {{"Access-Control-Allow-Origin", GtkPlatform::kOrigin}});
+    return;
+  }
+  CommandRequest command;
+  char* key = g_uri_unescape_string(path.c_str() + std::strlen(GtkPlatform::kCommandPath), nullptr);
+  command.key = key ? key : "";
+  g_free(key);
+  command.window = label;
+  WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+  command.local = view && is_local_content(view);
+  if (SoupMessageHeaders* headers = webkit_uri_scheme_request_get_http_headers(request)) {
+    SoupMessageHeadersIter it;
+    soup_message_headers_iter_init(&it, headers);
+    const char *name, *value;
+    while (soup_message_headers_iter_next(&it, &name, &value)) {
+      std::string lower = name;
+      for (auto& c : lower) c = static_cast<char>(g_ascii_tolower(c));
+      if (lower == "quillmere-key") command.bridge_key = value;
+      else if (lower == "content-type") command.content_type = value;
+      else command.headers[lower] = value;
+    }
+  }
+  command.body = read_body(request);
+  command.page = view ? make_page_link(view) : nullptr;
+  g_object_ref(request);
+  bool answered = app.dispatcher().dispatch(std::move(command), [request](Reply reply) {
+    on_main([request, reply = std::move(reply)] {
+      finish(request, 200, reply.body.content_type(), reply.body.serialized(),
+             {{"Quillmere-Result", reply.ok ? "ok" : "error"}});
+      g_object_unref(request);
+    });
+  });
+  if (!answered) {
+    // A wrong bridge key gets no reply at all; the request is left open until the page goes away.
+  }
+}
+
+void handle_script_message(App& app, WebKitWebView* view, const std::string& label, const std::string& message) {
+  json msg = json::parse(message, nullptr, false);
+  if (!msg.is_object() || !msg["cmd"].is_string() || !msg["callback"].is_number_unsigned() ||
+      !msg["error"].is_number_unsigned())
+    return;
+  CommandRequest command;
+  command.key = msg["cmd"].get<std::string>();
+  command.window = label;
+  command.local = is_local_content(view);
+  command.bridge_key = msg.value("key", "");
+  if (msg.value("raw", false) && msg["payload"].is_array()) {
+    command.content_type = "application/octet-stream";
+    for (const auto& b : msg["payload"]) command.body.push_back(static_cast<char>(b.get<int>() & 0xff));
+  } else {
+    command.content_type = "application/json";
+    command.body = msg.value("payload", "{}");
+  }
+  if (msg["headers"].is_object())
+    for (auto& [name, value] : msg["headers"].items())
+      if (value.is_string()) {
+        std::string lower = name;
+        for (auto& c : lower) c = static_cast<char>(g_ascii_tolower(c));
+        command.headers[lower] = value.get<std::string>();
+      }
+  auto link = std::static_pointer_cast<WebViewLink>(make_page_link(view));
+  command.page = link;
+  uint32_t ok_id = msg["callback"].get<uint32_t>(), error_id = msg["error"].get<uint32_t>();
+  dispatch(app, std::move(command), [link, ok_id, error_id](Reply reply) {
+    json body;
+    if (reply.body.kind == Payload::Kind::Bytes) {
+      body = json::array();
+      for (unsigned char c : reply.body.data) body.push_back(c);
+    } else {
+      body = reply.body.serialized();
+    }
+    link->evaluate("window.__QUILLMERE__.__reply(" + std::to_string(reply.ok ? ok_id : error_id) + ",true," +
+                   json(reply.body.content_type()).dump() + "," + body.dump() + ")");
+  });
+}
+
+}  // namespace qm

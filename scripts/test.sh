@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test:
+# host tests (CTest, with the real window under Xvfb), page tests (Vitest), end-to-end tests
+# (headless Chromium against the loopback test host) and the host tests again under
+# ThreadSanitizer.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh --tests || { echo "setup failed"; exit 1; }
+
+mkdir -p test-artifacts
+failed=()
+passed=()
+step() {
+  local name=$1; shift
+  echo "=== $name"
+  if "$@"; then passed+=("$name"); else failed+=("$name"); echo "=== $name FAILED"; fi
+}
+
+# A display for the window tests: ours when there is none.
+if [[ -z "${DISPLAY:-}" ]]; then
+  export DISPLAY=:97
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill $xvfb_pid 2>/dev/null' EXIT
+  for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+# WebKit under a virtual display without GPU: software rendering.
+export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1
+
+step "host tests (ctest)" ctest --test-dir build --output-on-failure -j"$(nproc)"
+step "page tests (vitest)" npx vitest run
+if [[ -f vitest.e2e.config.ts ]]; then
+  step "end-to-end tests (chromium)" env QM_TESTHOST="$PWD/build/quillmere-testhost" npx vitest run -c vitest.e2e.config.ts
+fi
+tsan() {
+  cmake -S . -B build-tsan -DQM_SANITIZE=thread -DQM_BUILD_WINDOW=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    cmake --build build-tsan -j"$(nproc)" --target host_tests &&
+    TSAN_OPTIONS="halt_on_error=1" build-tsan/host_tests --gtest_brief=1
+}
+step "host tests under ThreadSanitizer" tsan
+
+echo
+echo "groups: ${#passed[@]} passed, ${#failed[@]} failed"
+for f in "${failed[@]}"; do echo "  failed: $f"; done
+((${#failed[@]} == 0))

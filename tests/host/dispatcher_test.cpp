@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
+#include "framework/dispatcher.hpp"
+
+namespace qm {
+namespace {
+
+class EchoService : public Service {
+ public:
+  std::string name() const override { return "sql"; }
+  std::vector<CommandSpec> commands() override {
+    return {
+        {"select", false,
+         [](Invocation& inv) {
+           return Payload::of({{"query", inv.arg_string("query")}, {"scope", inv.scope.allow.size()}});
+         }},
+        {"execute", true, [](Invocation& inv) { return Payload::of(inv.arg("values")); }},
+        {"load", false, [](Invocation&) -> Payload { throw CommandError("invalid connection url: x"); }},
+    };
+  }
+};
+
+class Files : public Service {
+ public:
+  std::string name() const override { return "fs"; }
+  std::vector<CommandSpec> commands() override {
+    return {{"write_file", false, [](Invocation& inv) {
+               return Payload::of({{"bytes", inv.raw ? inv.raw->size() : 0},
+                                   {"path", inv.headers["path"]},
+                                   {"allow", inv.scope.allow}});
+             }}};
+  }
+};
+
+struct DispatcherTest : ::testing::Test {
+  PermissionSet permissions = PermissionSet::main_window();
+  WorkerPool workers{2};
+  Dispatcher dispatcher{permissions, "k3y", workers};
+  EchoService sql;
+  Files files;
+  DispatcherTest() {
+    dispatcher.add_service(sql);
+    dispatcher.add_service(files);
+  }
+
+  Reply call(CommandRequest r) {
+    std::promise<Reply> reply;
+    auto fut = reply.get_future();
+    if (r.bridge_key.empty()) r.bridge_key = "k3y";
+    if (r.content_type.empty()) r.content_type = "application/json";
+    EXPECT_TRUE(dispatcher.dispatch(std::move(r), [&](Reply rep) { reply.set_value(std::move(rep)); }));
+    return fut.get();
+  }
+  Reply call(const std::string& key, const std::string& body, const std::string& window = "main") {
+    CommandRequest r;
+    r.key = key;
+    r.window = window;
+    r.body = body;
+    return call(std::move(r));
+  }
+};
+
+TEST_F(DispatcherTest, RepliesAndRefusals) {
+  struct Case {
+    const char* key;
+    const char* body;
+    const char* window;
+    bool ok;
+    std::string text;  // error text, or the JSON reply
+  };
+  const Case cases[] = {
+      {"plugin:sql|select", R"({"query":"SELECT 1"})", "main", true, R"({"query":"SELECT 1","scope":0})"},
+      {"plugin:sql|execute", R"({"values":[1,"a"]})", "main", true, R"([1,"a"])"},
+      {"plugin:sql|load", R"({"db":"x"})", "main", false, "invalid connection url: x"},
+      {"plugin:sql|select", "{}", "main", false,
+       "invalid args `query` for command `select`: command select missing required key query"},
+      {"plugin:sql|select", R"({"query":5})", "main", false,
+       "invalid args `query` for command `select`: invalid type: expected a string"},
+      {"plugin:sql|close", "{}", "main", false, "Command plugin:sql|close not allowed by ACL"},
+      {"plugin:sql|select", R"({"query":"x"})", "other", false, "Command plugin:sql|select not allowed by ACL"},
+      {"plugin:menu|new", "{}", "main", false, "Command plugin:menu|new not found"},
+      {"plugin:nothing|at_all", "{}", "main", false, "Command plugin:nothing|at_all not allowed by ACL"},
+  };
+  for (const Case& c : cases) {
+    Reply r = call(c.key, c.body, c.window);
+    EXPECT_EQ(r.ok, c.ok) << c.key;
+    if (c.ok) {
+      EXPECT_EQ(r.body.serialized(), c.text) << c.key;
+    } else {
+      EXPECT_EQ(r.body.content_type(), "text/plain");
+      EXPECT_EQ(r.body.data, c.text) << c.key;
+    }
+  }
+}
+
+TEST_F(DispatcherTest, RawBodiesCarryHeadersAndScope) {
+  CommandRequest r;
+  r.key = "plugin:fs|write_file";
+  r.content_type = "application/octet-stream";
+  r.body = std::string("\0\1\2", 3);
+  r.headers["path"] = "Quillmere%2Fa.png";
+  Reply reply = call(std::move(r));
+  ASSERT_TRUE(reply.ok) << reply.body.data;
+  EXPECT_EQ(reply.body.value["bytes"], 3);
+  EXPECT_EQ(reply.body.value["path"], "Quillmere%2Fa.png");
+  EXPECT_EQ(reply.body.value["allow"], json::array({"$DOCUMENT/**"}));
+}
+
+TEST_F(DispatcherTest, WrongBridgeKeyRunsNothingAndRepliesNothing) {
+  bool answered = false;
+  CommandRequest r;
+  r.key = "plugin:sql|select";
+  r.bridge_key = "wrong";
+  r.body = R"({"query":"x"})";
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(dispatcher.dispatch(r, [&](Reply) { answered = true; }));
+  std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(answered);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  EXPECT_EQ(err.find("wrong"), std::string::npos);
+  EXPECT_EQ(err.find("k3y"), std::string::npos);
+  r.bridge_key = "";
+  EXPECT_FALSE(dispatcher.dispatch(r, [&](Reply) { answered = true; }));
+  EXPECT_FALSE(answered);
+}
+
+TEST(DispatcherKey, RandomKeysDiffer) {
+  std::string a = Dispatcher::random_key(), b = Dispatcher::random_key();
+  EXPECT_EQ(a.size(), 64u);
+  EXPECT_NE(a, b);
+}
+
+}  // namespace
+}  // namespace qm
