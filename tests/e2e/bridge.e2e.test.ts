@@ -71,10 +71,7 @@ describe('SQL through the bridge', () => {
     );
   });
 
-  // Known fault: the select reply passes through a key-sorted JSON value on its way out of the
-  // dispatcher, so the keys reach the page in alphabetical order. Make this an ordinary `it` once
-  // the reply keeps the column order.
-  it.fails("returns each row's keys in column order", async () => {
+  it("returns each row's keys in column order", async () => {
     const rows = (await invokeOk(browser.page, 'plugin:sql|select', {
       db,
       query: 'SELECT 1 AS zeta, 2 AS alpha, 3 AS middle',

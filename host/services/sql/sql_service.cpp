@@ -172,8 +172,8 @@ std::vector<CommandSpec> SqlService::commands() {
       {"select", true,
        [this](Invocation& inv) {
          auto rows = select(inv.arg_string("db"), inv.arg_string("query"), values_arg(inv));
-         // Payload carries a key-sorted json; the rows are re-read into it.
-         return Payload::of(json::parse(rows.dump(-1, ' ', false, json::error_handler_t::replace)));
+         // Written out here so that every row keeps its keys in column order.
+         return Payload::json_text(rows.dump(-1, ' ', false, json::error_handler_t::replace));
        }},
       {"execute_batch", true,
        [this](Invocation& inv) { return Payload::of(execute_batch(inv.arg_string("db"), statements_arg(inv))); }},
