@@ -86,6 +86,50 @@ struct GtkCallbacks {
     if (event == WEBKIT_LOAD_FINISHED) g_log("quillmere", G_LOG_LEVEL_DEBUG, "load finished: %s", webkit_web_view_get_uri(view));
   }
 
+  // A close request gives the page a short, bounded time to store what is still pending
+  // (the autosave of the chapter being written), then the window goes.
+  struct CloseGuard {
+    GtkWidget* widget;
+    guint timeout = 0;
+  };
+  static constexpr guint kCloseGraceMs = 2000;
+
+  static void close_now(CloseGuard* g) {
+    if (!g->widget) return;
+    GtkWidget* w = g->widget;
+    g_object_remove_weak_pointer(G_OBJECT(w), reinterpret_cast<gpointer*>(&g->widget));
+    g->widget = nullptr;
+    gtk_widget_destroy(w);
+  }
+
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* window = static_cast<GtkPlatform::Window*>(data);
+    if (window->closing) return TRUE;  // already waiting for the page
+    window->closing = true;
+    auto* guard = new CloseGuard{window->widget};
+    g_object_add_weak_pointer(G_OBJECT(guard->widget), reinterpret_cast<gpointer*>(&guard->widget));
+    // The time limit: the window closes even when the page does not answer. The guard itself
+    // belongs to the page's answer, which always comes (with an error once the view is gone).
+    guard->timeout = g_timeout_add(kCloseGraceMs, [](gpointer d) -> gboolean {
+      auto* g = static_cast<CloseGuard*>(d);
+      g->timeout = 0;
+      close_now(g);
+      return G_SOURCE_REMOVE;
+    }, guard);
+    webkit_web_view_call_async_javascript_function(
+        window->view,
+        "if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush(); return true;", -1,
+        nullptr, nullptr, nullptr, nullptr,
+        [](GObject*, GAsyncResult*, gpointer d) {
+          auto* g = static_cast<CloseGuard*>(d);
+          if (g->timeout) g_source_remove(g->timeout);
+          close_now(g);
+          delete g;
+        },
+        guard);
+    return TRUE;
+  }
+
   static void on_destroy(GtkWidget*, gpointer data) {
     auto* window = static_cast<GtkPlatform::Window*>(data);
     GtkPlatform* self = window->platform;
@@ -162,6 +206,7 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   g_signal_connect(window->view, "create", G_CALLBACK(GtkCallbacks::on_create), this);
   g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_load_changed), nullptr);
   g_signal_connect(window->widget, "window-state-event", G_CALLBACK(GtkCallbacks::on_window_state), window.get());
+  g_signal_connect(window->widget, "delete-event", G_CALLBACK(GtkCallbacks::on_delete), window.get());
   g_signal_connect(window->widget, "destroy", G_CALLBACK(GtkCallbacks::on_destroy), window.get());
   gtk_container_add(GTK_CONTAINER(window->widget), GTK_WIDGET(window->view));
 

@@ -35,6 +35,7 @@ class GtkPlatform : public Platform {
     GtkWidget* widget = nullptr;
     WebKitWebView* view = nullptr;
     bool fullscreen = false;
+    bool closing = false;
     GtkPlatform* platform = nullptr;
   };
 
