@@ -2,11 +2,14 @@ import { cleanup, render, screen } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { afterEach, describe, expect, it } from 'vitest';
 import App from './App';
+import { RootLayout } from './frame/layout/RootLayout';
 
 function renderAt(path: string) {
   return render(
     <MemoryRouter initialEntries={[path]}>
-      <App />
+      <RootLayout>
+        <App />
+      </RootLayout>
     </MemoryRouter>,
   );
 }

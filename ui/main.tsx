@@ -4,6 +4,10 @@ import { BrowserRouter } from 'react-router';
 import App from './App';
 import { RootLayout } from './frame/layout/RootLayout';
 import './frame/styles/global.css';
+import { normalizePageAddress } from './routePath';
+
+// The window opens "/index.html"; the router wants "/".
+normalizePageAddress();
 
 const container = document.getElementById('root');
 if (!container) {

@@ -1,0 +1,15 @@
+import { Suspense, type ReactNode } from 'react';
+
+/** The spinner shown while a page that reads query parameters gets ready. */
+export function PageLoading() {
+  return (
+    <div role="status" aria-label="Cargando" className="flex h-[60vh] items-center justify-center">
+      <div className="size-12 animate-spin rounded-full border-t-2 border-brand" />
+    </div>
+  );
+}
+
+/** Suspense boundary of a page that reads query parameters. */
+export function PageSuspense({ children }: { children: ReactNode }) {
+  return <Suspense fallback={<PageLoading />}>{children}</Suspense>;
+}

@@ -1,0 +1,122 @@
+import { BookPlus } from 'lucide-react';
+import { useEffect, useId, useRef, useState, type FormEvent, type ReactNode } from 'react';
+import { CategoryChips } from './CategoryChips';
+import { CoverField } from './CoverField';
+import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from './DialogParts';
+import { DialogShell } from './DialogShell';
+import { draftOf, EMPTY_FORM, formOf, type NovelForm, type NovelFormSource } from './novelForm';
+import { SagaField } from './SagaField';
+import type { NovelDraft } from './types';
+
+interface CreateNovelModalProps {
+  isOpen: boolean;
+  onClose: () => void;
+  /** May return a promise: the dialog stays open with its form until it resolves, and stays open when it rejects. */
+  onSave: (draft: NovelDraft) => void | Promise<void>;
+  existingSagas: readonly string[];
+  initialData?: NovelFormSource | null;
+}
+
+const FIELD =
+  'w-full rounded-xl border border-glass-border bg-surface-low/50 px-4 py-3 text-sm text-white outline-none placeholder:text-text-primary/30 focus:border-brand';
+
+function Field({ label, children }: { label: string; children: ReactNode }) {
+  return (
+    <label className="flex flex-col gap-2">
+      <span className="text-xs font-semibold tracking-wider text-text-primary/50 uppercase">{label}</span>
+      {children}
+    </label>
+  );
+}
+
+/** Creates a novel, or edits one when initialData is given. */
+export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initialData }: CreateNovelModalProps) {
+  const [form, setForm] = useState<NovelForm>(EMPTY_FORM);
+  const [saving, setSaving] = useState(false);
+  const formId = useId();
+  const latestInitial = useRef(initialData);
+  latestInitial.current = initialData;
+
+  // Every opening starts from the novel being edited, or from an empty form.
+  useEffect(() => {
+    if (isOpen) setForm(formOf(latestInitial.current));
+  }, [isOpen]);
+
+  const set = <K extends keyof NovelForm>(key: K, value: NovelForm[K]) => setForm((was) => ({ ...was, [key]: value }));
+
+  const submit = async (event: FormEvent) => {
+    event.preventDefault();
+    if (saving) return;
+    setSaving(true);
+    try {
+      await onSave(draftOf(form));
+    } catch {
+      return; // the save reported its failure; what was typed stays for another try
+    } finally {
+      setSaving(false);
+    }
+    setForm(EMPTY_FORM);
+    onClose();
+  };
+
+  const editing = !!initialData;
+  return (
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label={editing ? 'Editar Novela' : 'Crear Nueva Novela'}
+      layer="z-100"
+      cardClassName="flex max-h-[90vh] max-w-[42rem] flex-col"
+    >
+      <div className="shrink-0 border-b border-glass-border px-8 py-6">
+        <DialogHeading icon={BookPlus} tile="bg-brand/15 text-brand" title={editing ? 'Editar Novela' : 'Crear Nueva Novela'} />
+      </div>
+      <form id={formId} onSubmit={submit} className="flex min-h-0 flex-1 flex-col gap-6 overflow-y-auto px-8 py-6">
+        <Field label="Título de la Obra">
+          <input
+            required
+            value={form.title}
+            onChange={(event) => set('title', event.target.value)}
+            placeholder="Ej: El Despertar de la Magia"
+            className={FIELD}
+          />
+        </Field>
+        <CoverField image={form.image} onChange={(image) => set('image', image)} />
+        <Field label="Sinopsis / Descripción">
+          <textarea
+            rows={4}
+            value={form.description}
+            onChange={(event) => set('description', event.target.value)}
+            placeholder="Escribe un breve resumen de tu historia..."
+            className={`${FIELD} resize-none`}
+          />
+        </Field>
+        <div className="flex flex-col gap-2">
+          <span className="text-xs font-semibold tracking-wider text-text-primary/50 uppercase">Categorías</span>
+          <CategoryChips chosen={form.categories} onChange={(categories) => set('categories', categories)} />
+        </div>
+        <SagaField
+          isSaga={form.isSaga}
+          sagaName={form.sagaName}
+          existingSagas={existingSagas}
+          onToggle={(isSaga) => set('isSaga', isSaga)}
+          onName={(sagaName) => set('sagaName', sagaName)}
+        />
+        <Field label="Tags (separados por coma)">
+          <input
+            value={form.tags}
+            onChange={(event) => set('tags', event.target.value)}
+            placeholder="Futurista, Cyberpunk, Acción..."
+            className={FIELD}
+          />
+        </Field>
+      </form>
+      <DialogFooter>
+        <CancelButton onClick={onClose}>Cancelar</CancelButton>
+        <button type="submit" form={formId} disabled={saving} className={confirmButtonClass()}>
+          {editing ? 'Guardar Cambios' : 'Crear Proyecto Literario'}
+        </button>
+      </DialogFooter>
+    </DialogShell>
+  );
+}

@@ -1,0 +1,108 @@
+import { useCallback, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useNavigate } from 'react-router';
+import { ConfirmationModal } from './ConfirmationModal';
+import { createNovel, loadSagaNames } from './createNovel';
+import { CreateNovelModal } from './CreateNovelModal';
+import { DailyGoalModal } from './DailyGoalModal';
+import { ModalContext } from './ModalContext';
+import { PromptModal } from './PromptModal';
+import { ToastStack } from './ToastStack';
+import { withToast } from './toastList';
+import type { ConfirmationOptions, NovelDraft, PromptOptions, ToastMessage, ToastType } from './types';
+
+const NO_CONFIRMATION: ConfirmationOptions = { title: '', message: '', onConfirm: () => {}, type: 'danger' };
+const NO_PROMPT: PromptOptions = { title: '', description: '', placeholder: '', defaultValue: '', onConfirm: () => {} };
+
+interface DailyGoalArgs {
+  currentGoal: number;
+  onSave: (goal: number) => void;
+}
+
+/** Owns one instance of each shared dialog and the toast stack for the whole page load. */
+export function ModalProvider({ children }: { children: ReactNode }) {
+  const navigate = useNavigate();
+  const [createOpen, setCreateOpen] = useState(false);
+  const [sagas, setSagas] = useState<string[]>([]);
+  const onCreated = useRef<(() => void) | undefined>(undefined);
+  const [confirmOpen, setConfirmOpen] = useState(false);
+  const [confirmation, setConfirmation] = useState<ConfirmationOptions>(NO_CONFIRMATION);
+  const [goalOpen, setGoalOpen] = useState(false);
+  const [goal, setGoal] = useState<DailyGoalArgs>({ currentGoal: 1000, onSave: () => {} });
+  const [promptOpen, setPromptOpen] = useState(false);
+  const [prompt, setPrompt] = useState<PromptOptions>(NO_PROMPT);
+  const [toasts, setToasts] = useState<ToastMessage[]>([]);
+
+  const showToast = useCallback((message: string, type: ToastType = 'info', duration = 3000) => {
+    setToasts((list) => withToast(list, message, type, duration));
+  }, []);
+  const removeToast = useCallback((id: string) => setToasts((list) => list.filter((t) => t.id !== id)), []);
+
+  const openCreateNovelModal = useCallback((callback?: () => void) => {
+    onCreated.current = callback;
+    setCreateOpen(true);
+    loadSagaNames().then(setSagas, (error: unknown) => {
+      console.error('Error loading sagas:', error);
+      setSagas([]);
+    });
+  }, []);
+
+  const saveNewNovel = useCallback(
+    async (draft: NovelDraft) => {
+      try {
+        await createNovel(draft);
+      } catch (error) {
+        console.error('Error creating novel:', error);
+        showToast('No se pudo crear la novela. Inténtalo de nuevo.', 'error');
+        throw error;
+      }
+      setCreateOpen(false);
+      const callback = onCreated.current;
+      onCreated.current = undefined;
+      callback?.();
+      // A new navigation state remounts the library page, which reads the list again.
+      void navigate('/novelas', { state: { refresh: Date.now() } });
+    },
+    [navigate, showToast],
+  );
+
+  const value = useMemo(
+    () => ({
+      openCreateNovelModal,
+      openConfirmation: (options: ConfirmationOptions) => {
+        setConfirmation(options);
+        setConfirmOpen(true);
+      },
+      openDailyGoalModal: (currentGoal: number, onSave: (goal: number) => void) => {
+        setGoal({ currentGoal, onSave });
+        setGoalOpen(true);
+      },
+      openPrompt: (options: PromptOptions) => {
+        setPrompt(options);
+        setPromptOpen(true);
+      },
+      showToast,
+    }),
+    [openCreateNovelModal, showToast],
+  );
+
+  return (
+    <ModalContext.Provider value={value}>
+      {children}
+      <CreateNovelModal
+        isOpen={createOpen}
+        onClose={() => setCreateOpen(false)}
+        onSave={saveNewNovel}
+        existingSagas={sagas}
+      />
+      <ConfirmationModal isOpen={confirmOpen} onClose={() => setConfirmOpen(false)} {...confirmation} />
+      <DailyGoalModal isOpen={goalOpen} onClose={() => setGoalOpen(false)} {...goal} />
+      <PromptModal
+        isOpen={promptOpen}
+        onClose={() => setPromptOpen(false)}
+        {...prompt}
+        onConfirm={prompt.onConfirm ?? (() => {})}
+      />
+      <ToastStack toasts={toasts} onClose={removeToast} />
+    </ModalContext.Provider>
+  );
+}

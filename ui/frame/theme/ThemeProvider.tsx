@@ -1,0 +1,53 @@
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { getDb } from '../../data/connection';
+import { ThemeContext } from './ThemeContext';
+import { APP_THEMES, applyTheme, getThemeById, type Theme } from './themes';
+
+/**
+ * Provides the current theme. The stored theme is read once on mount and applied
+ * when there is one; until then (and always outside the host) the style sheet's
+ * default colours stay while currentTheme already names the first theme.
+ */
+export function ThemeProvider({ children }: { children: ReactNode }) {
+  const [currentTheme, setCurrentTheme] = useState<Theme>(APP_THEMES[0]);
+  // A theme picked while the stored one is still being read wins over the read.
+  const picked = useRef(false);
+
+  useEffect(() => {
+    let mounted = true;
+    void (async () => {
+      const db = await getDb();
+      if (!db) return;
+      try {
+        const rows = await db.select<{ theme: string | null }>('SELECT theme FROM settings WHERE id = 1');
+        const stored = rows[0]?.theme;
+        if (!mounted || picked.current || !stored) return;
+        const loaded = getThemeById(stored);
+        setCurrentTheme(loaded);
+        applyTheme(loaded);
+      } catch (error) {
+        console.error('Error loading theme settings:', error);
+      }
+    })();
+    return () => {
+      mounted = false;
+    };
+  }, []);
+
+  const setTheme = useCallback(async (id: string) => {
+    picked.current = true;
+    const chosen = getThemeById(id);
+    setCurrentTheme(chosen);
+    applyTheme(chosen);
+    const db = await getDb();
+    if (!db) return;
+    try {
+      await db.execute('UPDATE settings SET theme = $1 WHERE id = 1', [id]);
+    } catch (error) {
+      console.error('Error saving theme settings:', error);
+    }
+  }, []);
+
+  const value = useMemo(() => ({ currentTheme, setTheme }), [currentTheme, setTheme]);
+  return <ThemeContext.Provider value={value}>{children}</ThemeContext.Provider>;
+}
