@@ -160,6 +160,11 @@ WebKitWebContext* GtkPlatform::web_context() {
   webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
   connect_downloads(context_, folders_.downloads);
+  // The editor marks its text with the novel's language (Spanish by default); the web context's
+  // spell checker takes the dictionaries installed for these languages.
+  static const gchar* const languages[] = {"es_MX", "es_ES", "es", "en_US", nullptr};
+  webkit_web_context_set_spell_checking_enabled(context_, TRUE);
+  webkit_web_context_set_spell_checking_languages(context_, languages);
   return context_;
 }
 
