@@ -90,9 +90,10 @@ TEST_F(SqlBindingTest, ParametersAndResultTyping) {
 
 TEST_F(SqlBindingTest, SelectHandlerRepliesRowsAsJson) {
   exec("INSERT INTO t (i, s) VALUES ($1, $2)", json::array({3, "tres"}));
-  Payload reply = call("select", {{"db", kDb}, {"query", "SELECT i, s, x FROM t"}, {"values", json::array()}});
+  Payload reply = call("select", {{"db", kDb}, {"query", "SELECT s, i, x FROM t"}, {"values", json::array()}});
   EXPECT_EQ(reply.kind, Payload::Kind::Json);
-  EXPECT_EQ(reply.value, json::parse(R"([{"i":3,"s":"tres","x":null}])"));
+  // Keys in column order, not sorted.
+  EXPECT_EQ(reply.serialized(), R"([{"s":"tres","i":3,"x":null}])");
 }
 
 }  // namespace

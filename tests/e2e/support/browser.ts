@@ -17,8 +17,22 @@ export interface BrowserSession {
 
 export const artifactsDir = path.join(repoRoot, 'test-artifacts');
 
+// The pages' only request beyond the host is the once-per-session release check. Tests answer it
+// with the running version (nothing to announce) and refuse every other outside address; a test
+// that needs another answer registers its own route, which takes precedence.
+async function keepOffTheNetwork(context: BrowserContext): Promise<void> {
+  await context.route(
+    (url) => !['127.0.0.1', 'localhost'].includes(url.hostname),
+    (route) =>
+      route.request().url().includes('/releases/latest')
+        ? route.fulfill({ status: 200, contentType: 'application/json', body: JSON.stringify({ tag_name: 'v1.0.3' }) })
+        : route.abort('blockedbyclient'),
+  );
+}
+
 export async function openBrowser(): Promise<BrowserSession> {
   const session = await launchChromium();
+  await keepOffTheNetwork(session.context);
   const errors: string[] = [];
   session.page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
