@@ -18,11 +18,16 @@ fi
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1 G_MESSAGES_DEBUG=quillmere
 
 tree_rss_kb() {  # resident memory of a process and all its descendants, in KiB
-  local total=0 p
-  for p in $(pstree -p "$1" 2>/dev/null | grep -o '([0-9]\+)' | tr -d '()'); do
-    total=$((total + $(awk '/VmRSS/ {print $2}' /proc/$p/status 2>/dev/null || echo 0)))
-  done
-  echo $total
+  ps -e -o pid=,ppid=,rss= | awk -v root="$1" '
+    { parent[$1] = $2; rss[$1] = $3 }
+    END {
+      for (p in rss) {
+        q = p
+        while (q != "" && q != 0 && q != root) q = parent[q]
+        if (q == root) total += rss[p]
+      }
+      print total + 0
+    }'
 }
 
 printf '%-4s %12s %14s\n' run 'load (ms)' 'peak RSS (MiB)'
@@ -30,7 +35,7 @@ for i in $(seq 1 "$runs"); do
   home=$(mktemp -d)
   log="$home/stderr.log"
   start=$(date +%s%N)
-  HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config "$app" 2>"$log" &
+  HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config "$app" >"$log" 2>&1 &
   pid=$!
   loaded=""
   peak=0
