@@ -1,5 +1,6 @@
 import { ImageIcon, X } from 'lucide-react';
 import { useRef } from 'react';
+import { cn } from '../../data/cn';
 import { LocalImage } from '../images/LocalImage';
 
 interface CoverFieldProps {
@@ -37,7 +38,10 @@ export function CoverField({ image, onChange }: CoverFieldProps) {
         <button
           type="button"
           onClick={() => chooser.current?.click()}
-          className="flex size-full flex-col items-center justify-center gap-2 overflow-hidden rounded-2xl border-2 border-dashed border-glass-border bg-surface-low/30 text-text-primary/40 transition-colors hover:border-brand/50 hover:text-brand"
+          className={cn(
+            'flex size-full flex-col items-center justify-center gap-2 overflow-hidden rounded-2xl border-2 bg-surface-low/30 text-text-primary/40 transition-colors hover:border-brand/50 hover:text-brand',
+            image ? 'border-glass-border' : 'border-dashed border-glass-border',
+          )}
         >
           {image ? (
             <LocalImage src={image} alt="Preview" className="size-full object-cover" />

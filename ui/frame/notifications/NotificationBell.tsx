@@ -50,7 +50,7 @@ export function NotificationBell() {
         {dot && (
           <span
             data-testid="unread-dot"
-            className={cn('absolute top-2 right-2 size-2.5 rounded-full ring-2 ring-background', dot)}
+            className={cn('absolute -top-1 -right-1 size-2.5 rounded-full ring-2 ring-background', dot)}
           />
         )}
       </button>

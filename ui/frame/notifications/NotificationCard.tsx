@@ -38,7 +38,7 @@ export function NotificationCard({ notification, onRead, onRemove }: Notificatio
       </div>
       <div className="min-w-0 flex-1 pr-4">
         <div className="flex items-baseline justify-between gap-2">
-          <p className={cn('truncate text-sm font-semibold', read ? 'text-text-primary/60' : 'text-white')}>{title}</p>
+          <p className={cn('text-sm leading-snug font-semibold', read ? 'text-text-primary/60' : 'text-white')}>{title}</p>
           <span className="shrink-0 text-[10px] text-text-primary/40">{clockTime(timestamp)}</span>
         </div>
         <p className="mt-0.5 line-clamp-2 text-xs leading-relaxed text-text-primary/60">{message}</p>
