@@ -1,0 +1,82 @@
+import { afterEach, describe, expect, it } from 'vitest';
+import type { Editor } from '@tiptap/react';
+import { DecorationSet } from '@tiptap/pm/view';
+import { findLexiconMatches, lexiconKey, lexiconPatterns, setLexiconWords, LEXICON_STYLE } from './lexiconHighlight';
+import { testEditor } from './testEditor';
+
+let editor: Editor | undefined;
+afterEach(() => editor?.destroy());
+
+const matchedTexts = (text: string, words: string[]) =>
+  findLexiconMatches(text, lexiconPatterns(words)).map(([from, to]) => text.slice(from, to));
+
+/** The underlined texts of the editor, in document order. */
+function underlined(current: Editor): string[] {
+  const set = lexiconKey.getState(current.state)?.decorations ?? DecorationSet.empty;
+  return set
+    .find()
+    .sort((a, b) => a.from - b.from)
+    .map((decoration) => current.state.doc.textBetween(decoration.from, decoration.to));
+}
+
+describe('lexicon matching', () => {
+  it.each([
+    ['accented ends stand alone before a space or a full stop', 'Éowyn llegó. Vio a Éowyn.', ['éowyn'], ['Éowyn', 'Éowyn']],
+    ['accented letters inside a longer word do not match', 'Árbolédo y árbolé', ['árbolé'], ['árbolé']],
+    ['a word ending in an accent is not found inside a longer word', 'Tomé tomées', ['tomé'], ['Tomé']],
+    ['case does not matter', 'SILMAR silmar Silmar', ['Silmar'], ['SILMAR', 'silmar', 'Silmar']],
+    ['full stops and parentheses match literally', 'Dr.X vino; DrYX no. (Ka) también', ['Dr.X', '(Ka)'], ['Dr.X', '(Ka)']],
+    ['digits and underscores are word characters', 'Ka2 Ka_ Ka', ['Ka'], ['Ka']],
+    ['letters of other scripts are word characters', 'Мирный мир', ['мир'], ['мир']],
+    ['words keep list order and may overlap', 'Gran Ría', ['Gran Ría', 'Ría'], ['Gran Ría', 'Ría']],
+  ])('%s', (_case, text, words, expected) => {
+    expect(matchedTexts(text, words)).toEqual(expected);
+  });
+
+  it('matches within one text node only and decorates with the lexicon look', () => {
+    editor = testEditor('<p>Vio a <strong>Ar</strong>wen y a Arwen.</p>', ['arwen', 'Ar']);
+    expect(underlined(editor)).toEqual(['Ar', 'Arwen']);
+    const [decoration] = lexiconKey.getState(editor.state)!.decorations.find();
+    expect((decoration as unknown as { type: { attrs: Record<string, string> } }).type.attrs).toEqual({
+      style: LEXICON_STYLE,
+      spellcheck: 'false',
+      title: 'Palabra en el Lexicón de la Obra',
+    });
+  });
+});
+
+describe('lexicon decorations while editing', () => {
+  const paragraphs = ['Lirael cruzó el Vado.', 'Nadie vio a Lirael.', 'El Vado de Lirael, otra vez.'];
+
+  it('after each edit equal the decorations of a full search', () => {
+    editor = testEditor(paragraphs.map((p) => `<p>${p}</p>`).join(''), ['Lirael', 'vado']);
+    const edits: Array<(current: Editor) => void> = [
+      (e) => e.chain().setTextSelection(3).insertContent('x').run(), // breaks the first Lirael
+      (e) => e.chain().setTextSelection({ from: 3, to: 4 }).deleteSelection().run(), // mends it
+      (e) => e.chain().setTextSelection(2).splitBlock().run(), // splits the word across blocks
+      (e) => e.chain().setTextSelection(2).joinBackward().run(), // joins the blocks again
+      (e) => e.chain().setTextSelection(e.state.doc.content.size - 1).insertContent(' Lirael').run(),
+      (e) => e.chain().setTextSelection({ from: 1, to: 8 }).toggleBold().run(), // a mark splits the text node
+      (e) => e.chain().undo().run(),
+      (e) => e.chain().setContent('<p>El vado.</p><p>Lirael</p>').run(),
+    ];
+    for (const edit of edits) {
+      edit(editor);
+      const fresh = testEditor(editor.getHTML(), ['Lirael', 'vado']);
+      expect(underlined(editor)).toEqual(underlined(fresh));
+      fresh.destroy();
+    }
+  });
+
+  it('a new lexicon underlines anew and keeps document, selection and undo history', () => {
+    editor = testEditor('<p>Vio a Nimra.</p>');
+    editor.chain().setTextSelection(13).insertContent(' Otra').run();
+    const before = { html: editor.getHTML(), selection: editor.state.selection.toJSON() };
+    expect(underlined(editor)).toEqual([]);
+    editor.view.dispatch(setLexiconWords(editor.state, ['nimra']));
+    expect(underlined(editor)).toEqual(['Nimra']);
+    expect({ html: editor.getHTML(), selection: editor.state.selection.toJSON() }).toEqual(before);
+    editor.commands.undo();
+    expect(editor.getHTML()).toBe('<p>Vio a Nimra.</p>');
+  });
+});

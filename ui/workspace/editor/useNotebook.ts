@@ -1,0 +1,35 @@
+import { useEffect, useState } from 'react';
+import { EMPTY_NOTEBOOK, readNotebook, writeOutline, writeScratchpad, type NotebookRecord } from './notebook';
+
+const logFailure = (error: unknown) => console.error('Failed to save chapter notebook:', error);
+
+/** The chapter's notebook, read when the chapter is set; each keystroke shows at once and writes the whole text. */
+export function useNotebook(chapterId: number) {
+  const [notebook, setNotebook] = useState<NotebookRecord>(EMPTY_NOTEBOOK);
+
+  useEffect(() => {
+    let current = true;
+    setNotebook(EMPTY_NOTEBOOK);
+    readNotebook(chapterId).then(
+      (record) => {
+        if (current && record) setNotebook(record);
+      },
+      (error: unknown) => console.error('Failed to load chapter notebook:', error),
+    );
+    return () => {
+      current = false;
+    };
+  }, [chapterId]);
+
+  return {
+    notebook,
+    setOutline(text: string) {
+      setNotebook((record) => ({ ...record, summary: text }));
+      writeOutline(chapterId, text).catch(logFailure);
+    },
+    setNotes(text: string) {
+      setNotebook((record) => ({ ...record, metadata: { ...record.metadata, scratchpad: text } }));
+      writeScratchpad(chapterId, notebook.metadata, text).catch(logFailure);
+    },
+  };
+}

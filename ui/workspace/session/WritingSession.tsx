@@ -1,0 +1,149 @@
+import { Zap } from 'lucide-react';
+import { AnimatePresence, motion } from 'motion/react';
+import { useEffect, useMemo, useRef, type ReactNode } from 'react';
+import type { Chapter, Character, LexiconEntry } from '../../data/types';
+import { ChapterEditor } from '../editor/ChapterEditor';
+import { setWindowFullscreen } from './fullscreen';
+import type { SessionLayout } from './sessionLayout';
+import { SessionTopBar } from './SessionTopBar';
+import { useChapterAutosave, useSaveState } from './useChapterAutosave';
+
+export interface WritingSessionProps {
+  novelId: number;
+  novelTitle: string;
+  /** The open chapter (the page's copy, which the session and the sidebar edit). */
+  chapter: Chapter;
+  language?: string;
+  characters?: readonly Character[];
+  lexicon?: readonly LexiconEntry[];
+  onAddLexicon?: (word: string) => void;
+  /** Sets one column of the open chapter (the title field uses "title"). */
+  updateChapterMetadata: (field: 'title', value: string) => void;
+  /** Zen mode and the sidebar's flag and tab, kept by the page (useSessionLayout). */
+  layout: SessionLayout;
+  /** Hides the session, clears the open chapter and reloads the chapters; called once the chapter's text is stored. */
+  onClose: () => void;
+  /** After each store of a chapter's text and word count. */
+  onChapterStored?: (chapterId: number, content: string, words: number) => void;
+  /** The chapter sidebar. */
+  sidebar?: ReactNode;
+}
+
+/** The full-screen layer in which one chapter is written, with the chapter autosave. */
+export function WritingSession(props: WritingSessionProps) {
+  const { chapter, layout } = props;
+  const autosave = useChapterAutosave({ novelId: props.novelId, onStored: props.onChapterStored });
+  const saveState = useSaveState(autosave, chapter.id);
+  const closing = useRef(false);
+  // The text the editor starts from: what this session last had for the
+  // chapter (it may not be stored yet), else the page's copy. Read once per chapter.
+  const initialContent = useMemo(
+    () => autosave.latest(chapter.id)?.html ?? chapter.content ?? '',
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [autosave, chapter.id],
+  );
+
+  // Another chapter opened: what was typed in the previous one is stored at once.
+  useEffect(() => {
+    void autosave.flush();
+  }, [autosave, chapter.id]);
+
+  const close = () => {
+    if (closing.current) return;
+    closing.current = true;
+    // The page reloads its chapters once the last text is stored, so it never shows an older one.
+    void autosave.flush().finally(() => {
+      closing.current = false;
+      props.onClose();
+    });
+  };
+
+  const back = () => {
+    setWindowFullscreen(false).catch(() => {});
+    layout.setZenMode(false);
+    close();
+  };
+
+  const enterZen = () => {
+    setWindowFullscreen(true).catch(() => console.error('OS Fullscreen not supported'));
+    layout.setZenMode(true);
+  };
+
+  const leaveZen = () => {
+    setWindowFullscreen(false).catch(() => console.error('OS Fullscreen revert not supported'));
+    layout.setZenMode(false);
+  };
+
+  const shownTab = layout.sidebarShown && !layout.zenMode ? layout.sidebarTab : null;
+
+  return (
+    <div className="fixed inset-0 z-60 flex flex-col bg-background text-text-primary">
+      <AnimatePresence>
+        {!layout.zenMode && (
+          <SessionTopBar
+            novelTitle={props.novelTitle}
+            chapterTitle={chapter.title ?? ''}
+            shownTab={shownTab}
+            onBack={back}
+            onZen={enterZen}
+            onAssistant={() => {
+              layout.setSidebarTab('ai');
+              layout.setSidebarShown(true);
+            }}
+            onChapterSettings={() => {
+              layout.setSidebarShown(!(layout.sidebarShown && layout.sidebarTab === 'meta'));
+              layout.setSidebarTab('meta');
+            }}
+            onFinish={close}
+          />
+        )}
+      </AnimatePresence>
+      <div className="flex min-h-0 flex-1">
+        <main className="min-w-0 flex-1 overflow-y-auto px-6 py-4">
+          <ChapterEditor
+            key={chapter.id}
+            chapterId={chapter.id}
+            title={chapter.title ?? ''}
+            onTitleChange={(text) => props.updateChapterMetadata('title', text)}
+            content={initialContent}
+            onUpdate={(change) => {
+              autosave.know(chapter.id, chapter.word_count ?? 0);
+              autosave.change(chapter.id, change);
+            }}
+            characters={props.characters}
+            lexicon={props.lexicon}
+            onAddLexicon={props.onAddLexicon}
+            language={props.language}
+            zenMode={layout.zenMode}
+            saveState={saveState}
+          />
+        </main>
+        <AnimatePresence>
+          {props.sidebar && shownTab && (
+            <motion.aside
+              key="sidebar"
+              initial={{ width: 0 }}
+              animate={{ width: 320 }}
+              exit={{ width: 0 }}
+              transition={{ type: 'spring', damping: 30, stiffness: 250 }}
+              className="shrink-0 overflow-hidden border-l border-white/5"
+            >
+              <div className="h-full w-80">{props.sidebar}</div>
+            </motion.aside>
+          )}
+        </AnimatePresence>
+      </div>
+      {layout.zenMode && (
+        <button
+          type="button"
+          title="Salir del Modo Zen"
+          aria-label="Salir del Modo Zen"
+          onClick={leaveZen}
+          className="fixed top-4 right-4 z-70 flex size-11 items-center justify-center rounded-full bg-brand text-white shadow-lg shadow-brand/30 transition hover:scale-105"
+        >
+          <Zap size={18} />
+        </button>
+      )}
+    </div>
+  );
+}
