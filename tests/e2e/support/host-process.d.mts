@@ -15,4 +15,5 @@ export interface TestHost {
   stop(): Promise<number | string>;
 }
 
-export declare function startTestHost(options?: { binary?: string }): Promise<TestHost>;
+/** With root, runs on that folder (prepared by the caller) and stop() leaves it in place. */
+export declare function startTestHost(options?: { binary?: string; root?: string }): Promise<TestHost>;

@@ -32,8 +32,12 @@ function isolatedEnv(root) {
   };
 }
 
-export async function startTestHost({ binary = testHostBinary() } = {}) {
-  const root = await mkdtemp(path.join(tmpdir(), 'qm-e2e-'));
+// With `root`, the host runs on that folder's data/, Documents/ and Downloads/ (created when
+// missing) and stop() leaves it in place: a test can prepare files there before a start and start
+// again on the same folders. Without it, a fresh temporary folder is made and removed on stop.
+export async function startTestHost({ binary = testHostBinary(), root: givenRoot } = {}) {
+  const root = givenRoot ?? (await mkdtemp(path.join(tmpdir(), 'qm-e2e-')));
+  const removeRoot = () => (givenRoot ? Promise.resolve() : rm(root, { recursive: true, force: true }));
   const dataDir = path.join(root, 'data');
   const documentsDir = path.join(root, 'Documents');
   const downloadsDir = path.join(root, 'Downloads');
@@ -58,7 +62,7 @@ export async function startTestHost({ binary = testHostBinary() } = {}) {
       settled = true;
       clearTimeout(timer);
       child.kill('SIGKILL');
-      rm(root, { recursive: true, force: true }).finally(() =>
+      removeRoot().finally(() =>
         reject(new Error(`quillmere-testhost (${binary}) did not start: ${why}\n${stderr}`)),
       );
     }
@@ -85,14 +89,14 @@ export async function startTestHost({ binary = testHostBinary() } = {}) {
     stderr: () => stderr,
     exited,
     // SIGTERM (exit event, then status 0); SIGKILL if it does not end in time. Resolves with the
-    // exit status (or the signal name) and removes the temporary folder.
+    // exit status (or the signal name) and removes the temporary folder unless it was given.
     stop() {
       stopped ??= (async () => {
         if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
         const timer = setTimeout(() => child.kill('SIGKILL'), STOP_LIMIT_MS);
         const status = await exited;
         clearTimeout(timer);
-        await rm(root, { recursive: true, force: true });
+        await removeRoot();
         return status;
       })();
       return stopped;
