@@ -1,5 +1,5 @@
-// Quillmere: the desktop host. Registers the host services, builds the Context on a thread of
-// its own, opens the main window and runs the event loop until the window is gone.
+// The host's start-up: registers the host services, builds the Context on a thread of its own,
+// opens the main window and runs the event loop until the window is gone.
 #include <pthread.h>
 
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <exception>
 #include <optional>
 
-#include "context/config.hpp"
-#include "platform/gtk/gtk_platform.hpp"
+#include "startup.hpp"
+
 #include "services/host_services.hpp"
 
 namespace qm {
@@ -20,7 +20,7 @@ constexpr size_t kContextStackSize = 8 * 1024 * 1024;
 
 // Writes a start-up failure to the error stream and ends the process with status 101.
 [[noreturn]] void panic(const std::string& message) {
-  std::fprintf(stderr, "thread 'main' panicked at host/main.cpp:\n%s\n", message.c_str());
+  std::fprintf(stderr, "thread 'main' panicked at host/startup.cpp:\n%s\n", message.c_str());
   std::fflush(stderr);
   std::_Exit(101);
 }
@@ -63,7 +63,7 @@ void setup_hook(App&) {}
 
 }  // namespace
 
-int run_application() {
+int run_application(const StartupAdjustment& adjust) {
   GtkPlatform platform;
   AppBuilder builder(platform);
   try {
@@ -72,6 +72,7 @@ int run_application() {
     panic(std::string("valid plugin: ") + e.what());
   }
   Context context = build_context_on_own_thread();
+  if (adjust) adjust(context, platform);
   try {
     return builder.run(std::move(context));
   } catch (const StartupError& e) {
@@ -82,5 +83,3 @@ int run_application() {
 }
 
 }  // namespace qm
-
-int main() { return qm::run_application(); }

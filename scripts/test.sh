@@ -23,6 +23,10 @@ if [[ -z "${DISPLAY:-}" ]]; then
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null' EXIT
   for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  # A window manager, so that full screen and close requests behave as on a desktop.
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  trap 'kill $wm_pid $xvfb_pid 2>/dev/null' EXIT
 fi
 # WebKit under a virtual display without GPU: software rendering.
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1

@@ -63,6 +63,11 @@ struct GtkCallbacks {
       webkit_policy_decision_use(decision);
       return TRUE;
     }
+    // Files the page made itself (exports, backups) are handed over as downloads.
+    if (uri.rfind(std::string("blob:") + GtkPlatform::kOrigin + "/", 0) == 0 || uri.rfind("data:", 0) == 0) {
+      webkit_policy_decision_download(decision);
+      return TRUE;
+    }
     if (is_external_address(uri)) self->open_external(uri);
     webkit_policy_decision_ignore(decision);
     return TRUE;
@@ -82,8 +87,11 @@ struct GtkCallbacks {
   }
 
   // Visible with G_MESSAGES_DEBUG=quillmere (the start-up benchmark reads it).
-  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-    if (event == WEBKIT_LOAD_FINISHED) g_log("quillmere", G_LOG_LEVEL_DEBUG, "load finished: %s", webkit_web_view_get_uri(view));
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+    if (event != WEBKIT_LOAD_FINISHED) return;
+    g_log("quillmere", G_LOG_LEVEL_DEBUG, "load finished: %s", webkit_web_view_get_uri(view));
+    auto* self = static_cast<GtkPlatform*>(data);
+    if (self->page_loaded) self->page_loaded(self->label_of(view), view);
   }
 
   // A close request gives the page a short, bounded time to store what is still pending
@@ -120,7 +128,14 @@ struct GtkCallbacks {
         window->view,
         "if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush(); return true;", -1,
         nullptr, nullptr, nullptr, nullptr,
-        [](GObject*, GAsyncResult*, gpointer d) {
+        [](GObject* source, GAsyncResult* result, gpointer d) {
+          GError* error = nullptr;
+          JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+          if (error) {
+            g_log("quillmere", G_LOG_LEVEL_DEBUG, "close: the page's pending saves failed: %s", error->message);
+            g_error_free(error);
+          }
+          if (value) g_object_unref(value);
           auto* g = static_cast<CloseGuard*>(d);
           if (g->timeout) g_source_remove(g->timeout);
           close_now(g);
@@ -209,7 +224,7 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   if (!window->view) throw std::runtime_error("the web view could not be created");
   g_signal_connect(window->view, "decide-policy", G_CALLBACK(GtkCallbacks::on_decide_policy), this);
   g_signal_connect(window->view, "create", G_CALLBACK(GtkCallbacks::on_create), this);
-  g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_load_changed), nullptr);
+  g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_load_changed), this);
   g_signal_connect(window->widget, "window-state-event", G_CALLBACK(GtkCallbacks::on_window_state), window.get());
   g_signal_connect(window->widget, "delete-event", G_CALLBACK(GtkCallbacks::on_delete), window.get());
   g_signal_connect(window->widget, "destroy", G_CALLBACK(GtkCallbacks::on_destroy), window.get());

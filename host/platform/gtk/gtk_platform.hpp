@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ class GtkPlatform : public Platform {
   void request_restart() override;
   void request_exit(int code) override;
   void release_windows() override;
+
+  // Called after a page of a window has finished loading (used by the window test tool).
+  std::function<void(const std::string& label, WebKitWebView* view)> page_loaded;
 
   struct Window {
     std::string label;

@@ -1,0 +1,11 @@
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const invoke = window.__QUILLMERE__.invoke;
+const size = () => [window.outerWidth, window.outerHeight];
+const before = size();
+await invoke('plugin:window|set_fullscreen', { label: 'main', value: true });
+await sleep(800);
+const full = size();
+const isFull = await invoke('plugin:window|is_fullscreen', { label: 'main' });
+await invoke('plugin:window|set_fullscreen', { label: 'main', value: false });
+await sleep(800);
+return { before, full, isFull, after: size(), isFullAfter: await invoke('plugin:window|is_fullscreen', { label: 'main' }) };

@@ -1,0 +1,54 @@
+// quillmere-windowtest: the real window (same start-up, services, pages and close handling as
+// the product) opened on a chosen page, with a script run in the page once it has loaded.
+// A test tool, never shipped.
+//   quillmere-windowtest [--url <page, e.g. novelas/editor.html?id=1>] [--eval <file.js>]
+// The script is the body of an async function; its result is printed as "eval: <json>".
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "startup.hpp"
+
+int main(int argc, char** argv) {
+  std::string url, script;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string option = argv[i];
+    if (option == "--url") {
+      url = argv[i + 1];
+    } else if (option == "--eval") {
+      std::ifstream in(argv[i + 1]);
+      std::stringstream text;
+      text << in.rdbuf();
+      script = text.str();
+    } else {
+      std::fprintf(stderr, "usage: quillmere-windowtest [--url PAGE] [--eval FILE]\n");
+      return 2;
+    }
+  }
+  return qm::run_application([&](qm::Context& context, qm::GtkPlatform& platform) {
+    if (!url.empty()) context.config.windows[0].url = url;
+    if (script.empty()) return;
+    platform.page_loaded = [script, done = false](const std::string&, WebKitWebView* view) mutable {
+      if (done) return;
+      done = true;
+      webkit_web_view_call_async_javascript_function(
+          view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+          [](GObject* source, GAsyncResult* result, gpointer) {
+            GError* error = nullptr;
+            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            if (error) {
+              std::printf("eval error: %s\n", error->message);
+              g_error_free(error);
+            } else {
+              char* text = jsc_value_to_json(value, 0);
+              std::printf("eval: %s\n", text ? text : "undefined");
+              g_free(text);
+              g_object_unref(value);
+            }
+            std::fflush(stdout);
+          },
+          nullptr);
+    };
+  });
+}
