@@ -21,14 +21,14 @@ describe('App routes', () => {
     ['/', 'Dashboard'],
     ['/novelas', 'Mis Novelas'],
     ['/novelas/', 'Mis Novelas'],
-    ['/novelas/editor?id=7', 'Editor de novela'],
+    ['/novelas/editor?id=7', 'Novela no encontrada'],
     ['/novela?id=3', 'Novela'],
     ['/personajes', 'Personajes'],
     ['/worldbuilding?novelId=2', 'Worldbuilding'],
     ['/settings?tab=ai', 'Ajustes'],
-  ])('%s shows the page headed "%s"', (path, heading) => {
+  ])('%s shows the page headed "%s"', async (path, heading) => {
     renderAt(path);
-    expect(screen.getByRole('heading', { level: 1 }).textContent).toBe(heading);
+    expect((await screen.findByRole('heading', { level: 1 })).textContent).toBe(heading);
   });
 
   it('shows the not-found page for an unknown path and restores the title on leaving', () => {

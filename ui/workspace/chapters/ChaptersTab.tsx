@@ -1,0 +1,64 @@
+import { LayoutGrid, List, Plus } from 'lucide-react';
+import { cn } from '../../data/cn';
+import { ViewSwitch, type ViewOption } from '../../pages/library/ViewSwitch';
+import type { ChapterEntry } from '../data/types';
+import { ChapterCard } from './ChapterCard';
+import { EmptyChapters } from './EmptyChapters';
+
+export type ChapterView = 'lista' | 'cuadricula' | 'tablero';
+
+// The plot board ("tablero", "Tablero de Trama") joins these when the board is wired in.
+const VIEWS: readonly ViewOption<ChapterView>[] = [
+  { id: 'lista', label: 'Vista de Lista', icon: List },
+  { id: 'cuadricula', label: 'Vista de Cuadrícula', icon: LayoutGrid },
+];
+
+interface ChaptersTabProps {
+  chapters: readonly ChapterEntry[];
+  view: ChapterView;
+  onView: (view: ChapterView) => void;
+  onCreate: (title?: string) => void;
+  onOpen: (chapterId: number) => void;
+  menuId: number | null;
+  onToggleMenu: (chapterId: number) => void;
+  onToggleArchive: (chapter: ChapterEntry) => void;
+  onDelete: (chapter: ChapterEntry) => void;
+}
+
+export function ChaptersTab(props: ChaptersTabProps) {
+  const { chapters, view, onView, onCreate, onOpen, menuId, onToggleMenu, onToggleArchive, onDelete } = props;
+  return (
+    <section className="flex flex-col gap-6">
+      <div className="flex flex-wrap items-center justify-between gap-4">
+        <h2 className="font-display text-2xl font-bold text-white">Lista de Capítulos</h2>
+        <div className="flex items-center gap-3">
+          <ViewSwitch options={VIEWS} value={view} onChange={onView} />
+          <button
+            type="button"
+            onClick={() => onCreate()}
+            className="flex items-center gap-2 rounded-xl bg-brand px-5 py-2.5 text-sm font-bold text-white shadow-lg shadow-brand/20 transition-all hover:brightness-110"
+          >
+            <Plus size={18} /> Nuevo Capítulo
+          </button>
+        </div>
+      </div>
+      {chapters.length === 0 ? (
+        <EmptyChapters onPrologue={() => onCreate('Prólogo')} />
+      ) : (
+        <div className={cn('grid gap-5', view === 'cuadricula' ? 'grid-cols-1 md:grid-cols-2 xl:grid-cols-3' : 'grid-cols-1')}>
+          {chapters.map((chapter) => (
+            <ChapterCard
+              key={chapter.id}
+              chapter={chapter}
+              menuOpen={menuId === chapter.id}
+              onOpen={() => onOpen(chapter.id)}
+              onToggleMenu={() => onToggleMenu(chapter.id)}
+              onToggleArchive={() => onToggleArchive(chapter)}
+              onDelete={() => onDelete(chapter)}
+            />
+          ))}
+        </div>
+      )}
+    </section>
+  );
+}

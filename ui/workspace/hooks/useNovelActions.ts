@@ -1,0 +1,53 @@
+import { useState } from 'react';
+import { useNavigate } from 'react-router';
+import type { NovelDraft } from '../../frame';
+import { useModals } from '../../frame';
+import { LIBRARY_ADDRESS } from '../../pages/library/addresses';
+import { attempt } from '../../pages/library/attempt';
+import { deleteNovel, setNovelStatus, toggledNovelStatus } from '../../pages/library/novelWrites';
+import { saveNovelDetails } from '../data/novelDetails';
+import type { WorkspaceLists } from './useWorkspaceLists';
+
+/** The novel menu (archive, delete) and the details dialog. */
+export function useNovelActions(novelId: number, lists: WorkspaceLists) {
+  const navigate = useNavigate();
+  const { openConfirmation } = useModals();
+  const { novel, reloadNovel, reloadAllNovels } = lists;
+  const [novelMenuOpen, setNovelMenuOpen] = useState(false);
+  const [detailsOpen, setDetailsOpen] = useState(false);
+
+  /** Saves the edited details; a failure rejects, so the dialog stays open with what was typed. */
+  const saveDetails = async (draft: NovelDraft) => {
+    try {
+      await saveNovelDetails(novelId, draft);
+    } catch (error) {
+      console.error('Error saving novel details:', error);
+      throw error;
+    }
+    await Promise.all([reloadNovel(), reloadAllNovels()]);
+  };
+
+  const toggleArchive = async () => {
+    if (!novel) return;
+    const status = toggledNovelStatus(novel.status);
+    if (!(await attempt(() => setNovelStatus(novelId, status), 'changing novel status'))) return;
+    await reloadNovel();
+    setNovelMenuOpen(false);
+  };
+
+  const removeNovel = () =>
+    openConfirmation({
+      title: 'Eliminar Toda la Novela',
+      message:
+        '¿Estás SEGURO de que quieres eliminar TODA la novela? Esta acción borrará todos los capítulos y no se puede deshacer.',
+      type: 'danger',
+      confirmText: 'ELIMINAR TODO',
+      onConfirm: async () => {
+        if (await attempt(() => deleteNovel(novelId), 'deleting novel')) void navigate(LIBRARY_ADDRESS);
+      },
+    });
+
+  return { novelMenuOpen, setNovelMenuOpen, detailsOpen, setDetailsOpen, saveDetails, toggleArchive, removeNovel };
+}
+
+export type NovelActions = ReturnType<typeof useNovelActions>;

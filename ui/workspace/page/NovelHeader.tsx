@@ -1,0 +1,58 @@
+import { Archive, BookOpen, Library } from 'lucide-react';
+import { LocalImage } from '../../frame';
+import { grouped } from '../../pages/library/formats';
+import { NovelCover } from '../../pages/library/NovelCover';
+import { CategoryChip } from '../../pages/library/CategoryChip';
+import type { ChapterEntry, WorkspaceNovel } from '../data/types';
+
+function Total({ value, label }: { value: string; label: string }) {
+  return (
+    <div className="text-right">
+      <div className="font-display text-3xl font-bold text-white">{value}</div>
+      <div className="text-[10px] font-bold tracking-widest text-text-primary/40 uppercase">{label}</div>
+    </div>
+  );
+}
+
+/** Cover (blurred behind, and as a 3:4 cover), saga and archive badges, title, genres and totals. */
+export function NovelHeader({ novel, chapters }: { novel: WorkspaceNovel; chapters: readonly ChapterEntry[] }) {
+  const words = chapters.reduce((sum, chapter) => sum + (chapter.word_count || 0), 0);
+  return (
+    <header className="relative overflow-hidden rounded-[2.5rem] border border-glass-border">
+      <div className="absolute inset-0 aspect-[21/9] w-full">
+        <LocalImage src={novel.image} alt="" className="size-full scale-110 object-cover opacity-20 blur-2xl" />
+      </div>
+      <div className="absolute inset-0 bg-gradient-to-r from-background via-background/80 to-background/40" />
+      <div className="relative flex flex-col gap-8 p-10 md:flex-row md:items-end">
+        <NovelCover image={novel.image} title={novel.title} className="aspect-[3/4] w-40 shrink-0 rounded-2xl shadow-2xl" />
+        <div className="flex min-w-0 flex-1 flex-col gap-4">
+          <div className="flex flex-wrap gap-2">
+            {novel.saga ? (
+              <span className="flex items-center gap-1.5 rounded-full bg-brand/20 px-3 py-1 text-xs font-bold text-brand">
+                <Library size={14} /> Saga: {novel.saga}
+              </span>
+            ) : null}
+            {novel.status === 'archived' ? (
+              <span className="flex items-center gap-1.5 rounded-full bg-amber-500/20 px-3 py-1 text-xs font-bold text-amber-400">
+                <Archive size={14} /> Archivada
+              </span>
+            ) : null}
+          </div>
+          <h1 className="font-display text-4xl font-bold break-words text-white md:text-5xl">{novel.title}</h1>
+          <div className="flex flex-wrap gap-2">
+            {novel.categories.map((category) => (
+              <CategoryChip key={category} label={category} />
+            ))}
+          </div>
+        </div>
+        <div className="flex shrink-0 gap-8">
+          <Total value={grouped(words)} label="Palabras Totales" />
+          <div className="flex items-end gap-2">
+            <BookOpen size={18} className="mb-5 text-brand" />
+            <Total value={String(chapters.length)} label="Capítulos" />
+          </div>
+        </div>
+      </div>
+    </header>
+  );
+}

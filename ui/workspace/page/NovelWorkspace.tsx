@@ -1,0 +1,107 @@
+import { useState } from 'react';
+import { PageLoading } from '../../frame';
+import { CreateNovelModal } from '../../frame';
+import { useOutsideClicks } from '../../pages/library/useOutsideClicks';
+import { CastTab } from '../cast/CastTab';
+import { NewCharacterDialog } from '../cast/NewCharacterDialog';
+import { SagaLibrary } from '../cast/SagaLibrary';
+import { ChaptersTab, type ChapterView } from '../chapters/ChaptersTab';
+import { useCastActions } from '../hooks/useCastActions';
+import { useChapterActions } from '../hooks/useChapterActions';
+import { useNewChapterFlag } from '../hooks/useNewChapterFlag';
+import { useNovelActions } from '../hooks/useNovelActions';
+import { useOpenChapter } from '../hooks/useOpenChapter';
+import { usePageNotice } from '../hooks/usePageNotice';
+import { useWorkspaceLists } from '../hooks/useWorkspaceLists';
+import { NovelHeader } from './NovelHeader';
+import { PageNoticeBox } from './PageNoticeBox';
+import { WorkspaceNotFound } from './WorkspaceNotFound';
+import { WorkspaceTabs, type WorkspaceTab } from './WorkspaceTabs';
+import { WorkspaceTopBar } from './WorkspaceTopBar';
+
+const sagaNames = (novels: readonly { saga: string | null }[]) => [
+  ...new Set(novels.map((novel) => novel.saga).filter((saga): saga is string => !!saga && saga.trim() !== '')),
+];
+
+/** The workspace of one novel (a valid id); mounted anew for every novel id. */
+export function NovelWorkspace({ novelId }: { novelId: number }) {
+  const lists = useWorkspaceLists(novelId);
+  const session = useOpenChapter(novelId, lists.reloadChapters);
+  const chapterActions = useChapterActions(novelId, lists, session.showChapter);
+  const cast = useCastActions(novelId, lists);
+  const novelActions = useNovelActions(novelId, lists);
+  const { notice, closeNotice } = usePageNotice();
+  const [tab, setTab] = useState<WorkspaceTab>('capitulos');
+  const [chapterView, setChapterView] = useState<ChapterView>('cuadricula');
+  const { novel, loading, chapters } = lists;
+
+  useNewChapterFlag(!loading && !!novel && lists.chaptersLoaded, chapterActions.createChapter);
+  useOutsideClicks([
+    ['.workspace-novel-menu', () => novelActions.setNovelMenuOpen(false)],
+    ['.workspace-chapter-menu', chapterActions.closeChapterMenu],
+  ]);
+
+  if (loading) return <PageLoading />;
+  if (!novel) return <WorkspaceNotFound />;
+
+  return (
+    <div className="mx-auto flex max-w-7xl flex-col gap-8">
+      <WorkspaceTopBar
+        onEdit={() => novelActions.setDetailsOpen(true)}
+        menuOpen={novelActions.novelMenuOpen}
+        onToggleMenu={() => novelActions.setNovelMenuOpen(!novelActions.novelMenuOpen)}
+        archived={novel.status === 'archived'}
+        onToggleArchive={() => void novelActions.toggleArchive()}
+        onDelete={novelActions.removeNovel}
+      />
+      <NovelHeader novel={novel} chapters={chapters} />
+      <WorkspaceTabs tab={tab} onTab={setTab} />
+      {tab === 'capitulos' ? (
+        <ChaptersTab
+          chapters={chapters}
+          view={chapterView}
+          onView={setChapterView}
+          onCreate={(title) => void chapterActions.createChapter(title)}
+          onOpen={(chapterId) => void session.onOpenChapter(chapterId)}
+          menuId={chapterActions.chapterMenuId}
+          onToggleMenu={chapterActions.toggleChapterMenu}
+          onToggleArchive={(chapter) => void chapterActions.toggleChapterArchive(chapter)}
+          onDelete={chapterActions.removeChapter}
+        />
+      ) : null}
+      {tab === 'personajes' ? (
+        <CastTab
+          title={novel.title}
+          cast={lists.cast}
+          onSagaLibrary={() => cast.setSagaLibraryOpen(true)}
+          onNewCharacter={() => cast.setNewCharacterOpen(true)}
+          onDelete={cast.removeCharacter}
+        />
+      ) : null}
+      <CreateNovelModal
+        isOpen={novelActions.detailsOpen}
+        onClose={() => novelActions.setDetailsOpen(false)}
+        onSave={novelActions.saveDetails}
+        existingSagas={sagaNames(lists.allNovels)}
+        initialData={novel}
+      />
+      <NewCharacterDialog
+        isOpen={cast.newCharacterOpen}
+        novelTitle={novel.title}
+        draft={cast.draft}
+        onDraft={cast.setDraft}
+        busy={cast.busy}
+        onCreate={() => void cast.createCharacter()}
+        onClose={() => cast.setNewCharacterOpen(false)}
+      />
+      <SagaLibrary
+        isOpen={cast.sagaLibraryOpen}
+        onClose={() => cast.setSagaLibraryOpen(false)}
+        candidates={lists.candidates}
+        allNovels={lists.allNovels}
+        onLink={(character) => void cast.link(character)}
+      />
+      <PageNoticeBox notice={notice} onClose={closeNotice} />
+    </div>
+  );
+}
