@@ -57,6 +57,16 @@ function renderAt(address: string) {
   );
 }
 
+/** A created chapter opens in the writing session when it is wired in: this goes back to the chapter list. */
+async function backToList(count: number) {
+  await waitFor(() =>
+    expect(screen.queryAllByTestId('chapter-card').length === count || !!screen.queryByRole('button', { name: 'Finalizar Edición' })).toBe(true),
+  );
+  const finish = screen.queryByRole('button', { name: 'Finalizar Edición' });
+  if (finish) fireEvent.click(finish);
+  await waitFor(() => expect(screen.getAllByTestId('chapter-card')).toHaveLength(count));
+}
+
 /** Waits until every write issued so far has run (writes go out one after another). */
 async function writesSettled() {
   await (await getDb())!.execute('SELECT 1');
@@ -67,7 +77,8 @@ describe('the workspace page', () => {
     addChapters(3);
     renderAt('/novelas/editor?id=1&newChapter=true');
     await waitFor(() => expect(screen.getByTestId('address').textContent).toBe('/novelas/editor?id=1'));
-    await waitFor(() => expect(screen.getAllByTestId('chapter-card')).toHaveLength(4));
+    await waitFor(() => expect(chapterRows()).toHaveLength(4));
+    await backToList(4);
     await writesSettled();
     expect(chapterRows()).toEqual([
       { title: 'Capítulo 1', order_index: 1 },
@@ -80,13 +91,15 @@ describe('the workspace page', () => {
   it('a quick double click on "Nuevo Capítulo" adds one chapter; the next click adds the next place', async () => {
     addChapters(1);
     renderAt('/novelas/editor?id=1');
-    const button = await screen.findByRole('button', { name: /Nuevo Capítulo/ });
     await waitFor(() => expect(screen.getAllByTestId('chapter-card')).toHaveLength(1));
+    const button = screen.getByRole('button', { name: /Nuevo Capítulo/ });
     fireEvent.click(button);
     fireEvent.click(button);
-    await waitFor(() => expect(screen.getAllByTestId('chapter-card')).toHaveLength(2));
-    fireEvent.click(button);
-    await waitFor(() => expect(screen.getAllByTestId('chapter-card')).toHaveLength(3));
+    await waitFor(() => expect(chapterRows()).toHaveLength(2));
+    await backToList(2);
+    fireEvent.click(screen.getByRole('button', { name: /Nuevo Capítulo/ }));
+    await waitFor(() => expect(chapterRows()).toHaveLength(3));
+    await backToList(3);
     await writesSettled();
     expect(chapterRows().map((row) => row.order_index)).toEqual([1, 2, 3]);
   });

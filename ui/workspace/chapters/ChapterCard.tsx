@@ -32,7 +32,7 @@ export function ChapterCard({ chapter, menuOpen, onOpen, onToggleMenu, onToggleA
       )}
     >
       <div className="flex items-start gap-4">
-        <span className="flex size-12 shrink-0 items-center justify-center rounded-2xl bg-brand/15 font-display text-lg font-bold text-brand">
+        <span className="flex size-12 shrink-0 items-center justify-center rounded-2xl bg-brand/15 font-display text-lg font-bold text-brand lining-nums">
           {chapter.order_index}
         </span>
         <div className="min-w-0 flex-1">

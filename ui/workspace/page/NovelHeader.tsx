@@ -1,4 +1,4 @@
-import { Archive, BookOpen, Library } from 'lucide-react';
+import { Archive, Library } from 'lucide-react';
 import { LocalImage } from '../../frame';
 import { grouped } from '../../pages/library/formats';
 import { NovelCover } from '../../pages/library/NovelCover';
@@ -8,7 +8,7 @@ import type { ChapterEntry, WorkspaceNovel } from '../data/types';
 function Total({ value, label }: { value: string; label: string }) {
   return (
     <div className="text-right">
-      <div className="font-display text-3xl font-bold text-white">{value}</div>
+      <div className="font-display text-3xl font-bold text-white lining-nums">{value}</div>
       <div className="text-[10px] font-bold tracking-widest text-text-primary/40 uppercase">{label}</div>
     </div>
   );
@@ -47,10 +47,7 @@ export function NovelHeader({ novel, chapters }: { novel: WorkspaceNovel; chapte
         </div>
         <div className="flex shrink-0 gap-8">
           <Total value={grouped(words)} label="Palabras Totales" />
-          <div className="flex items-end gap-2">
-            <BookOpen size={18} className="mb-5 text-brand" />
-            <Total value={String(chapters.length)} label="Capítulos" />
-          </div>
+          <Total value={String(chapters.length)} label="Capítulos" />
         </div>
       </div>
     </header>
