@@ -18,15 +18,18 @@ step() {
 
 # A display for the window tests: ours when there is none.
 if [[ -z "${DISPLAY:-}" ]]; then
-  export DISPLAY=:97
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null' EXIT
+  for _ in $(seq 1 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+  rm -f "$display_file"
   for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   # A window manager, so that full screen and close requests behave as on a desktop.
   openbox >/dev/null 2>&1 &
   wm_pid=$!
   trap 'kill $wm_pid $xvfb_pid 2>/dev/null' EXIT
+  for _ in $(seq 1 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 fi
 # WebKit under a virtual display without GPU: software rendering.
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1
