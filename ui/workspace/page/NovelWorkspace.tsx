@@ -13,6 +13,8 @@ import { useNovelActions } from '../hooks/useNovelActions';
 import { useOpenChapter } from '../hooks/useOpenChapter';
 import { usePageNotice } from '../hooks/usePageNotice';
 import { useWorkspaceLists } from '../hooks/useWorkspaceLists';
+import { useSessionLayout } from '../session/sessionLayout';
+import { WorkspaceSession } from '../session/WorkspaceSession';
 import { NovelHeader } from './NovelHeader';
 import { PageNoticeBox } from './PageNoticeBox';
 import { WorkspaceNotFound } from './WorkspaceNotFound';
@@ -27,6 +29,7 @@ const sagaNames = (novels: readonly { saga: string | null }[]) => [
 export function NovelWorkspace({ novelId }: { novelId: number }) {
   const lists = useWorkspaceLists(novelId);
   const session = useOpenChapter(novelId, lists.reloadChapters);
+  const sessionLayout = useSessionLayout();
   const chapterActions = useChapterActions(novelId, lists, session.showChapter);
   const cast = useCastActions(novelId, lists);
   const novelActions = useNovelActions(novelId, lists);
@@ -43,6 +46,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
 
   if (loading) return <PageLoading />;
   if (!novel) return <WorkspaceNotFound />;
+  if (session.sessionShown) return <WorkspaceSession novel={novel} session={session} lists={lists} layout={sessionLayout} />;
 
   return (
     <div className="mx-auto flex max-w-7xl flex-col gap-8">

@@ -1,6 +1,7 @@
 import { Zap } from 'lucide-react';
 import { AnimatePresence, motion } from 'motion/react';
 import { useEffect, useMemo, useRef, type ReactNode } from 'react';
+import { cn } from '../../data/cn';
 import type { Chapter, Character, LexiconEntry } from '../../data/types';
 import { ChapterEditor } from '../editor/ChapterEditor';
 import { setWindowFullscreen } from './fullscreen';
@@ -8,11 +9,14 @@ import type { SessionLayout } from './sessionLayout';
 import { SessionTopBar } from './SessionTopBar';
 import { useChapterAutosave, useSaveState } from './useChapterAutosave';
 
+/** What the session reads of the open chapter. */
+export type SessionChapter = Pick<Chapter, 'id' | 'title' | 'content' | 'word_count'>;
+
 export interface WritingSessionProps {
   novelId: number;
   novelTitle: string;
   /** The open chapter (the page's copy, which the session and the sidebar edit). */
-  chapter: Chapter;
+  chapter: SessionChapter;
   language?: string;
   characters?: readonly Character[];
   lexicon?: readonly LexiconEntry[];
@@ -99,7 +103,7 @@ export function WritingSession(props: WritingSessionProps) {
         )}
       </AnimatePresence>
       <div className="flex min-h-0 flex-1">
-        <main className="min-w-0 flex-1 overflow-y-auto px-6 py-4">
+        <main className={cn('min-w-0 flex-1 overflow-y-auto px-6 pb-4', layout.zenMode ? 'pt-16' : 'pt-4')}>
           <ChapterEditor
             key={chapter.id}
             chapterId={chapter.id}

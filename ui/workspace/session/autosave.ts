@@ -75,15 +75,21 @@ export function createAutosave(deps: AutosaveDeps): Autosave {
     }
   }
 
+  /** Stores the job's text; the save state follows the store itself, the statistics come after it. */
   async function runStore(chapterId: number, job: Job): Promise<void> {
+    let stored = false;
     try {
       await deps.store(chapterId, job.html, job.words);
+      stored = true;
     } catch (error) {
       console.error('Autosave failed:', error);
       // A newer text already queued supersedes this one.
       if (newest.get(chapterId) === job) failed.set(chapterId, job);
-      return;
+    } finally {
+      running.set(chapterId, (running.get(chapterId) ?? 1) - 1);
+      notify();
     }
+    if (!stored) return;
     const gain = job.words - (storedWords.get(chapterId) ?? 0);
     storedWords.set(chapterId, job.words);
     deps.onStored?.(chapterId, job.html, job.words);
@@ -96,9 +102,7 @@ export function createAutosave(deps: AutosaveDeps): Autosave {
     const queue = (queues.get(chapterId) ?? Promise.resolve())
       .then(() => runStore(chapterId, job))
       .finally(() => {
-        running.set(chapterId, (running.get(chapterId) ?? 1) - 1);
         if (queues.get(chapterId) === queue) queues.delete(chapterId);
-        notify();
       });
     queues.set(chapterId, queue);
     notify();
