@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { checkGoalReached, trackWritingActivity } from '../../data/writingStats';
-import { useModals } from '../../frame/modals/useModals';
+import { useModals } from '../../frame';
 import { createAutosave, type Autosave, type SaveState } from './autosave';
 import { storeChapterText } from './chapterText';
 import { registerAutosave } from './flushOnLeave';

@@ -1,21 +1,8 @@
 import { Users } from 'lucide-react';
 import { useState } from 'react';
 import type { Character } from '../../../data/types';
-import { LocalImage } from '../../../frame/images/LocalImage';
+import { CharacterAvatar } from '../../cast/CharacterAvatar';
 import { SidePanel } from './SidePanel';
-
-/** The character's picture, or its initial on a tile. */
-function Avatar({ character, size }: { character: Character; size: string }) {
-  return (
-    <div className={`${size} flex shrink-0 items-center justify-center overflow-hidden rounded-full bg-brand/20 font-bold text-brand`}>
-      {character.image ? (
-        <LocalImage src={character.image} alt={character.name} className="size-full object-cover" />
-      ) : (
-        (character.name.trim()[0] ?? '?').toUpperCase()
-      )}
-    </div>
-  );
-}
 
 export function CastQuickReference({ characters, onClose }: { characters: readonly Character[]; onClose: () => void }) {
   const [chosen, setChosen] = useState<Character | null>(null);
@@ -27,7 +14,7 @@ export function CastQuickReference({ characters, onClose }: { characters: readon
             ← VOLVER
           </button>
           <div className="flex flex-col items-center text-center">
-            <Avatar character={chosen} size="size-20 text-2xl" />
+            <CharacterAvatar imagePath={chosen.image} name={chosen.name} className="size-20 rounded-full" />
             <h4 className="mt-3 font-display text-lg font-bold text-white">{chosen.name}</h4>
             <p className="text-xs text-brand">{chosen.role}</p>
             <p className="mt-4 text-left text-sm leading-relaxed whitespace-pre-wrap text-text-primary/70">
@@ -46,7 +33,7 @@ export function CastQuickReference({ characters, onClose }: { characters: readon
                 onClick={() => setChosen(character)}
                 className="flex w-full items-center gap-3 rounded-xl px-2 py-2 text-left hover:bg-white/5"
               >
-                <Avatar character={character} size="size-8 text-xs" />
+                <CharacterAvatar imagePath={character.image} name={character.name} className="size-8 rounded-full" />
                 <span className="truncate text-sm text-text-primary/80">{character.name}</span>
               </button>
             </li>

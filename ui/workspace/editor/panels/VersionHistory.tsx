@@ -1,7 +1,7 @@
 import { History, RotateCcw, Trash2 } from 'lucide-react';
 import { useCallback, useEffect, useState } from 'react';
 import type { ChapterSnapshot } from '../../../data/types';
-import { useModals } from '../../../frame/modals/useModals';
+import { useModals } from '../../../frame';
 import { deleteSnapshot, listSnapshots, saveSnapshot } from '../snapshots';
 import { SidePanel } from './SidePanel';
 
