@@ -107,6 +107,23 @@ describe('the workspace', () => {
     await snapshot(page, 'workspace-chapters-grid');
   });
 
+  it('keeps the last title typed fast in the writing session after a reload', async () => {
+    const { page } = browser;
+    await cards(page).filter({ hasText: 'Capítulo 2' }).click();
+    const title = page.getByLabel('Título del capítulo');
+    await title.fill('');
+    await title.pressSequentially('La tormenta sobre el faro', { delay: 0 }); // one write per keystroke, none awaited
+    await page.getByRole('button', { name: 'Finalizar Edición' }).click();
+    await cards(page).filter({ hasText: 'La tormenta sobre el faro' }).waitFor(); // listed once every write is stored
+    await page.reload();
+    await cards(page).filter({ hasText: 'La tormenta sobre el faro' }).waitFor();
+    expect(await chapterRows()).toBe('1:Prólogo:draft | 2:La tormenta sobre el faro:draft | 3:Capítulo 3:draft');
+    await cards(page).filter({ hasText: 'La tormenta sobre el faro' }).click();
+    expect(await page.getByLabel('Título del capítulo').inputValue()).toBe('La tormenta sobre el faro');
+    await page.getByRole('button', { name: 'Finalizar Edición' }).click();
+    await expect.poll(() => cards(page).count()).toBe(3);
+  });
+
   it('archives and unarchives a chapter, deletes one behind its confirmation, and lists by rows', async () => {
     const { page } = browser;
     await (await chapterMenu(page, 'Capítulo 3')).getByRole('menuitem', { name: 'Archivar' }).click();
@@ -115,7 +132,7 @@ describe('the workspace', () => {
     await (await chapterMenu(page, 'Capítulo 3')).getByRole('menuitem', { name: 'Desarchivar' }).click();
     await expect.poll(() => query(`SELECT status FROM chapters WHERE novel_id = ${novelId} AND title = 'Capítulo 3'`)).toBe('draft');
 
-    await (await chapterMenu(page, 'Capítulo 2')).getByRole('menuitem', { name: 'Eliminar' }).click();
+    await (await chapterMenu(page, 'La tormenta sobre el faro')).getByRole('menuitem', { name: 'Eliminar' }).click();
     const dialog = page.getByRole('dialog', { name: 'Eliminar Capítulo' });
     expect(await dialog.innerText()).toContain('¿Estás seguro de que quieres eliminar este capítulo? Esta acción no se puede deshacer.');
     await dialog.getByRole('button', { name: 'Eliminar Capítulo' }).click();
@@ -131,7 +148,7 @@ describe('the workspace', () => {
 
   it('newChapter=true adds one chapter after the loaded ones and leaves the address; a reload adds none', async () => {
     const { page } = browser;
-    await openWorkspace(page, '&newChapter=true');
+    await page.goto(new URL(`/novelas/editor?id=${novelId}&newChapter=true`, host.url).href);
     await page.waitForURL(new URL(`/novelas/editor?id=${novelId}`, host.url).href);
     await backToList(page, 3);
     expect(await chapterRows()).toBe('1:Prólogo:draft | 3:Capítulo 3:draft | 3:Capítulo 3:draft');

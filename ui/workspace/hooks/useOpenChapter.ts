@@ -15,6 +15,8 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
   const [sessionShown, setSessionShown] = useState(false);
   const openRef = useRef<OpenChapter | null>(null);
   const openGate = useRef(createLoadGate()).current;
+  // The last field write issued; writes finish in the order issued, so once it has, all have.
+  const lastWrite = useRef<Promise<void>>(Promise.resolve());
 
   /** Replaces the open chapter, or changes it from its latest value. */
   const setOpenChapter = useCallback((next: OpenChapter | null | ((was: OpenChapter | null) => OpenChapter | null)) => {
@@ -60,19 +62,23 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
       const column = checkedChapterField(field);
       const next = { ...current, [column]: value } as OpenChapter;
       setOpenChapter(next);
-      writeChapterField(novelId, current.id, column, value).catch((error: unknown) => {
+      lastWrite.current = writeChapterField(novelId, current.id, column, value).catch((error: unknown) => {
         console.error('Error updating chapter:', error);
       });
     },
     [novelId, setOpenChapter],
   );
 
-  /** Leaves the writing session: clears the open chapter and reloads the list. */
+  /**
+   * Leaves the writing session: clears the open chapter and reloads the list
+   * once the field writes still under way have been stored (a read sent
+   * earlier would overtake them and show an older title).
+   */
   const closeSession = useCallback(() => {
     openGate.begin();
     setSessionShown(false);
     setOpenChapter(null);
-    void reloadChapters();
+    void lastWrite.current.then(reloadChapters);
   }, [openGate, reloadChapters, setOpenChapter]);
 
   return { openChapter, sessionShown, setOpenChapter, showChapter, onOpenChapter, updateChapterMetadata, closeSession };
