@@ -10,11 +10,13 @@ cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; pkill -f -- "--eval $hom
 trap cleanup EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
 data=$home/data/com.tolvane.quillmere
-cp "$here/scenarios/$name.js" "$home/"
+cp "$here/scenarios/$name".*js "$home/"
 fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null; exit 1; }
 
 start() {
-  "$app" --eval "$home/$name.js" >"$home/out" 2>&1 &
+  local evals=(--eval "$home/$name.js")
+  [[ -f "$home/$name.2.js" ]] && evals+=(--eval "$home/$name.2.js")
+  "$app" "${evals[@]}" >"$home/out" 2>&1 &
   pid=$!
 }
 wait_for() {  # wait_for <pattern> [seconds]
@@ -76,6 +78,20 @@ case $name in
       (( elapsed >= 1500 && elapsed < 4000 )) || fail "closed after ${elapsed} ms, not after the grace time"
     fi
     echo "closed after ${elapsed} ms"
+    ;;
+  type_and_close)
+    # Real keystrokes into the chapter, then a close request within half a second.
+    start
+    wait_for '^eval: "ready"' || fail "the chapter did not open"
+    wid=$(window_id)
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+    xdotool type --delay 15 " y la última frase"
+    sleep 0.3
+    "$send_close" "$wid"
+    ended_within 6 || fail "the window did not close"
+    [[ $status -eq 0 ]] || fail "exit status $status"
+    stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
+    [[ "$stored" == *"Había una vez y la última frase"*"| 7" ]] || fail "typed text lost: '$stored'"
     ;;
   *) fail "no such scenario" ;;
 esac

@@ -1,17 +1,20 @@
 // quillmere-windowtest: the real window (same start-up, services, pages and close handling as
-// the product) opened on a chosen page, with a script run in the page once it has loaded.
+// the product) opened on a chosen page, with scripts run in the page as it loads.
 // A test tool, never shipped.
-//   quillmere-windowtest [--url <page, e.g. novelas/editor.html?id=1>] [--eval <file.js>]
-// The script is the body of an async function; its result is printed as "eval: <json>".
+//   quillmere-windowtest [--url <page, e.g. novelas/editor.html?id=1>] [--eval <file.js>]...
+// The n-th --eval script runs after the n-th page load; each is the body of an async function
+// and its result is printed as "eval: <json>".
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "startup.hpp"
 
 int main(int argc, char** argv) {
-  std::string url, script;
+  std::string url;
+  std::vector<std::string> scripts;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
     if (option == "--url") {
@@ -20,7 +23,7 @@ int main(int argc, char** argv) {
       std::ifstream in(argv[i + 1]);
       std::stringstream text;
       text << in.rdbuf();
-      script = text.str();
+      scripts.push_back(text.str());
     } else {
       std::fprintf(stderr, "usage: quillmere-windowtest [--url PAGE] [--eval FILE]\n");
       return 2;
@@ -28,10 +31,10 @@ int main(int argc, char** argv) {
   }
   return qm::run_application([&](qm::Context& context, qm::GtkPlatform& platform) {
     if (!url.empty()) context.config.windows[0].url = url;
-    if (script.empty()) return;
-    platform.page_loaded = [script, done = false](const std::string&, WebKitWebView* view) mutable {
-      if (done) return;
-      done = true;
+    if (scripts.empty()) return;
+    platform.page_loaded = [scripts, loads = size_t{0}](const std::string&, WebKitWebView* view) mutable {
+      if (loads >= scripts.size()) return;
+      const std::string& script = scripts[loads++];
       webkit_web_view_call_async_javascript_function(
           view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
           [](GObject* source, GAsyncResult* result, gpointer) {
