@@ -115,6 +115,21 @@ describe('SqlConnection', () => {
     expect(row).toBe(typed[39]);
   });
 
+  it('settles only once every queued write, including ones queued meanwhile, has finished', async () => {
+    const done: string[] = [];
+    const { db } = await loaded(async (cmd, args) => {
+      if (cmd === 'plugin:sql|load') return args.db;
+      await new Promise((resolve) => setTimeout(resolve, 2));
+      done.push(String(args.values?.[0]));
+      if (args.values?.[0] === 'b') void db.execute('UPDATE t SET v = $1', ['c']);
+      return [1, 0];
+    });
+    void db.execute('UPDATE t SET v = $1', ['a']);
+    void db.execute('UPDATE t SET v = $1', ['b']).catch(() => undefined);
+    await db.settled();
+    expect(done).toEqual(['a', 'b', 'c']);
+  });
+
   it('queues batches with the writes, sends default values, and lets selects go at once', async () => {
     const order: string[] = [];
     let releaseFirst!: () => void;

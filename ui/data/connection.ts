@@ -70,6 +70,15 @@ export class SqlConnection {
     return invoke<T[]>('plugin:sql|select', { db: this.path, query, values });
   }
 
+  /** Resolves once every write issued so far (and any issued meanwhile) has finished. */
+  async settled(): Promise<void> {
+    let seen: Promise<void>;
+    do {
+      seen = this.tail;
+      await seen;
+    } while (seen !== this.tail);
+  }
+
   private inOrder<T>(send: () => Promise<T>): Promise<T> {
     const result = this.tail.then(send);
     this.tail = result.then(
@@ -81,6 +90,23 @@ export class SqlConnection {
 }
 
 let openConnection: SqlConnection | null = null;
+
+/**
+ * Resolves once the page's queued writes have reached the host. The host calls
+ * window.__quillmereFlush before it closes the window; while no writing session
+ * widens it (ui/workspace/session/flushOnLeave.ts), it is this.
+ */
+export function writesSettled(): Promise<void> {
+  return openConnection ? openConnection.settled() : Promise.resolve();
+}
+
+declare global {
+  interface Window {
+    __quillmereFlush?: () => Promise<void>;
+  }
+}
+
+if (typeof window !== 'undefined' && !window.__quillmereFlush) window.__quillmereFlush = writesSettled;
 let pendingOpen: Promise<SqlConnection | null> | null = null;
 
 async function open(): Promise<SqlConnection | null> {

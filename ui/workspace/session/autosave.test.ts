@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { createAutosave, type AutosaveDeps } from './autosave';
 import { registerAutosave } from './flushOnLeave';
+import { writesSettled } from '../../data/connection';
 
 type Stored = { chapterId: number; html: string; words: number };
 
@@ -192,7 +193,9 @@ describe('no lost text', () => {
     expect([autosave.state(1), autosave.state(2)]).toEqual(['saved', 'saved']);
   });
 
-  it('window.__quillmereFlush stores every registered session and disappears after the last one leaves', async () => {
+  it('window.__quillmereFlush stores every registered session and falls back to the queued writes after the last one leaves', async () => {
+    const withoutSession = window.__quillmereFlush;
+    expect(withoutSession).toBe(writesSettled);
     const one = harness();
     const two = harness();
     const leaveOne = registerAutosave(one.autosave);
@@ -212,6 +215,6 @@ describe('no lost text', () => {
     expect(one.stored.at(-1)?.html).toBe('left');
     expect(window.__quillmereFlush).toBeTypeOf('function');
     await leaveTwo();
-    expect(window.__quillmereFlush).toBeUndefined();
+    expect(window.__quillmereFlush).toBe(writesSettled);
   });
 });

@@ -6,19 +6,16 @@
 // - the page being hidden or left (visibilitychange to hidden, pagehide) runs
 //   the pending stores at once as well.
 
+import { writesSettled } from '../../data/connection';
 import type { Autosave } from './autosave';
 
-declare global {
-  interface Window {
-    __quillmereFlush?: () => Promise<void>;
-  }
-}
 
 /** Registered autosaves with their number of registrations (a component may mount, unmount and mount again). */
 const registered = new Map<Autosave, number>();
 
 function flushAll(): Promise<void> {
-  return Promise.all([...registered.keys()].map((autosave) => autosave.flush())).then(() => undefined);
+  // The chapter stores first, then every other write the page has queued (field edits).
+  return Promise.all([...registered.keys()].map((autosave) => autosave.flush())).then(writesSettled);
 }
 
 function onHidden(): void {
@@ -36,7 +33,7 @@ function install(): void {
 }
 
 function uninstall(): void {
-  if (window.__quillmereFlush === flushAll) delete window.__quillmereFlush;
+  if (window.__quillmereFlush === flushAll) window.__quillmereFlush = writesSettled;
   document.removeEventListener('visibilitychange', onHidden);
   window.removeEventListener('pagehide', onPageHide);
 }
