@@ -85,13 +85,13 @@ case $name in
     wait_for '^eval: "ready"' || fail "the chapter did not open"
     wid=$(window_id)
     xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
-    xdotool type --delay 15 " y la última frase"
+    xdotool type --delay 15 " y la frase final"
     sleep 0.3
     "$send_close" "$wid"
     ended_within 6 || fail "the window did not close"
     [[ $status -eq 0 ]] || fail "exit status $status"
     stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
-    [[ "$stored" == *"Había una vez y la última frase"*"| 7" ]] || fail "typed text lost: '$stored'"
+    [[ "$stored" == *"Había una vez y la frase final"*"| 7" ]] || fail "typed text lost: '$stored'"
     ;;
   *) fail "no such scenario" ;;
 esac
