@@ -79,6 +79,13 @@ case $name in
     fi
     echo "closed after ${elapsed} ms"
     ;;
+  message_channel)
+    start
+    wait_for '^eval' || fail "no result"
+    result=$(grep '^eval' "$home/out")
+    expected='eval: ["sqlite:quillmere.db",[1,1],[{"s":"ñandú","n":7}],"Command plugin:sql|close not allowed by ACL",[0,1,2,250,255]]'
+    [[ "$result" == "$expected" ]] || fail "$result"
+    ;;
   type_and_close)
     # Real keystrokes into the chapter, then a close request within half a second.
     start

@@ -38,7 +38,7 @@ struct GtkCallbacks {
   static void on_scheme(WebKitURISchemeRequest* request, gpointer data) {
     auto* self = static_cast<GtkPlatform*>(data);
     WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
-    handle_scheme_request(*self->app_, request, self->label_of(view));
+    handle_scheme_request(*self->app_, *self, request, self->label_of(view));
   }
 
   static void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
@@ -46,7 +46,7 @@ struct GtkCallbacks {
     JSCValue* value = webkit_javascript_result_get_js_value(result);
     if (!jsc_value_is_string(value)) return;
     char* text = jsc_value_to_string(value);
-    handle_script_message(*window->platform->app_, window->view, window->label, text);
+    handle_script_message(*window->platform->app_, *window->platform, window->view, window->label, text);
     g_free(text);
   }
 
@@ -152,6 +152,11 @@ struct GtkCallbacks {
     if (self->windows_.empty()) gtk_main_quit();
   }
 };
+
+WebKitWebView* GtkPlatform::view_of(const std::string& label) const {
+  auto it = windows_.find(label);
+  return it == windows_.end() ? nullptr : it->second->view;
+}
 
 std::string GtkPlatform::label_of(WebKitWebView* view) const {
   for (const auto& [label, window] : windows_)

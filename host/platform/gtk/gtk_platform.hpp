@@ -31,6 +31,9 @@ class GtkPlatform : public Platform {
   void request_exit(int code) override;
   void release_windows() override;
 
+  // The web view of a window, or null once the window is gone (main thread only).
+  WebKitWebView* view_of(const std::string& label) const;
+
   // Called after a page of a window has finished loading (used by the window test tool).
   std::function<void(const std::string& label, WebKitWebView* view)> page_loaded;
 

@@ -53,14 +53,12 @@ std::string read_body(WebKitURISchemeRequest* request) {
   return body;
 }
 
-class WebViewLink : public PageLink, public std::enable_shared_from_this<WebViewLink> {
+// Script evaluation in a window's web view, always on the main thread. The view is looked up
+// by its window's label when the script runs, so a link may outlive the window safely and be
+// released on any thread.
+class WebViewLink : public PageLink {
  public:
-  explicit WebViewLink(WebKitWebView* view) : view_(view) {
-    g_object_add_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
-  }
-  ~WebViewLink() override {
-    if (view_) g_object_remove_weak_pointer(G_OBJECT(view_), reinterpret_cast<gpointer*>(&view_));
-  }
+  WebViewLink(GtkPlatform& platform, std::string label) : platform_(platform), label_(std::move(label)) {}
   void post_channel(uint32_t channel_id, uint64_t index, const json& message, bool end) override {
     json msg = {{"index", index}};
     if (end) msg["end"] = true;
@@ -68,14 +66,15 @@ class WebViewLink : public PageLink, public std::enable_shared_from_this<WebView
     evaluate("window.__QUILLMERE__.__channel(" + std::to_string(channel_id) + "," + msg.dump() + ")");
   }
   void evaluate(std::string script) {
-    on_main([self = shared_from_this(), script = std::move(script)] {
-      auto* view_ = self->view_;
-      if (view_) webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+    on_main([&platform = platform_, label = label_, script = std::move(script)] {
+      if (WebKitWebView* view = platform.view_of(label))
+        webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
     });
   }
 
  private:
-  WebKitWebView* view_;
+  GtkPlatform& platform_;
+  std::string label_;
 };
 
 void dispatch(App& app, CommandRequest request, Responder done) {
@@ -90,9 +89,12 @@ bool is_local_content(WebKitWebView* view) {
   return uri && std::strncmp(uri, origin.c_str(), origin.size()) == 0;
 }
 
-std::shared_ptr<PageLink> make_page_link(WebKitWebView* view) { return std::make_shared<WebViewLink>(view); }
+std::shared_ptr<PageLink> make_page_link(GtkPlatform& platform, const std::string& label) {
+  return std::make_shared<WebViewLink>(platform, label);
+}
 
-void handle_scheme_request(App& app, WebKitURISchemeRequest* request, const std::string& label) {
+void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeRequest* request,
+                           const std::string& label) {
   std::string uri = webkit_uri_scheme_request_get_uri(request);
   std::string path = webkit_uri_scheme_request_get_path(request);
   if (path.rfind(GtkPlatform::kCommandPath, 0) != 0) {
@@ -121,7 +123,7 @@ void handle_scheme_request(App& app, WebKitURISchemeRequest* request, const std:
     }
   }
   command.body = read_body(request);
-  command.page = view ? make_page_link(view) : nullptr;
+  command.page = make_page_link(platform, label);
   g_object_ref(request);
   bool answered = app.dispatcher().dispatch(std::move(command), [request](Reply reply) {
     on_main([request, reply = std::move(reply)] {
@@ -135,7 +137,8 @@ void handle_scheme_request(App& app, WebKitURISchemeRequest* request, const std:
   }
 }
 
-void handle_script_message(App& app, WebKitWebView* view, const std::string& label, const std::string& message) {
+void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
+                           const std::string& message) {
   json msg = json::parse(message, nullptr, false);
   if (!msg.is_object() || !msg["cmd"].is_string() || !msg["callback"].is_number_unsigned() ||
       !msg["error"].is_number_unsigned())
@@ -159,7 +162,7 @@ void handle_script_message(App& app, WebKitWebView* view, const std::string& lab
         for (auto& c : lower) c = static_cast<char>(g_ascii_tolower(c));
         command.headers[lower] = value.get<std::string>();
       }
-  auto link = std::static_pointer_cast<WebViewLink>(make_page_link(view));
+  auto link = std::make_shared<WebViewLink>(platform, label);
   command.page = link;
   uint32_t ok_id = msg["callback"].get<uint32_t>(), error_id = msg["error"].get<uint32_t>();
   dispatch(app, std::move(command), [link, ok_id, error_id](Reply reply) {
