@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import type { Editor } from '@tiptap/react';
 import { DecorationSet } from '@tiptap/pm/view';
-import { findLexiconMatches, lexiconKey, lexiconPatterns, setLexiconWords, LEXICON_STYLE } from './lexiconHighlight';
+import { findLexiconMatches, lexiconKey, lexiconPatterns, setDrawnRange, setLexiconWords, LEXICON_STYLE } from './lexiconHighlight';
 import { testEditor } from './testEditor';
 
 let editor: Editor | undefined;
@@ -10,11 +10,11 @@ afterEach(() => editor?.destroy());
 const matchedTexts = (text: string, words: string[]) =>
   findLexiconMatches(text, lexiconPatterns(words)).map(([from, to]) => text.slice(from, to));
 
-/** The underlined texts of the editor, in document order. */
-function underlined(current: Editor): string[] {
-  const set = lexiconKey.getState(current.state)?.decorations ?? DecorationSet.empty;
+/** The underlined texts of the editor (or only the drawn ones), in document order. */
+function underlined(current: Editor, which: 'decorations' | 'drawn' = 'decorations', from?: number, to?: number): string[] {
+  const set = lexiconKey.getState(current.state)?.[which] ?? DecorationSet.empty;
   return set
-    .find()
+    .find(from, to)
     .sort((a, b) => a.from - b.from)
     .map((decoration) => current.state.doc.textBetween(decoration.from, decoration.to));
 }
@@ -78,5 +78,36 @@ describe('lexicon decorations while editing', () => {
     expect({ html: editor.getHTML(), selection: editor.state.selection.toJSON() }).toEqual(before);
     editor.commands.undo();
     expect(editor.getHTML()).toBe('<p>Vio a Nimra.</p>');
+  });
+});
+
+describe('drawn occurrences', () => {
+  it('are those of the drawn range, which follows edits and grows with text typed at its end', () => {
+    const text = (n: number) => `<p>Lirael ${n} y Lirael.</p>`;
+    editor = testEditor([1, 2, 3, 4].map(text).join(''), ['Lirael']);
+    expect(underlined(editor, 'drawn')).toHaveLength(8); // nothing measured in a test DOM: all drawn
+    const second = editor.state.doc.child(0).nodeSize;
+    editor.view.dispatch(setDrawnRange(editor.state, [second + 1, second + editor.state.doc.child(1).nodeSize - 1]));
+    const drawnMatchesRange = () => {
+      const [from, to] = lexiconKey.getState(editor!.state)!.drawnRange!;
+      expect(underlined(editor!, 'drawn')).toEqual(underlined(editor!, 'decorations', from, to));
+      return underlined(editor!, 'drawn').length;
+    };
+    expect(drawnMatchesRange()).toBe(2);
+    const endOfSecond = () => editor!.state.doc.child(0).nodeSize + editor!.state.doc.child(1).nodeSize - 1;
+    const edits: Array<[(current: Editor) => void, number]> = [
+      [(e) => e.chain().setTextSelection(1).insertContent('Lirael ').run(), 2], // before the range
+      [(e) => e.chain().setTextSelection(endOfSecond()).insertContent(' Lirael').run(), 3], // at its end
+      [(e) => e.chain().setTextSelection(endOfSecond()).splitBlock().insertContent('Lirael').run(), 4],
+      [(e) => e.chain().setTextSelection(e.state.doc.content.size - 1).insertContent(' Lirael').run(), 4], // after it
+      [(e) => e.chain().undo().run(), 4],
+    ];
+    for (const [edit, drawn] of edits) {
+      edit(editor);
+      expect(drawnMatchesRange()).toBe(drawn);
+    }
+    editor.view.dispatch(setLexiconWords(editor.state, ['lirael', 'y']));
+    expect(drawnMatchesRange()).toBe(5);
+    expect(underlined(editor)).toHaveLength(15);
   });
 });

@@ -6,11 +6,18 @@
 // The whole document is searched when the editor is created and when the
 // lexicon changes; after an edit only the text blocks the edit touched are
 // searched again, and the other decorations are mapped through the edit.
+//
+// Only the occurrences in the blocks on screen (with a margin of about a
+// screen above and below) are drawn, and the drawn range follows scrolling and
+// resizing. Every drawn underline is an element in the editable area, and the
+// browser walks all elements before the caret on each keystroke, so underlining
+// a whole long chapter made typing at its end slow.
 
 import { Extension } from '@tiptap/react';
 import type { Node as PmNode } from '@tiptap/pm/model';
 import { Plugin, PluginKey, type EditorState, type Transaction } from '@tiptap/pm/state';
-import { Decoration, DecorationSet } from '@tiptap/pm/view';
+import { Decoration, DecorationSet, type EditorView } from '@tiptap/pm/view';
+import { canMeasureLayout, visibleRange } from './visibleBlocks';
 
 export const LEXICON_STYLE = 'border-bottom: 2px dotted #10b981; cursor: help;';
 export const LEXICON_TITLE = 'Palabra en el Lexicón de la Obra';
@@ -54,20 +61,36 @@ function decorate(doc: PmNode, from: number, to: number, patterns: readonly RegE
   });
 }
 
+/** A range [from, to] of the document. */
+type Range = readonly [number, number];
+
 interface LexiconState {
   words: readonly string[];
   patterns: RegExp[];
+  /** Every occurrence in the document. */
   decorations: DecorationSet;
+  /** The range whose occurrences are drawn; null draws all (where nothing can be measured). */
+  drawnRange: Range | null;
+  drawn: DecorationSet;
 }
+
+/** What a lexicon transaction carries: new words, or a new drawn range. */
+type LexiconMeta = { words: readonly string[] } | { drawnRange: Range };
 
 export const lexiconKey = new PluginKey<LexiconState>('lexiconHighlight');
 
-function fullState(doc: PmNode, words: readonly string[]): LexiconState {
+function withDrawn(doc: PmNode, state: Omit<LexiconState, 'drawn'>): LexiconState {
+  const { decorations, drawnRange } = state;
+  const drawn = drawnRange ? DecorationSet.create(doc, decorations.find(drawnRange[0], drawnRange[1])) : decorations;
+  return { ...state, drawn };
+}
+
+function fullState(doc: PmNode, words: readonly string[], drawnRange: Range | null): LexiconState {
   const patterns = lexiconPatterns(words);
-  if (patterns.length === 0) return { words, patterns, decorations: DecorationSet.empty };
+  if (patterns.length === 0) return { words, patterns, decorations: DecorationSet.empty, drawnRange, drawn: DecorationSet.empty };
   const found: Decoration[] = [];
   decorate(doc, 0, doc.content.size, patterns, found);
-  return { words, patterns, decorations: DecorationSet.create(doc, found) };
+  return withDrawn(doc, { words, patterns, decorations: DecorationSet.create(doc, found), drawnRange });
 }
 
 /** The text blocks of the new document that the transaction's steps touched, as [from, to) ranges. */
@@ -95,14 +118,55 @@ function touchedBlocks(tr: Transaction): Array<[number, number]> {
   return blocks;
 }
 
+/** Both sets mapped through the edit, with the touched blocks searched again; the drawn range grows with text typed at its ends. */
 function mappedState(state: LexiconState, tr: Transaction): LexiconState {
+  const old = state.drawnRange;
+  const drawnRange: Range | null = old && [tr.mapping.map(old[0], -1), tr.mapping.map(old[1], 1)];
   let decorations = state.decorations.map(tr.mapping, tr.doc);
-  for (const [from, to] of touchedBlocks(tr)) {
+  let drawn = drawnRange ? state.drawn.map(tr.mapping, tr.doc) : null;
+  for (const [from, to] of state.patterns.length > 0 ? touchedBlocks(tr) : []) {
     const found: Decoration[] = [];
     decorate(tr.doc, from, to, state.patterns, found);
+    // Taken first: adding to a set empties the array it is given.
+    const inRange = drawnRange && found.filter((decoration) => decoration.to >= drawnRange[0] && decoration.from <= drawnRange[1]);
     decorations = decorations.remove(decorations.find(from, to)).add(tr.doc, found);
+    if (drawn && inRange) drawn = drawn.remove(drawn.find(from, to)).add(tr.doc, inRange);
   }
-  return { ...state, decorations };
+  return { ...state, decorations, drawnRange, drawn: drawn ?? decorations };
+}
+
+/** Less than this much of a screen beyond the drawn range, and the range is measured anew... */
+const KEEP_MARGIN = 0.5;
+/** ...to reach this much of a screen above and below the visible part. */
+const DRAW_MARGIN = 1.5;
+
+const covers = (outer: Range, inner: Range) => outer[0] <= inner[0] && inner[1] <= outer[1];
+
+/** Keeps the drawn range around the visible blocks while the page scrolls and the area changes size. */
+function followVisibleBlocks(view: EditorView) {
+  const update = () => {
+    const state = lexiconKey.getState(view.state);
+    if (view.isDestroyed || view.composing || !state?.drawnRange) return;
+    const needed = visibleRange(view, window.innerHeight * KEEP_MARGIN);
+    if (!needed || covers(state.drawnRange, needed)) return;
+    const drawnRange = visibleRange(view, window.innerHeight * DRAW_MARGIN) ?? needed;
+    // Redrawing also puts the editor's selection back into the page. A scroll
+    // may come from a selection change the editor has not read yet (Ctrl+End),
+    // so have it read the page's selection first, as on the browser's own event.
+    if (view.hasFocus()) view.dom.ownerDocument.dispatchEvent(new Event('selectionchange'));
+    view.dispatch(setDrawnRange(view.state, drawnRange));
+  };
+  const resized = new ResizeObserver(update);
+  resized.observe(view.dom);
+  window.addEventListener('scroll', update, { capture: true, passive: true });
+  window.addEventListener('resize', update);
+  return {
+    destroy() {
+      resized.disconnect();
+      window.removeEventListener('scroll', update, { capture: true });
+      window.removeEventListener('resize', update);
+    },
+  };
 }
 
 /** The extension; the lexicon words are given when it is created and changed with setLexiconWords. */
@@ -115,16 +179,19 @@ export const LexiconHighlight = Extension.create<{ words: readonly string[] }>({
       new Plugin<LexiconState>({
         key: lexiconKey,
         state: {
-          init: (_config, state) => fullState(state.doc, initial),
+          // Where the area can be measured, nothing is drawn until it has been, which is before it is first shown.
+          init: (_config, state) => fullState(state.doc, initial, canMeasureLayout ? [0, 0] : null),
           apply(tr, value, _old, next) {
-            const words = tr.getMeta(lexiconKey) as readonly string[] | undefined;
-            if (words) return fullState(next.doc, words);
-            if (!tr.docChanged || value.patterns.length === 0) return value;
-            return mappedState(value, tr);
+            const meta = tr.getMeta(lexiconKey) as LexiconMeta | undefined;
+            const mapped = tr.docChanged ? mappedState(value, tr) : value;
+            if (meta && 'words' in meta) return fullState(next.doc, meta.words, mapped.drawnRange);
+            if (meta && 'drawnRange' in meta) return withDrawn(next.doc, { ...mapped, drawnRange: meta.drawnRange });
+            return mapped;
           },
         },
+        view: (view) => (canMeasureLayout ? followVisibleBlocks(view) : {}),
         props: {
-          decorations: (state) => lexiconKey.getState(state)?.decorations ?? DecorationSet.empty,
+          decorations: (state) => lexiconKey.getState(state)?.drawn ?? DecorationSet.empty,
         },
       }),
     ];
@@ -133,7 +200,12 @@ export const LexiconHighlight = Extension.create<{ words: readonly string[] }>({
 
 /** A transaction that replaces the lexicon; it keeps the document, the selection and the undo history. */
 export function setLexiconWords(state: EditorState, words: readonly string[]): Transaction {
-  return state.tr.setMeta(lexiconKey, words).setMeta('addToHistory', false);
+  return state.tr.setMeta(lexiconKey, { words } satisfies LexiconMeta).setMeta('addToHistory', false);
+}
+
+/** A transaction that draws the occurrences inside [from, to] only, the blocks on screen. */
+export function setDrawnRange(state: EditorState, drawnRange: Range): Transaction {
+  return state.tr.setMeta(lexiconKey, { drawnRange } satisfies LexiconMeta).setMeta('addToHistory', false);
 }
 
 /** Whether the words differ from the ones the editor underlines now. */

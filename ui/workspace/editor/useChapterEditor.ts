@@ -3,7 +3,7 @@
 // document with its word count and a serialiser of that very document.
 
 import { getHTMLFromFragment, useEditor, type Editor } from '@tiptap/react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import type { EditorChange } from '../session/autosave';
 import { chapterExtensions } from './extensions';
 import { lexiconChanged, setLexiconWords } from './lexiconHighlight';
@@ -49,7 +49,8 @@ export function useChapterEditor(options: ChapterEditorOptions): { editor: Edito
     editor.view.dispatch(setLexiconWords(editor.state, lexiconWords));
   }, [editor, lexiconWords]);
 
-  return { editor, countWords: (current) => counter(current.state.doc) };
+  const countWords = useCallback((current: Editor) => counter(current.state.doc), [counter]);
+  return { editor, countWords };
 }
 
 /** The editable area is spell-checked in the novel's language. */
