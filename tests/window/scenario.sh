@@ -38,11 +38,11 @@ ended_within() {  # ended_within <seconds>: the process is gone in time; its sta
 case $name in
   fullscreen)
     start
-    wait_for '^eval' || fail "no result"
+    wait_for '^eval' 30 || fail "no result"
     result=$(grep '^eval' "$home/out")
-    [[ "$result" == *'"isFull":true'* && "$result" == *'"isFullAfter":false'* ]] || fail "$result"
-    [[ "$result" == *'"before":[800,600]'* && "$result" == *'"after":[800,600]'* ]] || fail "frame not restored: $result"
-    [[ "$result" != *'"full":[800,600]'* ]] || fail "the window did not grow: $result"
+    # eval: ["800x600","<full>",true,"800x600",false]
+    [[ "$result" =~ ^eval:\ \[\"800x600\",\"([0-9]+x[0-9]+)\",true,\"800x600\",false\]$ ]] || fail "$result"
+    [[ "${BASH_REMATCH[1]}" != "800x600" ]] || fail "the window did not grow: $result"
     ;;
   downloads)
     start
@@ -83,7 +83,7 @@ case $name in
     start
     wait_for '^eval' || fail "no result"
     result=$(grep '^eval' "$home/out")
-    expected='eval: ["sqlite:quillmere.db",[1,1],[{"s":"ñandú","n":7}],"Command plugin:sql|close not allowed by ACL",[0,1,2,250,255]]'
+    expected='eval: ["sqlite:quillmere.db",[1,1],"s,n","ñandú",7,"Command plugin:sql|close not allowed by ACL",[0,1,2,250,255]]'
     [[ "$result" == "$expected" ]] || fail "$result"
     ;;
   type_and_close)

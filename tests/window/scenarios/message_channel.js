@@ -18,4 +18,6 @@ await invoke('plugin:fs|write_file', new Uint8Array([0, 1, 2, 250, 255]), {
 });
 const bytes = await invoke('plugin:fs|read_file', { path: docs + '/Quillmere/bytes.bin' });
 out.bytes = Array.from(new Uint8Array(bytes));
-return [out.load, out.insert, out.rows, out.refused, out.bytes];
+// Plain values only: the window test tool's printout does not keep object key order.
+const row = out.rows[0];
+return [out.load, out.insert, Object.keys(row).join(','), row.s, row.n, out.refused, out.bytes];
