@@ -106,14 +106,19 @@ describe('the library', () => {
       await expect.poll(() => cardTitles(page)).toEqual(shown);
     }
     await filter.fill('');
+    // Created a second apart whatever the machine's speed (two novels of one second would both
+    // show the higher id first under either date order).
+    await query("UPDATE novels SET created_at = datetime(created_at, '-1 minute') WHERE title = 'Bruma del Norte'");
+    await openLibrary(page);
+    await expect.poll(() => cardTitles(page)).toHaveLength(2);
     await sortBy(page, 'A - Z');
-    expect(await cardTitles(page)).toEqual(['Ámbar', 'Bruma del Norte']);
+    await expect.poll(() => cardTitles(page)).toEqual(['Ámbar', 'Bruma del Norte']);
     await sortBy(page, 'Z - A');
-    expect(await cardTitles(page)).toEqual(['Bruma del Norte', 'Ámbar']);
+    await expect.poll(() => cardTitles(page)).toEqual(['Bruma del Norte', 'Ámbar']);
     await sortBy(page, 'Más antiguas');
-    expect(await cardTitles(page)).toEqual(['Bruma del Norte', 'Ámbar']);
+    await expect.poll(() => cardTitles(page)).toEqual(['Bruma del Norte', 'Ámbar']);
     await sortBy(page, 'Más recientes');
-    expect(await cardTitles(page)).toEqual(['Ámbar', 'Bruma del Norte']);
+    await expect.poll(() => cardTitles(page)).toEqual(['Ámbar', 'Bruma del Norte']);
   });
 
   it('shows the list view with totals and a progress bar full only for a novel with chapters', async () => {
