@@ -16,11 +16,6 @@ bool is_external_address(const std::string& uri) {
   return std::regex_search(uri, pattern);
 }
 
-bool is_own_origin(const std::string& uri) {
-  std::string origin = std::string(GtkPlatform::kOrigin) + "/";
-  return uri.rfind(origin, 0) == 0 || uri == GtkPlatform::kOrigin;
-}
-
 }  // namespace
 
 struct GtkCallbacks {
@@ -59,7 +54,7 @@ struct GtkCallbacks {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(action_decision);
     WebKitURIRequest* request = webkit_navigation_action_get_request(action);
     std::string uri = webkit_uri_request_get_uri(request);
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_own_origin(uri)) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && is_own_address(uri)) {
       webkit_policy_decision_use(decision);
       return TRUE;
     }

@@ -77,20 +77,17 @@ class WebViewLink : public PageLink {
   std::string label_;
 };
 
-void dispatch(App& app, CommandRequest request, Responder done) {
-  app.dispatcher().dispatch(std::move(request), std::move(done));
+// True when the web view shows our own pages.
+bool is_local_content(WebKitWebView* view) {
+  const char* uri = webkit_web_view_get_uri(view);
+  return uri && is_own_address(uri);
 }
 
 }  // namespace
 
-bool is_local_content(WebKitWebView* view) {
-  const char* uri = webkit_web_view_get_uri(view);
+bool is_own_address(const std::string& uri) {
   std::string origin = std::string(GtkPlatform::kOrigin) + "/";
-  return uri && std::strncmp(uri, origin.c_str(), origin.size()) == 0;
-}
-
-std::shared_ptr<PageLink> make_page_link(GtkPlatform& platform, const std::string& label) {
-  return std::make_shared<WebViewLink>(platform, label);
+  return uri == GtkPlatform::kOrigin || uri.rfind(origin, 0) == 0;
 }
 
 void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeRequest* request,
@@ -123,18 +120,16 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
     }
   }
   command.body = read_body(request);
-  command.page = make_page_link(platform, label);
+  command.page = std::make_shared<WebViewLink>(platform, label);
   g_object_ref(request);
-  bool answered = app.dispatcher().dispatch(std::move(command), [request](Reply reply) {
+  // A wrong bridge key gets no reply at all: the request stays open until the page goes away.
+  app.dispatcher().dispatch(std::move(command), [request](Reply reply) {
     on_main([request, reply = std::move(reply)] {
       finish(request, 200, reply.body.content_type(), reply.body.serialized(),
              {{"Quillmere-Result", reply.ok ? "ok" : "error"}});
       g_object_unref(request);
     });
   });
-  if (!answered) {
-    // A wrong bridge key gets no reply at all; the request is left open until the page goes away.
-  }
 }
 
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
@@ -165,7 +160,7 @@ void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view,
   auto link = std::make_shared<WebViewLink>(platform, label);
   command.page = link;
   uint32_t ok_id = msg["callback"].get<uint32_t>(), error_id = msg["error"].get<uint32_t>();
-  dispatch(app, std::move(command), [link, ok_id, error_id](Reply reply) {
+  app.dispatcher().dispatch(std::move(command), [link, ok_id, error_id](Reply reply) {
     json body;
     if (reply.body.kind == Payload::Kind::Bytes) {
       body = json::array();

@@ -17,10 +17,7 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
                            const std::string& message);
 
-// Where the page's channel messages go: script evaluation in the web view, on the main thread.
-std::shared_ptr<PageLink> make_page_link(GtkPlatform& platform, const std::string& label);
-
-// True when the web view shows our own pages.
-bool is_local_content(WebKitWebView* view);
+// True for an address of our own pages' private origin.
+bool is_own_address(const std::string& uri);
 
 }  // namespace qm
