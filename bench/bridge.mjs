@@ -37,19 +37,28 @@ async function inProcess() {
   return { raw: figure(stdout, 'a'), dispatched: figure(stdout, 'b') };
 }
 
-// Runs in the page: the same table, text and statement as bench_sql, through window.__QUILLMERE__.
+// Runs in the page: the same statement and text as bench_sql, through window.__QUILLMERE__, on a
+// chapter of the page's own schema (the page lays it out at start-up; this waits for it).
 async function pageLoop({ seconds, update, htmlBytes }) {
   const invoke = window.__QUILLMERE__.invoke;
   const db = 'sqlite:quillmere.db';
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   await invoke('plugin:sql|load', { db });
-  await invoke('plugin:sql|execute', {
+  const laidOut = "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN ('novels', 'chapters')";
+  for (let i = 0; (await invoke('plugin:sql|select', { db, query: laidOut, values: [] }))[0].n < 2; i++) {
+    if (i > 200) throw new Error('the page did not lay out its schema');
+    await sleep(50);
+  }
+  const [, novel] = await invoke('plugin:sql|execute', {
     db,
-    query:
-      'CREATE TABLE chapters (id INTEGER PRIMARY KEY AUTOINCREMENT, novel_id INTEGER, title TEXT, ' +
-      'content TEXT, word_count INTEGER DEFAULT 0, updated_at DATETIME DEFAULT CURRENT_TIMESTAMP)',
+    query: "INSERT INTO novels (title) VALUES ('Banco de pruebas')",
     values: [],
   });
-  await invoke('plugin:sql|execute', { db, query: "INSERT INTO chapters (novel_id, title, content) VALUES (1, 'Uno', '')", values: [] });
+  const [, chapter] = await invoke('plugin:sql|execute', {
+    db,
+    query: "INSERT INTO chapters (novel_id, title, content, order_index) VALUES ($1, 'Uno', '', 1)",
+    values: [novel],
+  });
   const paragraph =
     '<p>La lluvia golpeaba los cristales de la torre mientras <em>Ilvana</em> repasaba el mapa, ' +
     'contando en silencio los pasos que la separaban del puerto.</p>\n';
@@ -57,7 +66,7 @@ async function pageLoop({ seconds, update, htmlBytes }) {
   const words = Math.floor(htmlBytes / 6);
   const step = (i) => {
     const html = base.slice(0, 10) + String.fromCharCode(97 + (i % 26)) + base.slice(11);
-    return invoke('plugin:sql|execute', { db, query: update, values: [html, words + (i % 7), 1] });
+    return invoke('plugin:sql|execute', { db, query: update, values: [html, words + (i % 7), chapter] });
   };
   for (let i = 0; i < 20; i++) await step(i);
   let n = 0;
