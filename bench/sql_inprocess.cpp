@@ -134,8 +134,7 @@ int main(int argc, char** argv) {
 
   std::printf("chapter UPDATE with %zu bytes of HTML, %.1f s per run\n", texts[0].size(), seconds);
   std::printf("(a) raw SQLite, prepared statement      %10.1f statements/s\n", raw);
-  std::printf("(b) plugin:sql|execute via dispatcher   %10.1f statements/s  (reply %zu bytes)\n", bridged,
-              reply_bytes);
+  std::printf("(b) plugin:sql|execute via dispatcher   %10.1f statements/s  (reply %zu bytes)\n", bridged, reply_bytes);
   std::printf("(c) SqlService::execute directly        %10.1f statements/s\n", direct);
   std::printf("ratio b/a                               %10.3f\n", bridged / raw);
   std::printf("ratio c/a                               %10.3f\n", direct / raw);

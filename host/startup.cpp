@@ -16,7 +16,7 @@ namespace qm {
 
 namespace {
 
-constexpr size_t kContextStackSize = 8 * 1024 * 1024;
+constexpr size_t kContextStackSize = size_t{8} * 1024 * 1024;
 
 // Writes a start-up failure to the error stream and ends the process with status 101.
 [[noreturn]] void panic(const std::string& message) {

@@ -26,5 +26,8 @@ if [[ ! -d node_modules ]] || [[ package-lock.json -nt node_modules/.package-loc
 fi
 npm run build
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The test command builds the host's own code with warnings as errors, as CI does.
+werror=OFF
+[[ "${1:-}" == "--tests" ]] && werror=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_WERROR=$werror >/dev/null
 cmake --build build -j"$(nproc)"

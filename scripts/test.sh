@@ -34,6 +34,7 @@ fi
 # WebKit under a virtual display without GPU: software rendering.
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1
 
+step "host format and checks (clang-format, clang-tidy)" scripts/check-host.sh
 step "host tests (ctest)" ctest --test-dir build --output-on-failure -j"$(nproc)"
 step "page tests (vitest)" npx vitest run
 if [[ -f vitest.e2e.config.ts ]]; then

@@ -8,8 +8,7 @@ namespace qm {
 
 const AssetEntry* AssetTable::find(std::string_view key) const {
   auto end = entries_ + count_;
-  auto it = std::lower_bound(entries_, end, key,
-                             [](const AssetEntry& e, std::string_view k) { return e.key < k; });
+  auto it = std::lower_bound(entries_, end, key, [](const AssetEntry& e, std::string_view k) { return e.key < k; });
   return (it != end && it->key == key) ? it : nullptr;
 }
 
@@ -53,10 +52,14 @@ size_t utf8_sequence(const std::string& s, size_t i) {
   if (c < 0x80) return 1;
   size_t n;
   uint32_t cp;
-  if ((c & 0xE0) == 0xC0) n = 2, cp = c & 0x1F;
-  else if ((c & 0xF0) == 0xE0) n = 3, cp = c & 0x0F;
-  else if ((c & 0xF8) == 0xF0) n = 4, cp = c & 0x07;
-  else return 0;
+  if ((c & 0xE0) == 0xC0)
+    n = 2, cp = c & 0x1F;
+  else if ((c & 0xF0) == 0xE0)
+    n = 3, cp = c & 0x0F;
+  else if ((c & 0xF8) == 0xF0)
+    n = 4, cp = c & 0x07;
+  else
+    return 0;
   if (i + n > s.size()) return 0;
   for (size_t k = 1; k < n; ++k) {
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
@@ -84,7 +87,10 @@ std::string sniff(std::string_view b) {
   if (starts(std::string_view("\x00\x00\x01\x00", 4))) return "image/vnd.microsoft.icon";
   if (starts("%PDF-")) return "application/pdf";
   if (starts("PK\x03\x04")) return "application/zip";
-  if (starts(std::string_view("\x00" "asm", 4))) return "application/wasm";
+  if (starts(std::string_view("\x00"
+                              "asm",
+                              4)))
+    return "application/wasm";
   return {};
 }
 
@@ -150,8 +156,8 @@ std::string asset_key_for(const AssetTable& table, std::string_view uri) {
   if (auto q = path.find_first_of("?#"); q != std::string_view::npos) path = path.substr(0, q);
   if (!path.empty() && path.back() == '/') path.remove_suffix(1);
   std::string decoded = percent_decode_lossy(path);
-  std::string rel = decoded.empty() ? std::string("index.html")
-                                    : (decoded.front() == '/' ? decoded.substr(1) : decoded);
+  std::string rel =
+      decoded.empty() ? std::string("index.html") : (decoded.front() == '/' ? decoded.substr(1) : decoded);
   for (const std::string& candidate : {rel, rel + ".html", rel + "/index.html", std::string("index.html")}) {
     std::string key = "/" + candidate;
     if (table.contains(key)) return key;

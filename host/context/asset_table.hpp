@@ -14,7 +14,7 @@ namespace qm {
 struct AssetBlob {
   const unsigned char* data;  // Brotli stream
   size_t size;
-  size_t raw_size;            // size once decompressed
+  size_t raw_size;  // size once decompressed
 };
 
 struct AssetEntry {
@@ -26,8 +26,12 @@ class AssetTable {
  public:
   AssetTable(const AssetEntry* entries, size_t count, const AssetBlob* values, size_t value_count,
              const std::string_view* script_hashes, size_t hash_count)
-      : entries_(entries), count_(count), values_(values), value_count_(value_count),
-        hashes_(script_hashes), hash_count_(hash_count) {}
+      : entries_(entries),
+        count_(count),
+        values_(values),
+        value_count_(value_count),
+        hashes_(script_hashes),
+        hash_count_(hash_count) {}
 
   // Decompressed bytes of the entry, or nothing.
   std::optional<std::string> get(std::string_view key) const;

@@ -17,10 +17,11 @@ AppConfig default_app_config() {
 // A 32 x 32 badge: a rounded square in the brand's indigo with a light quill stroke.
 WindowIcon default_window_icon() {
   WindowIcon icon;
-  icon.rgba.resize(32 * 32 * 4);
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      uint8_t* px = &icon.rgba[(y * 32 + x) * 4];
+  icon.rgba.resize(size_t{32} * 32 * 4);
+  for (int row = 0; row < 32; ++row) {
+    for (int col = 0; col < 32; ++col) {
+      uint8_t* px = &icon.rgba[(static_cast<size_t>(row) * 32 + col) * 4];
+      const auto x = static_cast<float>(col), y = static_cast<float>(row);
       // Rounded-square mask with radius 7.
       float cx = std::fmax(std::fmax(7.f - x, x - 24.f), 0.f);
       float cy = std::fmax(std::fmax(7.f - y, y - 24.f), 0.f);
@@ -28,7 +29,7 @@ WindowIcon default_window_icon() {
       float alpha = std::fmin(std::fmax(0.5f - outside, 0.f), 1.f);
       // The quill: a slanted band from the lower left to the upper right.
       float d = std::fabs((x - 6.f) + (y - 26.f)) / 1.414f;
-      bool stroke = d < 1.8f && x > 7 && x < 25;
+      bool stroke = d < 1.8f && col > 7 && col < 25;
       px[0] = stroke ? 245 : 79;
       px[1] = stroke ? 240 : 70;
       px[2] = stroke ? 230 : 229;

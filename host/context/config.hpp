@@ -9,6 +9,7 @@
 
 #include "context/asset_table.hpp"
 #include "context/permissions.hpp"
+#include "context/version.hpp"
 
 namespace qm {
 
@@ -30,13 +31,13 @@ struct UpdaterConfig {
 
 struct PackageInfo {
   std::string name = "Quillmere";
-  std::string version = "1.0.3";
+  std::string version = kVersion;
   std::string authors = "you";
 };
 
 struct AppConfig {
   std::string product_name = "Quillmere";
-  std::string version = "1.0.3";
+  std::string version = kVersion;
   std::string identifier = "com.tolvane.quillmere";
   std::vector<WindowConfig> windows;
   UpdaterConfig updater;

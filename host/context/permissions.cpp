@@ -23,8 +23,7 @@ bool glob_match(const std::string& pattern, const std::string& text) {
   return p == pattern.size();
 }
 
-std::vector<const Grant*> PermissionSet::check(const std::string& key, const std::string& window,
-                                               bool local) const {
+std::vector<const Grant*> PermissionSet::check(const std::string& key, const std::string& window, bool local) const {
   std::vector<const Grant*> out;
   auto it = commands_.find(key);
   if (it == commands_.end()) return out;
@@ -71,12 +70,12 @@ PermissionSet PermissionSet::main_window() {
     set.commands_["plugin:" + service + "|" + name].push_back(Grant{true, {"main"}, scope});
   };
 
-  grant("app", {"bundle_type", "identifier", "name", "register_listener", "remove_listener", "version",
-                "host_version"});
+  grant("app",
+        {"bundle_type", "identifier", "name", "register_listener", "remove_listener", "version", "host_version"});
   grant("event", {"emit", "emit_to", "listen", "unlisten"});
   // File service: application-folder defaults without a path scope, then the scoped grants.
-  grant("fs", {"mkdir", "read_dir", "read_file", "read_text_file", "read_text_file_lines",
-               "read_text_file_lines_next", "exists", "scope-app-index", "scope-app-recursive"});
+  grant("fs", {"mkdir", "read_dir", "read_file", "read_text_file", "read_text_file_lines", "read_text_file_lines_next",
+               "exists", "scope-app-index", "scope-app-recursive"});
   scoped("fs", "write_file", 1);
   scoped("fs", "open", 1);
   scoped("fs", "write", 1);
@@ -84,28 +83,65 @@ PermissionSet PermissionSet::main_window() {
   scoped("fs", "mkdir", 3);
   scoped("fs", "read_file", 4);
   grant("image", {"from_bytes", "from_path", "new", "rgba", "size"});
-  grant("menu", {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new",
-                 "popup", "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu",
-                 "set_as_help_menu_for_nsapp", "set_as_window_menu", "set_as_windows_menu_for_nsapp",
-                 "set_checked", "set_enabled", "set_icon", "set_text", "text"});
-  grant("path", {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
-                 "resolve_directory"});
+  grant("menu", {"append",
+                 "create_default",
+                 "get",
+                 "insert",
+                 "is_checked",
+                 "is_enabled",
+                 "items",
+                 "new",
+                 "popup",
+                 "prepend",
+                 "remove",
+                 "remove_at",
+                 "set_accelerator",
+                 "set_as_app_menu",
+                 "set_as_help_menu_for_nsapp",
+                 "set_as_window_menu",
+                 "set_as_windows_menu_for_nsapp",
+                 "set_checked",
+                 "set_enabled",
+                 "set_icon",
+                 "set_text",
+                 "text"});
+  grant("path", {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve", "resolve_directory"});
   grant("process", {"exit", "restart"});
   grant("resources", {"close"});
   grant("shell", {"open", "open"});
   grant("sql", {"execute", "load", "select", "execute_batch"});
   grant("tray", {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template", "set_menu",
-                 "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip",
-                 "set_visible"});
+                 "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"});
   grant("updater", {"check", "download", "install", "download_and_install"});
   grant("updater", {"check", "download", "install", "download_and_install"});
   grant("webview", {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"});
-  grant("window", {"available_monitors", "current_monitor", "cursor_position", "get_all_windows",
-                   "inner_position", "inner_size", "internal_toggle_maximize", "is_always_on_top",
-                   "is_closable", "is_decorated", "is_enabled", "is_focused", "is_fullscreen",
-                   "is_maximizable", "is_maximized", "is_minimizable", "is_minimized", "is_resizable",
-                   "is_visible", "monitor_from_point", "outer_position", "outer_size", "primary_monitor",
-                   "scale_factor", "set_fullscreen", "theme", "title"});
+  grant("window", {"available_monitors",
+                   "current_monitor",
+                   "cursor_position",
+                   "get_all_windows",
+                   "inner_position",
+                   "inner_size",
+                   "internal_toggle_maximize",
+                   "is_always_on_top",
+                   "is_closable",
+                   "is_decorated",
+                   "is_enabled",
+                   "is_focused",
+                   "is_fullscreen",
+                   "is_maximizable",
+                   "is_maximized",
+                   "is_minimizable",
+                   "is_minimized",
+                   "is_resizable",
+                   "is_visible",
+                   "monitor_from_point",
+                   "outer_position",
+                   "outer_size",
+                   "primary_monitor",
+                   "scale_factor",
+                   "set_fullscreen",
+                   "theme",
+                   "title"});
   grant("keyring", {"protect", "unprotect"});
 
   const ScopeEntry documents{{"$DOCUMENT/**"}, {}};

@@ -7,14 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "framework/command.hpp"
-
 namespace qm {
 
+// Path patterns a file command may touch, taken from the matching grants' scopes.
+struct PathScope {
+  std::vector<std::string> allow;  // patterns such as "$DOCUMENT/**"
+  std::vector<std::string> deny;
+};
+
 struct Grant {
-  bool local_only = true;                     // only application content served by the asset protocol
-  std::vector<std::string> windows{"main"};   // glob patterns over the window label
-  std::optional<int> scope;                   // index into the scope table
+  bool local_only = true;                    // only application content served by the asset protocol
+  std::vector<std::string> windows{"main"};  // glob patterns over the window label
+  std::optional<int> scope;                  // index into the scope table
 };
 
 struct ScopeEntry {
@@ -29,7 +33,6 @@ class PermissionSet {
   // The union of the scopes of the given grants joined with the service's global scope.
   PathScope scope_for(const std::string& key, const std::vector<const Grant*>& grants) const;
 
-  bool has_key(const std::string& key) const { return commands_.count(key) != 0; }
   const std::map<std::string, std::vector<Grant>>& commands() const { return commands_; }
   const std::map<int, ScopeEntry>& scopes() const { return scopes_; }
 
@@ -38,10 +41,6 @@ class PermissionSet {
   // Text of a refusal for a key without a matching grant.
   static std::string refusal(const std::string& key) { return "Command " + key + " not allowed by ACL"; }
   static std::string not_found(const std::string& key) { return "Command " + key + " not found"; }
-
-  // Key-protection commands of the assistant keys.
-  static constexpr const char* kProtectKey = "plugin:keyring|protect";
-  static constexpr const char* kUnprotectKey = "plugin:keyring|unprotect";
 
  private:
   std::map<std::string, std::vector<Grant>> commands_;

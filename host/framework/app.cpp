@@ -1,14 +1,7 @@
 #include "framework/app.hpp"
 
-#include <spawn.h>
-#include <unistd.h>
-
-#include <fstream>
-#include <iterator>
-
 #include "framework/page_scripts.hpp"
-
-extern char** environ;
+#include "platform/process.hpp"
 
 namespace qm {
 
@@ -86,26 +79,8 @@ int AppBuilder::run(Context context) {
   platform_.run(app);
   app.exit_event();
   resources_.clear();
-  if (app.restart_requested()) restart_process();
+  if (app.restart_requested()) start_again();
   return app.exit_code();
-}
-
-void restart_process() {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<std::string> args;
-  for (size_t start = 0; start < all.size();) {
-    size_t end = all.find('\0', start);
-    if (end == std::string::npos) end = all.size();
-    args.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid;
-  // A failure to start the new process is not reported and changes nothing else.
-  posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ);
 }
 
 }  // namespace qm

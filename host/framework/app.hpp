@@ -91,7 +91,4 @@ class AppBuilder {
   ResourceTable resources_;
 };
 
-// Starts the same executable again with the same arguments, without waiting for it.
-void restart_process();
-
 }  // namespace qm

@@ -12,8 +12,7 @@ std::string Payload::content_type() const {
 }
 
 std::string Payload::serialized() const {
-  if (kind == Kind::Json)
-    return data.empty() ? value.dump(-1, ' ', false, json::error_handler_t::replace) : data;
+  if (kind == Kind::Json) return data.empty() ? value.dump(-1, ' ', false, json::error_handler_t::replace) : data;
   return data;
 }
 

@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "context/permissions.hpp"
+
 namespace qm {
 
 using json = nlohmann::json;
@@ -31,8 +33,8 @@ struct CommandError : std::runtime_error {
 struct Payload {
   enum class Kind { Json, Text, Bytes };
   Kind kind = Kind::Json;
-  json value;         // Kind::Json
-  std::string data;   // Kind::Text and Kind::Bytes; for Kind::Json, JSON text already written
+  json value;        // Kind::Json
+  std::string data;  // Kind::Text and Kind::Bytes; for Kind::Json, JSON text already written
 
   static Payload of(json v) { return Payload{Kind::Json, std::move(v), {}}; }
   // A JSON reply already written out, e.g. rows whose keys must keep column order.
@@ -54,12 +56,6 @@ struct Reply {
 
 // Called exactly once with the reply; may be called from any thread.
 using Responder = std::function<void(Reply)>;
-
-// Path patterns a file command may touch, taken from the matching grants' scopes.
-struct PathScope {
-  std::vector<std::string> allow;  // patterns such as "$DOCUMENT/**"
-  std::vector<std::string> deny;
-};
 
 // What the page side can receive besides replies: ordered channel messages.
 class PageLink {
@@ -86,16 +82,16 @@ class ChannelHandle {
 };
 
 struct Invocation {
-  std::string key;       // "plugin:sql|execute"
-  std::string service;   // "sql"
-  std::string command;   // "execute"
+  std::string key;      // "plugin:sql|execute"
+  std::string service;  // "sql"
+  std::string command;  // "execute"
   std::string window = "main";
   bool local = true;
-  json args = json::object();                 // JSON body (an empty object with a raw body)
-  std::optional<std::string> raw;             // raw body (application/octet-stream)
-  std::map<std::string, std::string> headers; // request headers, names in lower case
-  PathScope scope;                            // filled by the dispatcher from the grants
-  std::shared_ptr<PageLink> page;             // for channels; may be null in tests
+  json args = json::object();                  // JSON body (an empty object with a raw body)
+  std::optional<std::string> raw;              // raw body (application/octet-stream)
+  std::map<std::string, std::string> headers;  // request headers, names in lower case
+  PathScope scope;                             // filled by the dispatcher from the grants
+  std::shared_ptr<PageLink> page;              // for channels; may be null in tests
 
   // Named argument extraction; throws the "invalid args" text when missing or ill-typed.
   const json& arg(const std::string& name) const;

@@ -18,10 +18,6 @@ bool split_key(const std::string& key, std::string& service, std::string& comman
   return !service.empty() && !command.empty();
 }
 
-bool same_key(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
 Reply run(const CommandSpec& spec, Invocation& inv) {
   try {
     return Reply::success(spec.run(inv));

@@ -9,20 +9,10 @@
 
 #include "context/permissions.hpp"
 #include "framework/command.hpp"
+#include "framework/command_request.hpp"
 #include "framework/worker_pool.hpp"
 
 namespace qm {
-
-struct CommandRequest {
-  std::string key;            // "plugin:sql|execute", already URI-decoded
-  std::string window = "main";
-  bool local = true;          // the page is our own content served by the asset protocol
-  std::string bridge_key;
-  std::string content_type;   // "application/json" or "application/octet-stream"
-  std::string body;
-  std::map<std::string, std::string> headers;  // names in lower case
-  std::shared_ptr<PageLink> page;
-};
 
 class Dispatcher {
  public:
@@ -37,7 +27,6 @@ class Dispatcher {
   bool dispatch(CommandRequest request, Responder done);
 
   const std::string& bridge_key() const { return bridge_key_; }
-  bool has_command(const std::string& key) const { return commands_.count(key) != 0; }
 
   // A fresh random bridge key (libsodium), 32 bytes as hex.
   static std::string random_key();

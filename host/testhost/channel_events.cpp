@@ -4,8 +4,10 @@ namespace qm::testhost {
 
 void ChannelEvents::post_channel(uint32_t channel_id, uint64_t index, const json& message, bool end) {
   json body = {{"index", index}};
-  if (end) body["end"] = true;
-  else body["message"] = message;
+  if (end)
+    body["end"] = true;
+  else
+    body["message"] = message;
   {
     std::lock_guard lock(mutex_);
     pending_.push_back(json::array({channel_id, std::move(body)}));

@@ -26,7 +26,9 @@ void HeadlessPlatform::run(App& app) {
   }
 }
 
-void HeadlessPlatform::create_window(App&, const WindowConfig& config) { fullscreen_[config.label] = config.fullscreen; }
+void HeadlessPlatform::create_window(App&, const WindowConfig& config) {
+  fullscreen_[config.label] = config.fullscreen;
+}
 
 bool HeadlessPlatform::open_external(const std::string& url) {
   std::lock_guard lock(links_mutex_);

@@ -12,8 +12,8 @@ namespace qm::testhost {
 
 namespace {
 
-constexpr size_t kMaxHead = 64 * 1024;
-constexpr size_t kMaxBody = 512u * 1024 * 1024;
+constexpr size_t kMaxHead = size_t{64} * 1024;
+constexpr size_t kMaxBody = size_t{512} * 1024 * 1024;
 
 std::string lower(std::string text) {
   for (auto& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -96,7 +96,8 @@ HttpConnection::ReadResult HttpConnection::read_request(HttpRequest& request) {
   size_t length = 0;
   std::string declared = request.header("content-length");
   if (!declared.empty()) {
-    if (!std::all_of(declared.begin(), declared.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+    if (!std::all_of(declared.begin(), declared.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
         declared.size() > 12)
       return ReadResult::Malformed;
     length = std::stoull(declared);
@@ -115,7 +116,7 @@ bool HttpConnection::write_response(const HttpResponse& response, bool keep_aliv
   out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
   out += "Cache-Control: no-store\r\n";
   out += keep_alive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
-  for (const auto& [name, value] : response.headers) out += name + ": " + value + "\r\n";
+  for (const auto& [name, value] : response.headers) out.append(name).append(": ").append(value).append("\r\n");
   out += "\r\n";
   out += response.body;
   size_t sent = 0;

@@ -12,8 +12,8 @@ namespace qm::testhost {
 
 struct HttpRequest {
   std::string method;
-  std::string target;  // as sent: path plus optional query
-  std::string path;    // target without query and fragment, still percent-encoded
+  std::string target;                          // as sent: path plus optional query
+  std::string path;                            // target without query and fragment, still percent-encoded
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
   bool keep_alive = true;

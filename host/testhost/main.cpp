@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "context/config.hpp"
-#include "framework/xdg_folders.hpp"
+#include "platform/xdg_folders.hpp"
 #include "services/host_services.hpp"
 #include "testhost/headless_platform.hpp"
 #include "testhost/testhost_server.hpp"
@@ -34,8 +34,10 @@ struct Options {
 };
 
 [[noreturn]] void usage(const std::string& problem) {
-  std::fprintf(stderr, "quillmere-testhost: %s\nusage: quillmere-testhost [--port N] [--data DIR] "
-               "[--documents DIR] [--downloads DIR]\n", problem.c_str());
+  std::fprintf(stderr,
+               "quillmere-testhost: %s\nusage: quillmere-testhost [--port N] [--data DIR] "
+               "[--documents DIR] [--downloads DIR]\n",
+               problem.c_str());
   std::exit(2);
 }
 

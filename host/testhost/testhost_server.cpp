@@ -23,14 +23,6 @@ namespace {
 constexpr auto kHeldRequestLimit = std::chrono::minutes(10);
 constexpr auto kPollLimit = std::chrono::seconds(25);
 
-// Same-length comparison that does not stop at the first difference.
-bool same_key(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
-}
-
 // Adds the bridge script as the first element of the page's head.
 std::string with_init_script(std::string html) {
   static const std::string tag = std::string("<script src=\"") + TestHostServer::kInitScriptPath + "\"></script>";
@@ -62,11 +54,17 @@ struct ReplySlot {
   bool refused = false;
 
   void answer(Reply r) {
-    { std::lock_guard lock(mutex); reply = std::move(r); }
+    {
+      std::lock_guard lock(mutex);
+      reply = std::move(r);
+    }
     ready.notify_all();
   }
   void refuse() {
-    { std::lock_guard lock(mutex); refused = true; }
+    {
+      std::lock_guard lock(mutex);
+      refused = true;
+    }
     ready.notify_all();
   }
 };
@@ -121,9 +119,7 @@ void TestHostServer::serve(int fd) {
     HttpRequest request;
     switch (connection.read_request(request)) {
       case HttpConnection::ReadResult::Closed: return;
-      case HttpConnection::ReadResult::Malformed:
-        connection.write_response(plain(400, "bad request"), false);
-        return;
+      case HttpConnection::ReadResult::Malformed: connection.write_response(plain(400, "bad request"), false); return;
       case HttpConnection::ReadResult::TooLarge:
         connection.write_response(plain(413, "request too large"), false);
         return;
@@ -171,17 +167,14 @@ bool TestHostServer::command(HttpConnection& connection, const HttpRequest& requ
   call.key = percent_decode_lossy(request.path.substr(std::strlen(kCommandPath)));
   call.window = "main";
   call.local = true;
-  for (const auto& [name, value] : request.headers) {
-    if (name == "quillmere-key") call.bridge_key = value;
-    else if (name == "content-type") call.content_type = value;
-    else call.headers[name] = value;
-  }
+  for (const auto& [name, value] : request.headers) add_request_header(call, name, value);
   call.body = request.body;
   call.page = channel_events_;
 
   auto slot = std::make_shared<ReplySlot>();
   platform_.post([app = app_, call = std::move(call), slot]() mutable {
-    bool accepted = app->dispatcher().dispatch(std::move(call), [slot](Reply reply) { slot->answer(std::move(reply)); });
+    bool accepted =
+        app->dispatcher().dispatch(std::move(call), [slot](Reply reply) { slot->answer(std::move(reply)); });
     if (!accepted) slot->refuse();
   });
   std::unique_lock lock(slot->mutex);

@@ -72,10 +72,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  struct Entry { std::string key; size_t value; };
+  struct Entry {
+    std::string key;
+    size_t value;
+  };
   std::vector<Entry> entries;
   std::map<std::string, size_t> value_of_raw;  // raw bytes -> value index
-  struct Value { size_t offset, size, raw_size; };
+  struct Value {
+    size_t offset, size, raw_size;
+  };
   std::vector<Value> values;
   std::string blob;
   std::vector<std::pair<std::string, std::string>> hashes;  // key, hash

@@ -25,11 +25,11 @@ class AppServicesTest : public ::testing::Test {
 
 TEST_F(AppServicesTest, ApplicationInformationComesFromTheConfiguration) {
   AppService app(env);
-  EXPECT_EQ(run(app, "version").value, "1.0.3");
+  EXPECT_EQ(run(app, "version").value, kVersion);
   EXPECT_EQ(run(app, "name").value, "Quillmere");
   EXPECT_EQ(run(app, "identifier").value, "com.tolvane.quillmere");
   EXPECT_EQ(run(app, "bundle_type").value, nullptr);
-  EXPECT_EQ(run(app, "host_version").value, "1.0.3");
+  EXPECT_EQ(run(app, "host_version").value, kVersion);
 }
 
 TEST_F(AppServicesTest, ProcessCommandsReachTheDesktop) {
@@ -38,7 +38,9 @@ TEST_F(AppServicesTest, ProcessCommandsReachTheDesktop) {
   EXPECT_EQ(desktop.restarts, 1);
   run(process, "exit", {{"code", 3}});
   EXPECT_EQ(desktop.exits, std::vector<int>{3});
-  EXPECT_EQ(rejection([&] { run(process, "exit", {{"code", "3"}}); }),
+  EXPECT_EQ(rejection([&] {
+              run(process, "exit", {{"code", "3"}});
+            }),
             "invalid args `code` for command `exit`: invalid type: expected i32");
   EXPECT_EQ(desktop.exits.size(), 1u);
 }
@@ -49,16 +51,21 @@ TEST_F(AppServicesTest, FullScreenGoesOnAndOff) {
   EXPECT_EQ(run(window, "is_fullscreen", {{"label", "main"}}).value, true);
   run(window, "set_fullscreen", {{"label", "main"}, {"value", false}});
   EXPECT_EQ(run(window, "is_fullscreen", {{"label", "main"}}).value, false);
-  EXPECT_EQ(rejection([&] { run(window, "set_fullscreen", {{"label", "main"}, {"value", "yes"}}); }),
+  EXPECT_EQ(rejection([&] {
+              run(window, "set_fullscreen", {{"label", "main"}, {"value", "yes"}});
+            }),
             "invalid args `value` for command `set_fullscreen`: invalid type: expected a boolean");
-  EXPECT_EQ(rejection([&] { run(window, "set_fullscreen", {{"label", "other"}, {"value", true}}); }),
+  EXPECT_EQ(rejection([&] {
+              run(window, "set_fullscreen", {{"label", "other"}, {"value", true}});
+            }),
             "window not found");
 }
 
 TEST_F(AppServicesTest, ShellOpensOnlyMailPhoneAndWebAddresses) {
   ShellService shell(env);
-  const std::string refusal = std::string("Scoped command argument at position 0 was found, but failed regex validation ") +
-                              "^((mailto:\\w+)|(tel:\\w+)|(https?://\\w+)).+";
+  const std::string refusal =
+      std::string("Scoped command argument at position 0 was found, but failed regex validation ") +
+      "^((mailto:\\w+)|(tel:\\w+)|(https?://\\w+)).+";
   struct Case {
     std::string address;
     bool opens;
@@ -86,7 +93,9 @@ TEST_F(AppServicesTest, ShellOpensOnlyMailPhoneAndWebAddresses) {
   EXPECT_EQ(desktop.opened, expected);
 
   desktop.open_result = false;
-  EXPECT_EQ(rejection([&] { run(shell, "open", {{"path", "https://example.org"}}); }),
+  EXPECT_EQ(rejection([&] {
+              run(shell, "open", {{"path", "https://example.org"}});
+            }),
             "the address could not be opened in the default handler");
 }
 

@@ -23,7 +23,11 @@ class FakePlatform : public Platform {
  public:
   bool fail_window = false;
   std::string scripts;
-  Folders folders(const std::string& identifier) override { return Folders{"/tmp/" + identifier}; }
+  Folders folders(const std::string& identifier) override {
+    Folders f;
+    f.app_data = "/tmp/" + identifier;
+    return f;
+  }
   void run(App& app) override {
     events.push_back("loop");
     app.ready();

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "context/config.hpp"
-#include "framework/download_names.hpp"
-#include "framework/xdg_folders.hpp"
+#include "platform/download_names.hpp"
+#include "platform/xdg_folders.hpp"
 
 namespace qm {
 namespace {
@@ -15,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(Config, BuiltInValues) {
   AppConfig c = default_app_config();
   EXPECT_EQ(c.product_name, "Quillmere");
-  EXPECT_EQ(c.version, "1.0.3");
+  EXPECT_EQ(c.version, kVersion);
   EXPECT_EQ(c.identifier, "com.tolvane.quillmere");
   ASSERT_EQ(c.windows.size(), 1u);
   EXPECT_EQ(c.windows[0].label, "main");
@@ -29,6 +31,16 @@ TEST(Config, BuiltInValues) {
             std::string::npos);
   EXPECT_EQ(c.updater.pubkey.size(), 152u);
   EXPECT_EQ(default_window_icon().rgba.size(), 4096u);
+}
+
+// The pages' package and the host carry one version: the project version of CMakeLists.txt.
+TEST(Config, PackageJsonCarriesTheHostVersion) {
+  std::ifstream in(fs::path(QM_SOURCE_DIR) / "package.json");
+  ASSERT_TRUE(in) << "no package.json in " << QM_SOURCE_DIR;
+  auto package = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(package.is_object());
+  EXPECT_EQ(package.value("version", ""), kVersion);
+  EXPECT_EQ(PackageInfo{}.version, kVersion);
 }
 
 struct ScopedEnv {

@@ -50,14 +50,16 @@ TEST_F(FsCommandsTest, PictureFolderIsCreatedThenWrittenAndReadBack) {
   call("mkdir", {{"path", "Quillmere/images"}, {"options", {{"baseDir", 6}, {"recursive", true}}}});
 
   const std::string picture("\x89PNG\r\n\x1a\n\0\0\xff", 11);
-  auto inv = write_request(picture, {{"path", "Quillmere%2Fimages%2Fportada%20%C3%B1.png"}, {"options", R"({"baseDir":6})"}});
+  auto inv =
+      write_request(picture, {{"path", "Quillmere%2Fimages%2Fportada%20%C3%B1.png"}, {"options", R"({"baseDir":6})"}});
   EXPECT_EQ(run(*service, inv).value, nullptr);
   Payload back = call("read_file", {{"path", at("Quillmere/images/portada ñ.png")}});
   EXPECT_EQ(back.kind, Payload::Kind::Bytes);
   EXPECT_EQ(back.data, picture);
 
   // Writing again replaces the whole content.
-  auto shorter = write_request(std::string("ab"), {{"path", "Quillmere%2Fimages%2Fportada%20%C3%B1.png"}, {"options", R"({"baseDir":6})"}});
+  auto shorter = write_request(
+      std::string("ab"), {{"path", "Quillmere%2Fimages%2Fportada%20%C3%B1.png"}, {"options", R"({"baseDir":6})"}});
   run(*service, shorter);
   EXPECT_EQ(read_text(docs / "Quillmere/images/portada ñ.png"), "ab");
 
@@ -75,16 +77,22 @@ TEST_F(FsCommandsTest, FailuresNameThePathAndTheSystemText) {
     json args;
     std::string error;
   } cases[] = {
-      {"mkdir", {{"path", "a/b"}, {"options", base}},
+      {"mkdir",
+       {{"path", "a/b"}, {"options", base}},
        "failed to create directory at path: " + at("a/b") + " with error: No such file or directory"},
-      {"mkdir", {{"path", "file.txt/sub"}, {"options", recursive}},
+      {"mkdir",
+       {{"path", "file.txt/sub"}, {"options", recursive}},
        "failed to create directory at path: " + at("file.txt/sub") + " with error: Not a directory"},
-      {"read_file", {{"path", at("missing.png")}},
+      {"read_file",
+       {{"path", at("missing.png")}},
        "failed to open file at path: " + at("missing.png") + " with error: No such file or directory"},
-      {"read_file", {{"path", docs.string()}},
+      {"read_file",
+       {{"path", docs.string()}},
        "failed to read file as text at path: " + docs.string() + " with error: Is a directory"},
       {"exists", {{"path", "x"}, {"options", {{"baseDir", 14}}}}, "unsupported base directory: 14"},
-      {"exists", {{"options", base}}, "invalid args `path` for command `exists`: command exists missing required key path"},
+      {"exists",
+       {{"options", base}},
+       "invalid args `path` for command `exists`: command exists missing required key path"},
       {"read_file", {{"path", 5}}, "invalid args `path` for command `read_file`: invalid type: expected a string"},
   };
   for (const auto& c : cases) {
@@ -103,16 +111,20 @@ TEST_F(FsCommandsTest, WriteFileRequestChecks) {
       {std::nullopt, ok_headers, "unexpected invoke body"},
       {std::string("x"), {{"options", R"({"baseDir":6})"}}, "missing file path"},
       {std::string("x"), {{"path", "bad%FF.bin"}, {"options", R"({"baseDir":6})"}}, "path is not a valid UTF-8"},
-      {std::string("x"), {{"path", "x.bin"}, {"options", "{baseDir"}},
+      {std::string("x"),
+       {{"path", "x.bin"}, {"options", "{baseDir"}},
        "invalid args `options` for command `write_file`: expected a JSON object"},
-      {std::string("x"), {{"path", "locked/x.bin"}, {"options", R"({"baseDir":6})"}},
-       "failed to open file at path: " + at("locked/x.bin") + " with error: " +
-           (geteuid() == 0 ? "Is a directory" : "Permission denied")},
+      {std::string("x"),
+       {{"path", "locked/x.bin"}, {"options", R"({"baseDir":6})"}},
+       "failed to open file at path: " + at("locked/x.bin") +
+           " with error: " + (geteuid() == 0 ? "Is a directory" : "Permission denied")},
   };
   // A folder the write cannot go into (as root, a folder standing where the file should be).
   stdfs::create_directories(docs / "locked");
-  if (geteuid() == 0) stdfs::create_directories(docs / "locked" / "x.bin");
-  else chmod((docs / "locked").c_str(), 0500);
+  if (geteuid() == 0)
+    stdfs::create_directories(docs / "locked" / "x.bin");
+  else
+    chmod((docs / "locked").c_str(), 0500);
   for (auto& c : cases) {
     SCOPED_TRACE(c.error);
     auto inv = write_request(c.body, c.headers);

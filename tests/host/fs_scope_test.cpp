@@ -144,7 +144,9 @@ TEST_F(FsScopeTest, ScopeDecidesAloneWhatIsAllowed) {
 
   scope = {{"$DOCUMENT/**"}, {"$DOCUMENT/Quillmere/**"}};
   EXPECT_EQ(rejection([&] { call("read_file", {{"path", note}}); }), "forbidden path: " + note);
-  EXPECT_EQ(rejection([&] { call("read_file", {{"path", (docs / "alias" / "note.txt").string()}}); }),
+  EXPECT_EQ(rejection([&] {
+              call("read_file", {{"path", (docs / "alias" / "note.txt").string()}});
+            }),
             "forbidden path: " + (docs / "alias" / "note.txt").string());
 
   scope = {{"$APPDATA/**"}, {}};
@@ -158,13 +160,16 @@ TEST_F(FsScopeTest, DocumentsFolderReachedThroughALinkStillCounts) {
   service = std::make_unique<FsService>(env);
   EXPECT_EQ(call("read_file", {{"path", (tmp / "docs-link" / "Quillmere" / "note.txt").string()}}).data, "inside");
   EXPECT_EQ(call("read_file", {{"path", (docs / "Quillmere" / "note.txt").string()}}).data, "inside");
-  EXPECT_NE(rejection([&] { call("read_file", {{"path", (tmp / "docs-link" / "escape" / "secret.txt").string()}}); }), "");
+  EXPECT_NE(rejection([&] {
+              call("read_file", {{"path", (tmp / "docs-link" / "escape" / "secret.txt").string()}});
+            }),
+            "");
 }
 
 TEST(FsPathResolution, FollowsLinksAlongTheWholePath) {
   TempDir tmp;
   stdfs::create_directories(tmp / "real" / "deep");
-  stdfs::create_directory_symlink("real/deep", tmp / "rel");     // relative target
+  stdfs::create_directory_symlink("real/deep", tmp / "rel");                    // relative target
   stdfs::create_symlink("../../elsewhere/file", tmp / "real" / "deep" / "up");  // dangling, climbs
   stdfs::create_symlink("loop2", tmp / "loop1");
   stdfs::create_symlink("loop1", tmp / "loop2");

@@ -76,12 +76,12 @@ TEST_F(KeyringTest, DamagedOrForeignValuesAreRefusedWithOneText) {
   };
   auto other = file_service(tmp / "other" / "keyring.key");
   const std::string values[] = {
-      flipped(0),                                   // nonce
-      flipped(30),                                  // ciphertext
-      flipped(raw.size() - 1),                      // tag
+      flipped(0),                                       // nonce
+      flipped(30),                                      // ciphertext
+      flipped(raw.size() - 1),                          // tag
       "qmk1:" + base64(raw.substr(0, raw.size() - 1)),  // cut short
-      "qmk1:" + base64(raw.substr(0, 20)),             // shorter than nonce and tag
-      sealed.substr(5),                             // without its mark
+      "qmk1:" + base64(raw.substr(0, 20)),              // shorter than nonce and tag
+      sealed.substr(5),                                 // without its mark
       "qmk2:" + sealed.substr(5),
       sealed + "A",
       "qmk1:***",

@@ -47,7 +47,8 @@ TEST(PathService, ResolvesDocumentsAndJoinsThroughCommands) {
   } cases[] = {
       {"resolve_directory", {{"directory", 7}}, "unsupported base directory: 7"},
       {"resolve_directory", json::object(),
-       "invalid args `directory` for command `resolve_directory`: command resolve_directory missing required key directory"},
+       "invalid args `directory` for command `resolve_directory`: command resolve_directory missing required key "
+       "directory"},
       {"join", {{"paths", "a/b"}}, "invalid args `paths` for command `join`: invalid type: expected a sequence"},
       {"join", {{"paths", {"a", 1}}}, "invalid args `paths` for command `join`: invalid type: expected a string"},
   };

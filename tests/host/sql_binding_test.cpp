@@ -16,8 +16,8 @@ class SqlBindingTest : public SqlTest {
 struct StoredCase {
   const char* column;
   json value;
-  const char* stored;       // JSON text of the value read back
-  const char* storage;      // typeof() of the stored value
+  const char* stored;   // JSON text of the value read back
+  const char* storage;  // typeof() of the stored value
 };
 
 TEST_F(SqlBindingTest, ValuesAreBoundByJsonKindAndStoredByColumnAffinity) {

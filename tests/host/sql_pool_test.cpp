@@ -119,7 +119,7 @@ TEST_F(SqlPoolTest, StatementCacheKeepsTheMostRecentlyUsed) {
     auto first = s.statements.prepare(s.db, "SELECT 1").first;
     s.statements.prepare(s.db, "SELECT 2");
     EXPECT_EQ(s.statements.prepare(s.db, "SELECT 1").first, first);  // hit, now most recent
-    s.statements.prepare(s.db, "SELECT 3");                           // evicts "SELECT 2"
+    s.statements.prepare(s.db, "SELECT 3");                          // evicts "SELECT 2"
     EXPECT_EQ(s.statements.size(), 2u);
     EXPECT_EQ(s.statements.prepare(s.db, "SELECT 1").first, first);
     auto [none, used] = s.statements.prepare(s.db, "  -- only a comment");
@@ -130,7 +130,8 @@ TEST_F(SqlPoolTest, StatementCacheKeepsTheMostRecentlyUsed) {
 
 TEST_F(SqlPoolTest, UnopenableFileIsReportedWithTheDatabaseError) {
   sql::Pool pool(dir / "missing" / "x.db", {});
-  EXPECT_EQ(rejection([&] { pool.acquire(); }), "error returned from database: (code: 14) unable to open database file");
+  EXPECT_EQ(rejection([&] { pool.acquire(); }),
+            "error returned from database: (code: 14) unable to open database file");
   EXPECT_EQ(pool.open_connections(), 0u);
 }
 

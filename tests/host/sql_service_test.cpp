@@ -91,7 +91,8 @@ TEST_F(SqlServiceTest, DatabaseErrorsCarryTheExtendedCode) {
   } cases[] = {
       {"SELECT * FROM nope", "error returned from database: (code: 1) no such table: nope"},
       {"SELEC 1", "error returned from database: (code: 1) near \"SELEC\": syntax error"},
-      {"INSERT INTO parent (k) VALUES ('a')", "error returned from database: (code: 2067) UNIQUE constraint failed: parent.k"},
+      {"INSERT INTO parent (k) VALUES ('a')",
+       "error returned from database: (code: 2067) UNIQUE constraint failed: parent.k"},
       {"INSERT INTO parent (k, v) VALUES ('b', NULL)",
        "error returned from database: (code: 1299) NOT NULL constraint failed: parent.v"},
       {"INSERT INTO child VALUES (42)", "error returned from database: (code: 787) FOREIGN KEY constraint failed"},
@@ -104,12 +105,19 @@ TEST_F(SqlServiceTest, DatabaseErrorsCarryTheExtendedCode) {
 
 TEST_F(SqlServiceTest, ArgumentsAreChecked) {
   service->load(kDb);
-  EXPECT_EQ(rejection([&] { call("execute", {{"db", kDb}, {"query", "SELECT 1"}}); }),
+  EXPECT_EQ(rejection([&] {
+              call("execute", {{"db", kDb}, {"query", "SELECT 1"}});
+            }),
             "invalid args `values` for command `execute`: command execute missing required key values");
-  EXPECT_EQ(rejection([&] { call("select", {{"db", kDb}, {"query", 3}, {"values", json::array()}}); }),
+  EXPECT_EQ(rejection([&] {
+              call("select", {{"db", kDb}, {"query", 3}, {"values", json::array()}});
+            }),
             "invalid args `query` for command `select`: invalid type: expected a string");
-  EXPECT_EQ(rejection([&] { call("execute_batch", {{"db", kDb}, {"statements", json::array({{{"values", json::array()}}})}}); }),
-            "invalid args `statements` for command `execute_batch`: statement 1 needs a query text and a values sequence");
+  EXPECT_EQ(
+      rejection([&] {
+        call("execute_batch", {{"db", kDb}, {"statements", json::array({{{"values", json::array()}}})}});
+      }),
+      "invalid args `statements` for command `execute_batch`: statement 1 needs a query text and a values sequence");
 }
 
 class SqlBatchTest : public SqlTest {
@@ -126,18 +134,20 @@ class SqlBatchTest : public SqlTest {
 
 TEST_F(SqlBatchTest, RunsInOrderAndRepliesEachPair) {
   exec("INSERT INTO b (id, v) VALUES (10, 'old')");
-  Payload reply = call("execute_batch", {{"db", kDb},
-                                         {"statements", json::array({stmt("DELETE FROM b"),
-                                                                     stmt("INSERT INTO b (v) VALUES ($1)", json::array({"x"})),
-                                                                     stmt("INSERT INTO b (v) VALUES ($1)", json::array({"y"}))})}});
+  Payload reply = call(
+      "execute_batch",
+      {{"db", kDb},
+       {"statements", json::array({stmt("DELETE FROM b"), stmt("INSERT INTO b (v) VALUES ($1)", json::array({"x"})),
+                                   stmt("INSERT INTO b (v) VALUES ($1)", json::array({"y"}))})}});
   EXPECT_EQ(reply.value, json::parse("[[1,10],[1,1],[1,2]]"));
   EXPECT_EQ(rows("SELECT v FROM b ORDER BY id").dump(), R"([{"v":"x"},{"v":"y"}])");
 }
 
 TEST_F(SqlBatchTest, FailingStatementRollsEverythingBack) {
   exec("INSERT INTO b (v) VALUES ('before')");
-  const json statements = json::array({stmt("DELETE FROM b"), stmt("INSERT INTO b (v) VALUES ($1)", json::array({"new"})),
-                                       stmt("INSERT INTO b (v) VALUES (NULL)"), stmt("INSERT INTO b (v) VALUES ('after')")});
+  const json statements =
+      json::array({stmt("DELETE FROM b"), stmt("INSERT INTO b (v) VALUES ($1)", json::array({"new"})),
+                   stmt("INSERT INTO b (v) VALUES (NULL)"), stmt("INSERT INTO b (v) VALUES ('after')")});
   EXPECT_EQ(rejection([&] { service->execute_batch(kDb, statements); }),
             "error returned from database: (code: 1299) NOT NULL constraint failed: b.v");
   EXPECT_EQ(rows("SELECT v FROM b").dump(), R"([{"v":"before"}])");
@@ -147,8 +157,8 @@ TEST_F(SqlBatchTest, FailingStatementRollsEverythingBack) {
 }
 
 TEST_F(SqlBatchTest, TransactionEndedInsideTheBatchStopsIt) {
-  const json statements = json::array({stmt("INSERT INTO b (v) VALUES ('one')"), stmt("COMMIT"),
-                                       stmt("INSERT INTO b (v) VALUES ('unguarded')")});
+  const json statements = json::array(
+      {stmt("INSERT INTO b (v) VALUES ('one')"), stmt("COMMIT"), stmt("INSERT INTO b (v) VALUES ('unguarded')")});
   EXPECT_EQ(rejection([&] { service->execute_batch(kDb, statements); }),
             "transaction ended before the batch finished, at statement 2");
   EXPECT_EQ(rows("SELECT count(*) AS c FROM b WHERE v = 'unguarded'")[0]["c"], 0);

@@ -27,14 +27,18 @@ TEST_F(UpdaterTest, FeedAnswerDecidesTheReply) {
       {"not found", {404, "no"}, fetch_failed},
       {"server error", {500, manifest("2.0.0", entry).dump()}, fetch_failed},
       {"not JSON", {200, "<html>"}, "the release JSON is not a JSON object"},
-      {"bad version", {200, R"({"version":"uno","platforms":{}})"},
+      {"bad version",
+       {200, R"({"version":"uno","platforms":{}})"},
        "the `version` field of the release JSON is not a semantic version"},
       {"no platforms", {200, no_platforms.dump()}, "the `platforms` field of the release JSON is not an object"},
-      {"other platform only", {200, windows_only.dump()},
+      {"other platform only",
+       {200, windows_only.dump()},
        "the platform `linux-x86_64` was not found on the response `platforms` object"},
-      {"no url", {200, manifest("1.1.0", {{"signature", "c2ln"}}).dump()},
+      {"no url",
+       {200, manifest("1.1.0", {{"signature", "c2ln"}}).dump()},
        "the `url` field was not set on the updater response"},
-      {"no signature", {200, manifest("1.1.0", {{"url", "http://127.0.0.1/x"}}).dump()},
+      {"no signature",
+       {200, manifest("1.1.0", {{"url", "http://127.0.0.1/x"}}).dump()},
        "the `signature` field was not set on the updater response"},
   };
   auto& updater = make_service();
@@ -52,7 +56,8 @@ TEST_F(UpdaterTest, FeedAnswerDecidesTheReply) {
 TEST_F(UpdaterTest, NewerVersionBecomesAPendingUpdate) {
   const json m = manifest("1.1.0", {{"url", server.url("/q.AppImage")}, {"signature", "c2ln"}});
   server.route("/linux/x86_64/1.0.3/latest.json", {200, m.dump()});
-  auto& updater = make_service({server.url("/{{target}}/%7B%7Barch%7D%7D/{{current_version}}/latest.json")}, key->pubkey());
+  auto& updater =
+      make_service({server.url("/{{target}}/%7B%7Barch%7D%7D/{{current_version}}/latest.json")}, key->pubkey());
 
   json info = run(updater, "check").value;
   EXPECT_EQ(info["currentVersion"], "1.0.3");
@@ -70,7 +75,8 @@ TEST_F(UpdaterTest, NewerVersionBecomesAPendingUpdate) {
 }
 
 TEST_F(UpdaterTest, EndpointsAreTriedInOrderAndTheLastFailureIsReported) {
-  EXPECT_EQ(rejection([&] { run(make_service({}, key->pubkey()), "check"); }), "Updater does not have any endpoints set.");
+  EXPECT_EQ(rejection([&] { run(make_service({}, key->pubkey()), "check"); }),
+            "Updater does not have any endpoints set.");
 
   const std::string unreachable = "http://127.0.0.1:" + std::to_string(TestHttpServer::unused_port()) + "/latest.json";
   std::string network = rejection([&] { run(make_service({unreachable}, key->pubkey()), "check"); });
@@ -78,7 +84,9 @@ TEST_F(UpdaterTest, EndpointsAreTriedInOrderAndTheLastFailureIsReported) {
 
   // A 404 after a network failure leaves the network failure as the last one.
   server.route("/missing.json", {404, ""});
-  EXPECT_EQ(rejection([&] { run(make_service({unreachable, server.url("/missing.json")}, key->pubkey()), "check"); }),
+  EXPECT_EQ(rejection([&] {
+              run(make_service({unreachable, server.url("/missing.json")}, key->pubkey()), "check");
+            }),
             network);
 
   // A failing first address does not stop a good second one.

@@ -61,6 +61,7 @@ class UpdaterTest : public ::testing::Test {
     other_key = std::make_unique<MinisignKey>(keys / "b");
     ASSERT_TRUE(key->ok() && other_key->ok());
     context.config = default_app_config();
+    context.config.version = "1.0.3";  // the running version the feeds of the tests compare against
     env.context = &context;
     env.desktop = &desktop;
     env.resources = &resources;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/process.hpp"
 #include "services/updater/installer.hpp"
 #include "updater_fixture.hpp"
 
@@ -73,7 +74,7 @@ TEST_F(UpdaterInstallTest, VerifiedInstallerIsHandedOverInBothSignatureVariants)
     EXPECT_EQ(launches[0].installer.parent_path().filename().string().rfind("quillmere-update-", 0), 0u);
     EXPECT_EQ(launches[0].mode, 0700u);
     std::vector<std::string> args{"/P", "/R", "/UPDATE", "/ARGS"};
-    for (const auto& a : update::own_arguments()) args.push_back(a);
+    for (const auto& a : own_arguments()) args.push_back(a);
     EXPECT_EQ(launches[0].args, args);
   }
 }

@@ -38,16 +38,14 @@ int main(int argc, char** argv) {
       webkit_web_view_call_async_javascript_function(
           view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
           [](GObject* source, GAsyncResult* result, gpointer) {
-            GError* error = nullptr;
-            JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+            g_autoptr(GError) error = nullptr;
+            g_autoptr(JSCValue) value =
+                webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
             if (error) {
               std::printf("eval error: %s\n", error->message);
-              g_error_free(error);
             } else {
-              char* text = jsc_value_to_json(value, 0);
+              g_autofree char* text = jsc_value_to_json(value, 0);
               std::printf("eval: %s\n", text ? text : "undefined");
-              g_free(text);
-              g_object_unref(value);
             }
             std::fflush(stdout);
           },

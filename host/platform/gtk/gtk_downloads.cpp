@@ -1,9 +1,10 @@
 #include "platform/gtk/gtk_downloads.hpp"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
-#include "framework/download_names.hpp"
+#include "platform/download_names.hpp"
 
 namespace qm {
 
@@ -19,9 +20,8 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpoin
   std::filesystem::create_directories(folder->path, ec);
   auto target = unique_download_path(folder->path, safe_download_name(suggested ? suggested : ""));
   webkit_download_set_allow_overwrite(download, FALSE);
-  gchar* uri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
+  g_autofree gchar* uri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
   if (uri) webkit_download_set_destination(download, uri);
-  g_free(uri);
   return TRUE;
 }
 
@@ -39,10 +39,12 @@ void on_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
 }  // namespace
 
 void connect_downloads(WebKitWebContext* context, const std::filesystem::path& downloads) {
-  auto* folder = new DownloadsFolder{downloads};  // lives as long as the web context
-  g_signal_connect_data(context, "download-started", G_CALLBACK(on_started), folder,
-                        [](gpointer data, GClosure*) { delete static_cast<DownloadsFolder*>(data); },
-                        GConnectFlags(0));
+  // The folder belongs to the signal handler, which lives as long as the web context.
+  g_signal_connect_data(
+      context, "download-started", G_CALLBACK(on_started),
+      std::make_unique<DownloadsFolder>(DownloadsFolder{downloads}).release(),
+      [](gpointer data, GClosure*) { std::unique_ptr<DownloadsFolder>(static_cast<DownloadsFolder*>(data)); },
+      GConnectFlags(0));
 }
 
 }  // namespace qm

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <regex>
 
-#include "framework/xdg_folders.hpp"
 #include "platform/gtk/gtk_downloads.hpp"
 #include "platform/gtk/gtk_requests.hpp"
+#include "platform/xdg_folders.hpp"
 
 namespace qm {
 
@@ -40,14 +40,13 @@ struct GtkCallbacks {
     auto* window = static_cast<GtkPlatform::Window*>(data);
     JSCValue* value = webkit_javascript_result_get_js_value(result);
     if (!jsc_value_is_string(value)) return;
-    char* text = jsc_value_to_string(value);
+    g_autofree char* text = jsc_value_to_string(value);
     handle_script_message(*window->platform->app_, *window->platform, window->view, window->label, text);
-    g_free(text);
   }
 
   // Keeps the window on our own pages: other addresses go to the desktop or nowhere.
-  static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
-                                   WebKitPolicyDecisionType type, gpointer data) {
+  static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer data) {
     auto* self = static_cast<GtkPlatform*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
     auto* action_decision = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
@@ -109,32 +108,32 @@ struct GtkCallbacks {
     auto* window = static_cast<GtkPlatform::Window*>(data);
     if (window->closing) return TRUE;  // already waiting for the page
     window->closing = true;
-    auto* guard = new CloseGuard{window->widget};
+    // The guard belongs to the page's answer, which always comes (with an error once the view
+    // is gone); the time limit closes the window even when the page does not answer.
+    auto* guard = std::make_unique<CloseGuard>(CloseGuard{window->widget}).release();
     g_object_add_weak_pointer(G_OBJECT(guard->widget), reinterpret_cast<gpointer*>(&guard->widget));
-    // The time limit: the window closes even when the page does not answer. The guard itself
-    // belongs to the page's answer, which always comes (with an error once the view is gone).
-    guard->timeout = g_timeout_add(kCloseGraceMs, [](gpointer d) -> gboolean {
-      auto* g = static_cast<CloseGuard*>(d);
-      g->timeout = 0;
-      close_now(g);
-      return G_SOURCE_REMOVE;
-    }, guard);
+    guard->timeout = g_timeout_add(
+        kCloseGraceMs,
+        [](gpointer d) -> gboolean {
+          auto* g = static_cast<CloseGuard*>(d);
+          g->timeout = 0;
+          close_now(g);
+          return G_SOURCE_REMOVE;
+        },
+        guard);
     webkit_web_view_call_async_javascript_function(
         window->view,
-        "if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush(); return true;", -1,
-        nullptr, nullptr, nullptr, nullptr,
+        "if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush(); return true;", -1, nullptr,
+        nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer d) {
-          GError* error = nullptr;
-          JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-          if (error) {
+          std::unique_ptr<CloseGuard> g(static_cast<CloseGuard*>(d));
+          g_autoptr(GError) error = nullptr;
+          g_autoptr(JSCValue) value =
+              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+          if (!value && error)
             g_log("quillmere", G_LOG_LEVEL_DEBUG, "close: the page's pending saves failed: %s", error->message);
-            g_error_free(error);
-          }
-          if (value) g_object_unref(value);
-          auto* g = static_cast<CloseGuard*>(d);
           if (g->timeout) g_source_remove(g->timeout);
-          close_now(g);
-          delete g;
+          close_now(g.get());
         },
         guard);
     return TRUE;
@@ -166,10 +165,9 @@ Folders GtkPlatform::folders(const std::string& identifier) {
 
 WebKitWebContext* GtkPlatform::web_context() {
   if (context_) return context_;
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+  g_autoptr(WebKitWebsiteDataManager) data = webkit_website_data_manager_new(
       "base-data-directory", folders_.app_local.c_str(), "base-cache-directory", folders_.app_cache.c_str(), nullptr);
   context_ = webkit_web_context_new_with_website_data_manager(data);
-  g_object_unref(data);
   webkit_web_context_register_uri_scheme(context_, kScheme, GtkCallbacks::on_scheme, this, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context_);
   webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
@@ -200,27 +198,24 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   gtk_window_set_default_size(GTK_WINDOW(window->widget), config.width, config.height);
   gtk_window_set_resizable(GTK_WINDOW(window->widget), config.resizable);
   const WindowIcon& icon = app.context().default_icon;
-  if (icon.rgba.size() == static_cast<size_t>(icon.width * icon.height * 4)) {
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
-                                                 icon.height, icon.width * 4, nullptr, nullptr);
+  if (icon.rgba.size() == static_cast<size_t>(icon.width) * icon.height * 4) {
+    g_autoptr(GdkPixbuf) pixbuf = gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
+                                                           icon.height, icon.width * 4, nullptr, nullptr);
     gtk_window_set_icon(GTK_WINDOW(window->widget), pixbuf);
-    g_object_unref(pixbuf);
   }
 
-  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  g_autoptr(WebKitUserContentManager) content = webkit_user_content_manager_new();
   json transport = {{"endpoint", std::string(kOrigin) + kCommandPath}, {"messageHandler", "quillmere"}};
   std::string scripts = app.page_start_scripts(config.label, transport);
-  WebKitUserScript* script = webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  g_autoptr(WebKitUserScript) script =
+      webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
-  webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler(content, "quillmere");
-  g_signal_connect(content, "script-message-received::quillmere", G_CALLBACK(GtkCallbacks::on_message),
-                   window.get());
+  g_signal_connect(content, "script-message-received::quillmere", G_CALLBACK(GtkCallbacks::on_message), window.get());
 
-  window->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context(),
-                                              "user-content-manager", content, nullptr));
-  g_object_unref(content);
+  window->view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context(), "user-content-manager", content, nullptr));
   if (!window->view) throw std::runtime_error("the web view could not be created");
   g_signal_connect(window->view, "decide-policy", G_CALLBACK(GtkCallbacks::on_decide_policy), this);
   g_signal_connect(window->view, "create", G_CALLBACK(GtkCallbacks::on_create), this);
@@ -238,20 +233,19 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
 }
 
 bool GtkPlatform::open_external(const std::string& url) {
-  GError* error = nullptr;
+  g_autoptr(GError) error = nullptr;
   gboolean ok = g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error);
-  if (error) {
-    std::fprintf(stderr, "quillmere: could not open an address in the default handler: %s\n", error->message);
-    g_error_free(error);
-  }
+  if (error) std::fprintf(stderr, "quillmere: could not open an address in the default handler: %s\n", error->message);
   return ok;
 }
 
 void GtkPlatform::set_fullscreen(const std::string& label, bool on) {
   auto it = windows_.find(label);
   if (it == windows_.end()) throw CommandError("window not found");
-  if (on) gtk_window_fullscreen(GTK_WINDOW(it->second->widget));
-  else gtk_window_unfullscreen(GTK_WINDOW(it->second->widget));
+  if (on)
+    gtk_window_fullscreen(GTK_WINDOW(it->second->widget));
+  else
+    gtk_window_unfullscreen(GTK_WINDOW(it->second->widget));
   it->second->fullscreen = on;
 }
 
@@ -269,26 +263,32 @@ void GtkPlatform::close_all_windows() {
 
 void GtkPlatform::request_restart() {
   app_->set_restart_requested();
-  g_idle_add([](gpointer data) -> gboolean {
-    static_cast<GtkPlatform*>(data)->close_all_windows();
-    return G_SOURCE_REMOVE;
-  }, this);
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        static_cast<GtkPlatform*>(data)->close_all_windows();
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }
 
 void GtkPlatform::request_exit(int code) {
   app_->set_exit_code(code);
-  g_idle_add([](gpointer data) -> gboolean {
-    static_cast<GtkPlatform*>(data)->close_all_windows();
-    return G_SOURCE_REMOVE;
-  }, this);
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        static_cast<GtkPlatform*>(data)->close_all_windows();
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }
 
 void GtkPlatform::release_windows() {
   // Called from a worker just before the process ends: hide the windows on the main thread.
-  g_idle_add([](gpointer data) -> gboolean {
-    for (auto& [label, window] : static_cast<GtkPlatform*>(data)->windows_) gtk_widget_hide(window->widget);
-    return G_SOURCE_REMOVE;
-  }, this);
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        for (auto& [label, window] : static_cast<GtkPlatform*>(data)->windows_) gtk_widget_hide(window->widget);
+        return G_SOURCE_REMOVE;
+      },
+      this);
 }
 
 }  // namespace qm

@@ -10,38 +10,45 @@ namespace qm {
 
 namespace {
 
-// Runs fn on the main thread.
-void on_main(std::function<void()> fn) {
-  auto* boxed = new std::function<void()>(std::move(fn));
+using MainJob = std::function<void()>;
+
+// Runs fn on the main thread; the job belongs to the main context until it has run.
+void on_main(MainJob fn) {
   g_main_context_invoke_full(
       nullptr, G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
+        (*static_cast<MainJob*>(data))();
         return G_SOURCE_REMOVE;
       },
-      boxed, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+      std::make_unique<MainJob>(std::move(fn)).release(),
+      [](gpointer data) { std::unique_ptr<MainJob>(static_cast<MainJob*>(data)); });
+}
+
+// A reference on a scheme request, held until its reply is written (on the main thread).
+using RequestRef = std::shared_ptr<WebKitURISchemeRequest>;
+RequestRef hold(WebKitURISchemeRequest* request) {
+  return RequestRef(static_cast<WebKitURISchemeRequest*>(g_object_ref(request)),
+                    [](WebKitURISchemeRequest* r) { g_object_unref(r); });
 }
 
 void finish(WebKitURISchemeRequest* request, int status, const std::string& content_type, const std::string& body,
             const std::vector<std::pair<std::string, std::string>>& headers) {
-  GBytes* bytes = g_bytes_new(body.data(), body.size());
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
+  g_autoptr(GBytes) bytes = g_bytes_new(body.data(), body.size());
+  g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_autoptr(WebKitURISchemeResponse) response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
   webkit_uri_scheme_response_set_status(response, status, nullptr);
   webkit_uri_scheme_response_set_content_type(response, content_type.c_str());
   SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
   soup_message_headers_append(h, "Content-Type", content_type.c_str());
   for (const auto& [name, value] : headers) soup_message_headers_append(h, name.c_str(), value.c_str());
-  webkit_uri_scheme_response_set_http_headers(response, h);
+  webkit_uri_scheme_response_set_http_headers(response, h);  // takes the headers
   webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
-  g_bytes_unref(bytes);
 }
 
 std::string read_body(WebKitURISchemeRequest* request) {
   std::string body;
-  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  g_autoptr(GInputStream) stream = webkit_uri_scheme_request_get_http_body(request);
   if (!stream) return body;
   char buffer[65536];
   for (;;) {
@@ -49,7 +56,6 @@ std::string read_body(WebKitURISchemeRequest* request) {
     if (n <= 0) break;
     body.append(buffer, static_cast<size_t>(n));
   }
-  g_object_unref(stream);
   return body;
 }
 
@@ -61,8 +67,10 @@ class WebViewLink : public PageLink {
   WebViewLink(GtkPlatform& platform, std::string label) : platform_(platform), label_(std::move(label)) {}
   void post_channel(uint32_t channel_id, uint64_t index, const json& message, bool end) override {
     json msg = {{"index", index}};
-    if (end) msg["end"] = true;
-    else msg["message"] = message;
+    if (end)
+      msg["end"] = true;
+    else
+      msg["message"] = message;
     evaluate("window.__QUILLMERE__.__channel(" + std::to_string(channel_id) + "," + msg.dump() + ")");
   }
   void evaluate(std::string script) {
@@ -90,8 +98,7 @@ bool is_own_address(const std::string& uri) {
   return uri == GtkPlatform::kOrigin || uri.rfind(origin, 0) == 0;
 }
 
-void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeRequest* request,
-                           const std::string& label) {
+void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeRequest* request, const std::string& label) {
   std::string uri = webkit_uri_scheme_request_get_uri(request);
   std::string path = webkit_uri_scheme_request_get_path(request);
   if (path.rfind(GtkPlatform::kCommandPath, 0) != 0) {
@@ -101,9 +108,8 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
     return;
   }
   CommandRequest command;
-  char* key = g_uri_unescape_string(path.c_str() + std::strlen(GtkPlatform::kCommandPath), nullptr);
+  g_autofree char* key = g_uri_unescape_string(path.c_str() + std::strlen(GtkPlatform::kCommandPath), nullptr);
   command.key = key ? key : "";
-  g_free(key);
   command.window = label;
   WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
   command.local = view && is_local_content(view);
@@ -111,23 +117,15 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
     SoupMessageHeadersIter it;
     soup_message_headers_iter_init(&it, headers);
     const char *name, *value;
-    while (soup_message_headers_iter_next(&it, &name, &value)) {
-      std::string lower = name;
-      for (auto& c : lower) c = static_cast<char>(g_ascii_tolower(c));
-      if (lower == "quillmere-key") command.bridge_key = value;
-      else if (lower == "content-type") command.content_type = value;
-      else command.headers[lower] = value;
-    }
+    while (soup_message_headers_iter_next(&it, &name, &value)) add_request_header(command, name, value);
   }
   command.body = read_body(request);
   command.page = std::make_shared<WebViewLink>(platform, label);
-  g_object_ref(request);
   // A wrong bridge key gets no reply at all: the request stays open until the page goes away.
-  app.dispatcher().dispatch(std::move(command), [request](Reply reply) {
-    on_main([request, reply = std::move(reply)] {
-      finish(request, 200, reply.body.content_type(), reply.body.serialized(),
+  app.dispatcher().dispatch(std::move(command), [held = hold(request)](Reply reply) {
+    on_main([held, reply = std::move(reply)] {
+      finish(held.get(), 200, reply.body.content_type(), reply.body.serialized(),
              {{"Quillmere-Result", reply.ok ? "ok" : "error"}});
-      g_object_unref(request);
     });
   });
 }
@@ -160,7 +158,7 @@ void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view,
   auto link = std::make_shared<WebViewLink>(platform, label);
   command.page = link;
   uint32_t ok_id = msg["callback"].get<uint32_t>(), error_id = msg["error"].get<uint32_t>();
-  app.dispatcher().dispatch(std::move(command), [link, ok_id, error_id](Reply reply) {
+  app.dispatcher().dispatch(std::move(command), [link, ok_id, error_id](const Reply& reply) {
     json body;
     if (reply.body.kind == Payload::Kind::Bytes) {
       body = json::array();

@@ -10,8 +10,7 @@ namespace qm {
 class GtkPlatform;
 
 // Answers one request of the private scheme (an asset, or a command under the command path).
-void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeRequest* request,
-                           const std::string& label);
+void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeRequest* request, const std::string& label);
 
 // A command that arrived through the web view's message channel (the bridge's fallback).
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,

@@ -24,7 +24,9 @@ std::string system_text(int err) { return std::generic_category().message(err); 
 struct Fd {
   int fd;
   explicit Fd(int f) : fd(f) {}
-  ~Fd() { if (fd >= 0) ::close(fd); }
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
 };
@@ -53,20 +55,15 @@ std::vector<CommandSpec> FsService::commands() {
     return [this, fn](Invocation& inv) { return (this->*fn)(inv); };
   };
   return {
-      {"exists", false, bind(&FsService::exists)},
-      {"mkdir", false, bind(&FsService::mkdir)},
-      {"read_file", true, bind(&FsService::read_file)},
-      {"read_text_file", false, bind(&FsService::read_text_file)},
-      {"write_file", true, bind(&FsService::write_file)},
-      {"read_dir", false, bind(&FsService::read_dir)},
+      {"exists", false, bind(&FsService::exists)},        {"mkdir", false, bind(&FsService::mkdir)},
+      {"read_file", true, bind(&FsService::read_file)},   {"read_text_file", false, bind(&FsService::read_text_file)},
+      {"write_file", true, bind(&FsService::write_file)}, {"read_dir", false, bind(&FsService::read_dir)},
   };
 }
 
-FsService::Target FsService::target(const std::string& path_text, const json* options,
-                                    const PathScope& scope) const {
+FsService::Target FsService::target(const std::string& path_text, const json* options, const PathScope& scope) const {
   std::filesystem::path path = fs::parse_path_argument(path_text);
-  const json* base = options && options->is_object() && options->contains("baseDir") &&
-                             !(*options)["baseDir"].is_null()
+  const json* base = options && options->is_object() && options->contains("baseDir") && !(*options)["baseDir"].is_null()
                          ? &(*options)["baseDir"]
                          : nullptr;
   if (base) {

@@ -70,8 +70,7 @@ std::optional<std::filesystem::path> folder_variable(const std::string& name, co
   return std::nullopt;
 }
 
-bool match_parts(const std::vector<PatternPart>& pat, size_t pi, const std::vector<std::string>& comps,
-                 size_t ci) {
+bool match_parts(const std::vector<PatternPart>& pat, size_t pi, const std::vector<std::string>& comps, size_t ci) {
   if (pi == pat.size()) return ci == comps.size();
   const auto& p = pat[pi];
   if (p.kind == PatternPart::AnyDepth) {
@@ -80,8 +79,7 @@ bool match_parts(const std::vector<PatternPart>& pat, size_t pi, const std::vect
     return false;
   }
   if (ci == comps.size()) return false;
-  bool ok = p.kind == PatternPart::Literal ? p.text == comps[ci]
-                                           : fnmatch(p.text.c_str(), comps[ci].c_str(), 0) == 0;
+  bool ok = p.kind == PatternPart::Literal ? p.text == comps[ci] : fnmatch(p.text.c_str(), comps[ci].c_str(), 0) == 0;
   return ok && match_parts(pat, pi + 1, comps, ci + 1);
 }
 
@@ -111,11 +109,21 @@ bool is_valid_utf8(const std::string& text) {
     unsigned c = s[i];
     size_t len;
     uint32_t cp;
-    if (c < 0x80) { ++i; continue; }
-    if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-    else return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      cp = c & 0x07;
+    } else
+      return false;
     if (i + len > n) return false;
     for (size_t k = 1; k < len; ++k) {
       if ((s[i + k] & 0xC0) != 0x80) return false;
@@ -176,8 +184,7 @@ std::optional<std::filesystem::path> resolve_physical(const std::filesystem::pat
   return current;
 }
 
-bool pattern_matches(const std::string& pattern, const Folders& folders,
-                     const std::filesystem::path& resolved) {
+bool pattern_matches(const std::string& pattern, const Folders& folders, const std::filesystem::path& resolved) {
   std::vector<PatternPart> parts;
   std::string rest = pattern;
   if (!rest.empty() && rest[0] == '$') {
@@ -193,8 +200,10 @@ bool pattern_matches(const std::string& pattern, const Folders& folders,
     return false;  // only absolute patterns can match an absolute path
   }
   for (const auto& c : components(rest)) {
-    if (c == "**") parts.push_back({PatternPart::AnyDepth, c});
-    else parts.push_back({PatternPart::Glob, c});
+    if (c == "**")
+      parts.push_back({PatternPart::AnyDepth, c});
+    else
+      parts.push_back({PatternPart::Glob, c});
   }
   return match_parts(parts, 0, components(resolved), 0);
 }
@@ -202,7 +211,10 @@ bool pattern_matches(const std::string& pattern, const Folders& folders,
 bool scope_allows(const PathScope& scope, const Folders& folders, const std::filesystem::path& resolved) {
   bool allowed = false;
   for (const auto& p : scope.allow)
-    if (pattern_matches(p, folders, resolved)) { allowed = true; break; }
+    if (pattern_matches(p, folders, resolved)) {
+      allowed = true;
+      break;
+    }
   if (!allowed) return false;
   for (const auto& p : scope.deny)
     if (pattern_matches(p, folders, resolved)) return false;

@@ -11,8 +11,7 @@
 
 namespace qm::fs {
 
-inline constexpr const char* kTraversalRefusal =
-    "cannot traverse directory, rewrite the path without the use of `../`";
+inline constexpr const char* kTraversalRefusal = "cannot traverse directory, rewrite the path without the use of `../`";
 
 // Turns a path argument into a path: a "file:" address becomes its path, any other address
 // (a scheme longer than one letter) is refused, everything else is taken as written.
@@ -26,8 +25,7 @@ std::optional<std::filesystem::path> resolve_physical(const std::filesystem::pat
 // Glob match of a scope pattern over an already resolved path. Patterns may begin with a
 // folder variable ($DOCUMENT, $APPDATA, $APPLOCALDATA, $APPCACHE, $DOWNLOAD); "**" matches any
 // number of components, "*" and "?" work within one component.
-bool pattern_matches(const std::string& pattern, const Folders& folders,
-                     const std::filesystem::path& resolved);
+bool pattern_matches(const std::string& pattern, const Folders& folders, const std::filesystem::path& resolved);
 
 // Allowed when at least one allow pattern matches and no deny pattern does.
 bool scope_allows(const PathScope& scope, const Folders& folders, const std::filesystem::path& resolved);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -36,17 +37,25 @@ bool valid_key_text(const std::string& text) {
 }
 
 const SecretSchema* schema() {
-  static const SecretSchema s = {"com.tolvane.quillmere.keyring",
-                                 SECRET_SCHEMA_NONE,
-                                 {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-                                 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  static const SecretSchema s = {
+      "com.tolvane.quillmere.keyring",
+      SECRET_SCHEMA_NONE,
+      {{"purpose", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+      0,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr};
   return &s;
 }
 
 // Runs a blocking Secret Service call, cancelling it when it takes longer than the timeout.
 template <class Call>
 auto with_deadline(std::chrono::milliseconds timeout, Call call) {
-  GCancellable* cancellable = g_cancellable_new();
+  g_autoptr(GCancellable) cancellable = g_cancellable_new();
   std::mutex m;
   std::condition_variable cv;
   bool done = false;
@@ -61,7 +70,6 @@ auto with_deadline(std::chrono::milliseconds timeout, Call call) {
   }
   cv.notify_one();
   watchdog.join();
-  g_object_unref(cancellable);
   return result;
 }
 
@@ -96,8 +104,8 @@ bool FileKeyStore::save(const std::string& key) {
   std::string temp = (file_.parent_path() / ".keyring-XXXXXX").string();
   int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = ::fchmod(fd, 0600) == 0 &&
-            ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
+            ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::link(temp.c_str(), file_.c_str()) == 0;
   ::unlink(temp.c_str());
@@ -106,15 +114,13 @@ bool FileKeyStore::save(const std::string& key) {
 
 KeyStore::Lookup SecretServiceKeyStore::load() {
   return with_deadline(timeout_, [](GCancellable* cancellable) {
-    GError* error = nullptr;
-    gchar* secret = secret_password_lookup_sync(schema(), cancellable, &error, "purpose", "master-key", nullptr);
-    if (error) {
-      g_error_free(error);
-      return Lookup{Status::Unavailable, {}};
-    }
+    g_autoptr(GError) error = nullptr;
+    std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
+        secret_password_lookup_sync(schema(), cancellable, &error, "purpose", "master-key", nullptr),
+        &secret_password_free);
+    if (error) return Lookup{Status::Unavailable, {}};
     if (!secret) return Lookup{Status::Missing, {}};
-    Lookup found{Status::Found, secret};
-    secret_password_free(secret);
+    Lookup found{Status::Found, secret.get()};
     if (!valid_key_text(found.key)) {
       sodium_memzero(found.key.data(), found.key.size());
       return Lookup{Status::Unavailable, {}};
@@ -125,11 +131,10 @@ KeyStore::Lookup SecretServiceKeyStore::load() {
 
 bool SecretServiceKeyStore::save(const std::string& key) {
   return with_deadline(timeout_, [&](GCancellable* cancellable) {
-    GError* error = nullptr;
+    g_autoptr(GError) error = nullptr;
     gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, "Quillmere key protection",
                                              key.c_str(), cancellable, &error, "purpose", "master-key", nullptr);
-    if (error) g_error_free(error);
-    return ok == TRUE;
+    return ok == TRUE && !error;
   });
 }
 

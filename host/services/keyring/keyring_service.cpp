@@ -75,8 +75,8 @@ std::string KeyringService::unprotect(const std::string& value) {
   std::string sealed(value.size(), '\0');
   size_t len = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(u8(sealed), sealed.size(), value.data() + prefix, value.size() - prefix, nullptr, &len,
-                        &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
+  if (sodium_base642bin(u8(sealed), sealed.size(), value.data() + prefix, value.size() - prefix, nullptr, &len, &end,
+                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != value.data() + value.size() || len < kNonce + kTag)
     throw CommandError(kUnreadable);
   sealed.resize(len);

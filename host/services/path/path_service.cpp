@@ -24,8 +24,10 @@ std::string join_paths(const std::vector<std::string>& parts) {
     start = end + 1;
     if (part.empty() || part == ".") continue;
     if (part == "..") {
-      if (!components.empty() && components.back() != "..") components.pop_back();
-      else if (!absolute) components.push_back(part);  // nothing above the root to remove
+      if (!components.empty() && components.back() != "..")
+        components.pop_back();
+      else if (!absolute)
+        components.push_back(part);  // nothing above the root to remove
       continue;
     }
     components.push_back(std::move(part));
@@ -45,8 +47,7 @@ std::vector<CommandSpec> PathService::commands() {
        [this](Invocation& inv) {
          const json& dir = inv.arg("directory");
          if (!dir.is_number_integer()) inv.invalid_arg("directory", "invalid type: expected a number");
-         if (dir.get<int64_t>() != kDocumentDir)
-           throw CommandError("unsupported base directory: " + dir.dump());
+         if (dir.get<int64_t>() != kDocumentDir) throw CommandError("unsupported base directory: " + dir.dump());
          return Payload::of(env_.folders.documents.string());
        }},
       {"join", false,

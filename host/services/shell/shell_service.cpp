@@ -14,7 +14,8 @@ std::vector<CommandSpec> ShellService::commands() {
          std::string address = inv.arg_string("path");
          if (!std::regex_search(address, allowed))
            throw CommandError(std::string("Scoped command argument at position 0 was found, but failed regex "
-                                          "validation ") + kOpenPattern);
+                                          "validation ") +
+                              kOpenPattern);
          if (!env_.desktop->open_external(address))
            throw CommandError("the address could not be opened in the default handler");
          return Payload::null();

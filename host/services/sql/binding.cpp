@@ -16,15 +16,11 @@ void check(int rc) {
   if (rc != SQLITE_OK) throw_db_error(rc, sqlite3_errstr(rc));
 }
 
-std::string json_text(const json& v) {
-  return v.dump(-1, ' ', false, json::error_handler_t::replace);
-}
+std::string json_text(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 void bind_one(sqlite3_stmt* stmt, int index, const json& v) {
   switch (v.type()) {
-    case json::value_t::null:
-      check(sqlite3_bind_null(stmt, index));
-      return;
+    case json::value_t::null: check(sqlite3_bind_null(stmt, index)); return;
     case json::value_t::string: {
       const auto& s = v.get_ref<const std::string&>();
       check(sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
@@ -92,12 +88,8 @@ ordered_json read_row(sqlite3_stmt* stmt, const std::vector<std::string>& names)
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
     ordered_json& cell = row[names[i]];
     switch (sqlite3_column_type(stmt, i)) {
-      case SQLITE_INTEGER:
-        cell = static_cast<int64_t>(sqlite3_column_int64(stmt, i));
-        break;
-      case SQLITE_FLOAT:
-        cell = sqlite3_column_double(stmt, i);
-        break;
+      case SQLITE_INTEGER: cell = static_cast<int64_t>(sqlite3_column_int64(stmt, i)); break;
+      case SQLITE_FLOAT: cell = sqlite3_column_double(stmt, i); break;
       case SQLITE_TEXT: {
         auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
         cell = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
@@ -110,8 +102,7 @@ ordered_json read_row(sqlite3_stmt* stmt, const std::vector<std::string>& names)
         for (int b = 0; b < size; ++b) cell.push_back(bytes[b]);
         break;
       }
-      default:
-        cell = nullptr;
+      default: cell = nullptr;
     }
   }
   return row;

@@ -10,9 +10,7 @@ void throw_db_error(int code, const std::string& message) {
   throw CommandError("error returned from database: (code: " + std::to_string(code) + ") " + message);
 }
 
-void throw_db_error(sqlite3* db) {
-  throw_db_error(sqlite3_extended_errcode(db), sqlite3_errmsg(db));
-}
+void throw_db_error(sqlite3* db) { throw_db_error(sqlite3_extended_errcode(db), sqlite3_errmsg(db)); }
 
 std::pair<sqlite3_stmt*, size_t> StatementCache::prepare(sqlite3* db, std::string_view sql) {
   if (auto hit = index_.find(sql); hit != index_.end()) {
@@ -21,8 +19,8 @@ std::pair<sqlite3_stmt*, size_t> StatementCache::prepare(sqlite3* db, std::strin
   }
   sqlite3_stmt* stmt = nullptr;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                         &stmt, &tail) != SQLITE_OK) {
+  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail) !=
+      SQLITE_OK) {
     throw_db_error(db);
   }
   size_t used = tail ? static_cast<size_t>(tail - sql.data()) : sql.size();
@@ -82,7 +80,7 @@ void Connection::post(std::function<void()> job) {
   wake_.notify_one();
 }
 
-void Connection::loop(std::filesystem::path file, ConnectionOptions options,
+void Connection::loop(const std::filesystem::path& file, ConnectionOptions options,
                       std::promise<std::optional<Failure>> opened) {
   Session session(options.statement_cache);
   try {

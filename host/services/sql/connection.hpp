@@ -120,7 +120,7 @@ class Connection {
     [[noreturn]] void raise() const;
   };
   void post(std::function<void()> job);
-  void loop(std::filesystem::path file, ConnectionOptions options, std::promise<std::optional<Failure>> opened);
+  void loop(const std::filesystem::path& file, ConnectionOptions options, std::promise<std::optional<Failure>> opened);
 
   Clock::time_point opened_at_;
   Session* session_ = nullptr;  // owned by the thread

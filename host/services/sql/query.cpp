@@ -55,8 +55,7 @@ ExecuteResult execute(Session& session, const std::string& query, const json& va
     // sqlite3_changes keeps the count of the last INSERT, UPDATE or DELETE; a statement that
     // changed no row (DDL, SELECT) must not report that older count.
     const int64_t total_before = sqlite3_total_changes64(session.db);
-    while (step(session, stmt)) {
-    }
+    while (step(session, stmt)) {}
     if (sqlite3_total_changes64(session.db) != total_before) result.rows_affected += sqlite3_changes64(session.db);
   });
   result.last_insert_id = sqlite3_last_insert_rowid(session.db);

@@ -13,7 +13,7 @@ struct Transfer {
   CURL* curl = nullptr;
   const HttpStream* stream = nullptr;
   bool started = false;
-  bool refused = false;  // a non-success response, whose body is not wanted
+  bool refused = false;      // a non-success response, whose body is not wanted
   std::exception_ptr error;  // thrown by a callback; carried across the C library
 
   void start() {

@@ -7,9 +7,6 @@
 
 namespace qm::update {
 
-// The program's own start arguments, without the program name (from /proc/self/cmdline).
-std::vector<std::string> own_arguments();
-
 // A file name for the installer taken from the last segment of its address, or a fixed one
 // when that segment is not a plain file name.
 std::string installer_file_name(const std::string& url);
@@ -20,7 +17,6 @@ std::filesystem::path write_installer(const std::string& bytes, const std::strin
 
 // Starts the installer in a session of its own with the arguments, then ends this process with
 // status 0 at once (status 1, with a line on the error stream, when it could not be started).
-[[noreturn]] void start_detached_and_exit(const std::filesystem::path& installer,
-                                          const std::vector<std::string>& args);
+[[noreturn]] void start_detached_and_exit(const std::filesystem::path& installer, const std::vector<std::string>& args);
 
 }  // namespace qm::update

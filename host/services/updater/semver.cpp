@@ -66,7 +66,7 @@ std::optional<SemVer> SemVer::parse(const std::string& input) {
 }
 
 std::strong_ordering operator<=>(const SemVer& a, const SemVer& b) {
-  if (auto c = std::tie(a.major, a.minor, a.patch) <=> std::tie(b.major, b.minor, b.patch); c != 0) return c;
+  if (auto c = std::tie(a.major, a.minor, a.patch) <=> std::tie(b.major, b.minor, b.patch); std::is_neq(c)) return c;
   // A release ranks above any of its pre-releases.
   if (a.pre.empty() || b.pre.empty()) return a.pre.empty() <=> b.pre.empty();
   for (size_t i = 0; i < std::min(a.pre.size(), b.pre.size()); ++i) {
@@ -74,10 +74,10 @@ std::strong_ordering operator<=>(const SemVer& a, const SemVer& b) {
     bool xn = all_digits(x), yn = all_digits(y);
     if (xn && yn) {
       // No leading zeros, so the longer number is the larger one.
-      if (auto c = std::make_pair(x.size(), x) <=> std::make_pair(y.size(), y); c != 0) return c;
+      if (auto c = std::make_pair(x.size(), x) <=> std::make_pair(y.size(), y); std::is_neq(c)) return c;
     } else if (xn != yn) {
       return xn ? std::strong_ordering::less : std::strong_ordering::greater;  // numbers rank lower
-    } else if (auto c = x.compare(y) <=> 0; c != 0) {
+    } else if (auto c = x.compare(y) <=> 0; std::is_neq(c)) {
       return c;
     }
   }

@@ -19,6 +19,6 @@ struct SemVer {
 
 // Precedence order of semantic versioning (build metadata ignored).
 std::strong_ordering operator<=>(const SemVer& a, const SemVer& b);
-inline bool operator==(const SemVer& a, const SemVer& b) { return (a <=> b) == 0; }
+inline bool operator==(const SemVer& a, const SemVer& b) { return std::is_eq(a <=> b); }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/resources.hpp"
+#include "platform/process.hpp"
 #include "services/updater/http_get.hpp"
 #include "services/updater/installer.hpp"
 #include "services/updater/minisign.hpp"
@@ -88,8 +89,8 @@ Payload UpdaterService::check(Invocation&) {
   std::optional<std::string> last_failure;
   for (const auto& endpoint : config_.endpoints) {
     try {
-      HttpResponse r = http_get({fill_placeholders(endpoint, current), "application/json",
-                                 "quillmere-updater/" + current});
+      HttpResponse r =
+          http_get({fill_placeholders(endpoint, current), "application/json", "quillmere-updater/" + current});
       if (r.status == 204) return Payload::null();
       if (r.status < 200 || r.status >= 300) continue;
       manifest = read_manifest(r.body);
@@ -106,15 +107,17 @@ Payload UpdaterService::check(Invocation&) {
   const json& platforms = manifest->raw["platforms"];
   auto entry = platforms.find(kPlatformKey);
   if (entry == platforms.end() || !entry->is_object())
-    throw CommandError(std::string("the platform `") + kPlatformKey + "` was not found on the response `platforms` object");
+    throw CommandError(std::string("the platform `") + kPlatformKey +
+                       "` was not found on the response `platforms` object");
   auto url = entry->find("url");
-  if (url == entry->end() || !url->is_string()) throw CommandError("the `url` field was not set on the updater response");
+  if (url == entry->end() || !url->is_string())
+    throw CommandError("the `url` field was not set on the updater response");
   auto signature = entry->find("signature");
   if (signature == entry->end() || !signature->is_string())
     throw CommandError("the `signature` field was not set on the updater response");
 
-  auto update = std::make_shared<PendingUpdate>(
-      PendingUpdate{manifest->raw["version"].get<std::string>(), url->get<std::string>(), signature->get<std::string>()});
+  auto update = std::make_shared<PendingUpdate>(PendingUpdate{manifest->raw["version"].get<std::string>(),
+                                                              url->get<std::string>(), signature->get<std::string>()});
   uint32_t rid = env_.resources->add(update);
   {
     std::lock_guard lock(mutex_);
@@ -167,18 +170,20 @@ Payload UpdaterService::download_and_install(Invocation& inv) {
   };
   long status;
   try {
-    status = http_get_stream({update->url, "application/octet-stream", "quillmere-updater/" + current_version()}, stream);
+    status =
+        http_get_stream({update->url, "application/octet-stream", "quillmere-updater/" + current_version()}, stream);
   } catch (const HttpFailure& e) {
     throw CommandError(e.what());
   }
-  if (status < 200 || status >= 300) throw CommandError("Download request failed with status: " + std::to_string(status));
+  if (status < 200 || status >= 300)
+    throw CommandError("Download request failed with status: " + std::to_string(status));
   channel.send({{"event", "Finished"}});
 
   minisign::verify(key, update->signature, bytes);
 
   std::filesystem::path installer = update::write_installer(bytes, update::installer_file_name(update->url));
   std::vector<std::string> args{"/P", "/R", "/UPDATE", "/ARGS"};
-  for (auto& a : update::own_arguments()) args.push_back(std::move(a));
+  for (auto& a : own_arguments()) args.push_back(std::move(a));
   env_.desktop->release_windows();
   launch(installer, args);
   return Payload::null();

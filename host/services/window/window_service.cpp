@@ -13,9 +13,7 @@ std::vector<CommandSpec> WindowService::commands() {
          return Payload::null();
        }},
       {"is_fullscreen", false,
-       [this](Invocation& inv) {
-         return Payload::of(env_.desktop->is_fullscreen(inv.arg_string("label")));
-       }},
+       [this](Invocation& inv) { return Payload::of(env_.desktop->is_fullscreen(inv.arg_string("label"))); }},
   };
 }
 

@@ -1,4 +1,4 @@
-#include "framework/xdg_folders.hpp"
+#include "platform/xdg_folders.hpp"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "framework/download_names.hpp"
+#include "platform/download_names.hpp"
 
 namespace qm {
 
