@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "context/page_policy.hpp"
+
 namespace qm {
 
 const AssetEntry* AssetTable::find(std::string_view key) const {
@@ -178,6 +180,7 @@ AssetResponse serve_asset(const AssetTable& table, std::string_view uri) {
   response.key = key;
   response.content_type = asset_content_type(key, *body);
   response.body = std::move(*body);
+  response.headers = asset_security_headers(table, response.content_type);
   return response;
 }
 

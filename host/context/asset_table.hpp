@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -62,7 +63,8 @@ struct AssetResponse {
   int status = 200;
   std::string content_type;
   std::string body;
-  std::string key;  // the entry that was served
+  std::string key;                                           // the entry that was served
+  std::vector<std::pair<std::string, std::string>> headers;  // besides the content type
 };
 
 // Maps a request URI of the pages' private origin to an entry and builds the response.

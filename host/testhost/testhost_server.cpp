@@ -156,6 +156,7 @@ HttpResponse TestHostServer::asset(const HttpRequest& request) const {
   HttpResponse response;
   response.status = served.status;
   response.content_type = served.content_type;
+  response.headers = std::move(served.headers);
   response.headers.emplace_back("Access-Control-Allow-Origin", origin());
   bool page = served.key.size() > 5 && served.key.compare(served.key.size() - 5, 5, ".html") == 0;
   response.body = page ? with_init_script(std::move(served.body)) : std::move(served.body);

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include "context/asset_table.hpp"
+#include "context/page_policy.hpp"
 
 namespace qm {
 namespace {
@@ -87,6 +88,32 @@ TEST(AssetTable, ScriptHashesMatchTheDecompressedScripts) {
   std::sort(actual.begin(), actual.end());
   EXPECT_EQ(actual, expected);
   for (const auto& h : actual) EXPECT_EQ(h.size(), 53u);
+}
+
+// Pages carry the content-security policy; every response forbids content-type guessing.
+TEST(AssetTable, PagesAreServedUnderTheContentSecurityPolicy) {
+  const AssetTable& table = embedded_assets();
+  auto header = [](const AssetResponse& r, const std::string& name) {
+    for (const auto& [n, v] : r.headers)
+      if (n == name) return v;
+    return std::string();
+  };
+  const std::string policy = header(serve_asset(table, "/novelas"), "Content-Security-Policy");
+  EXPECT_EQ(policy, content_security_policy(table));
+  ASSERT_FALSE(table.script_hashes().empty());
+  for (std::string_view hash : table.script_hashes())
+    EXPECT_NE(policy.find(" " + std::string(hash)), std::string::npos);
+  for (const char* part :
+       {"default-src 'self'", "script-src 'self' 'sha256-", "object-src 'none'", "img-src 'self' data: blob: https:",
+        "connect-src 'self' https://api.openai.com "
+        "https://generativelanguage.googleapis.com https://api.anthropic.com"})
+    EXPECT_NE(policy.find(part), std::string::npos) << part;
+  for (const char* absent : {"unsafe-eval", "script-src 'self' 'unsafe-inline'", "*"})
+    EXPECT_EQ(policy.find(absent), std::string::npos) << absent;
+
+  AssetResponse script = serve_asset(table, "/assets/app.js");
+  EXPECT_EQ(header(script, "X-Content-Type-Options"), "nosniff");
+  EXPECT_EQ(header(script, "Content-Security-Policy"), "");
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ TEST_F(SqlServiceTest, LoadRefusals) {
       {"sqlite:", "invalid connection url: sqlite:"},
       {"sqlite:../outside.db", "invalid connection url: sqlite:../outside.db"},
       {"sqlite:/tmp/outside.db", "invalid connection url: sqlite:/tmp/outside.db"},
+      // the key protection's own files
+      {"sqlite:keyring.key", "invalid connection url: sqlite:keyring.key"},
+      {"sqlite:./keyring.key", "invalid connection url: sqlite:./keyring.key"},
+      {"sqlite:keyring.store", "invalid connection url: sqlite:keyring.store"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(rejection([&] { service->load(c.db); }), c.error) << c.db;

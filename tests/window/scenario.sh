@@ -100,6 +100,15 @@ case $name in
     stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
     [[ "$stored" == *"Había una vez y la frase final"*"| 7" ]] || fail "typed text lost: '$stored'"
     ;;
+  keyring)
+    # No session bus at all: the desktop's Secret Service cannot answer.
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$home/no-bus" start
+    wait_for '^eval' || fail "no result"
+    result=$(grep '^eval' "$home/out")
+    [[ "$result" == 'eval: [true,false,"sk-ventana-123"]' ]] || fail "$result"
+    [[ "$(stat -c %a "$data/keyring.key" 2>&1)" == 600 ]] || fail "no private key file in $data ($(ls -la "$data" 2>&1))"
+    [[ "$(cat "$data/keyring.store")" == file ]] || fail "the key store is not remembered"
+    ;;
   *) fail "no such scenario" ;;
 esac
 echo "window scenario $name passed"

@@ -103,8 +103,8 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
   std::string path = webkit_uri_scheme_request_get_path(request);
   if (path.rfind(GtkPlatform::kCommandPath, 0) != 0) {
     AssetResponse asset = serve_asset(*app.context().assets, uri);
-    finish(request, asset.status, asset.content_type, asset.body,
-           {{"Access-Control-Allow-Origin", GtkPlatform::kOrigin}});
+    asset.headers.emplace_back("Access-Control-Allow-Origin", GtkPlatform::kOrigin);
+    finish(request, asset.status, asset.content_type, asset.body, asset.headers);
     return;
   }
   CommandRequest command;

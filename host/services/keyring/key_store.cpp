@@ -13,6 +13,8 @@
 #include <mutex>
 #include <thread>
 
+#include "framework/command.hpp"
+
 namespace qm {
 namespace {
 
@@ -138,22 +140,92 @@ bool SecretServiceKeyStore::save(const std::string& key) {
   });
 }
 
-std::optional<std::string> obtain_master_key(const std::vector<KeyStore*>& stores) {
-  if (sodium_init() < 0) return std::nullopt;
-  std::vector<KeyStore*> answering;
-  for (KeyStore* store : stores) {
-    KeyStore::Lookup found = store->load();
-    if (found.status == KeyStore::Status::Found) return std::move(found.key);
-    if (found.status == KeyStore::Status::Missing) answering.push_back(store);
-  }
+namespace {
+
+std::string new_key_text() {
   unsigned char raw[kKeyBytes];
   randombytes_buf(raw, sizeof raw);
   std::string key = to_base64(raw, sizeof raw);
   sodium_memzero(raw, sizeof raw);
-  for (KeyStore* store : answering)
-    if (store->save(key)) return key;
+  return key;
+}
+
+std::optional<std::string> read_marker(const std::filesystem::path& marker) {
+  int fd = ::open(marker.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw CommandError(kKeyStoreUnreadable);
+  }
+  char text[64];
+  ssize_t n = ::read(fd, text, sizeof text);
+  ::close(fd);
+  if (n < 0) throw CommandError(kKeyStoreUnreadable);
+  std::string name(text, static_cast<size_t>(n));
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+// Written under a temporary name and renamed into place.
+bool write_marker(const std::filesystem::path& marker, const std::string& name) {
+  std::error_code ec;
+  std::filesystem::create_directories(marker.parent_path(), ec);
+  std::string temp = (marker.parent_path() / ".keyring-XXXXXX").string();
+  int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  const std::string text = name + "\n";
+  bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+            ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temp.c_str(), marker.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+bool is_key_store_file(const std::filesystem::path& relative) {
+  const std::string name = relative.lexically_normal().string();
+  return name == kKeyFileName || name == kKeyStoreMarkerName || name.rfind(".keyring-", 0) == 0;
+}
+
+std::string obtain_master_key(const std::vector<KeyStore*>& stores, const std::filesystem::path& marker) {
+  if (sodium_init() < 0) throw CommandError(kNoKeyStoreText);
+  if (std::optional<std::string> marked = read_marker(marker)) {
+    KeyStore* holder = nullptr;
+    for (KeyStore* store : stores)
+      if (store->name() == *marked) holder = store;
+    if (!holder) throw CommandError(kKeyStoreUnreadable);
+    KeyStore::Lookup found = holder->load();
+    if (found.status == KeyStore::Status::Found) return std::move(found.key);
+    if (found.status == KeyStore::Status::Unavailable)
+      throw CommandError(std::string(kKeyStoreSilent) + " (" + holder->name() + ")");
+    std::string key = new_key_text();
+    if (holder->save(key)) return key;
+    sodium_memzero(key.data(), key.size());
+    throw CommandError(kNoKeyStoreText);
+  }
+
+  std::vector<KeyStore*> answering;
+  for (KeyStore* store : stores) {
+    KeyStore::Lookup found = store->load();
+    if (found.status == KeyStore::Status::Found) {
+      if (!write_marker(marker, store->name())) {
+        sodium_memzero(found.key.data(), found.key.size());
+        throw CommandError(kNoKeyStoreText);
+      }
+      return std::move(found.key);
+    }
+    if (found.status == KeyStore::Status::Missing) answering.push_back(store);
+  }
+  std::string key = new_key_text();
+  for (KeyStore* store : answering) {
+    if (store->save(key)) {
+      if (write_marker(marker, store->name())) return key;
+      break;
+    }
+  }
   sodium_memzero(key.data(), key.size());
-  return std::nullopt;
+  throw CommandError(kNoKeyStoreText);
 }
 
 }  // namespace qm

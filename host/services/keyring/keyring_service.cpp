@@ -15,19 +15,12 @@ const unsigned char kAssociated[] = {'q', 'm', 'k', '1'};
 const unsigned char* u8(const std::string& s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 unsigned char* u8(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
 
-std::vector<std::unique_ptr<KeyStore>> default_stores(const Environment& env) {
-  std::vector<std::unique_ptr<KeyStore>> stores;
-  stores.push_back(std::make_unique<SecretServiceKeyStore>());
-  stores.push_back(std::make_unique<FileKeyStore>(env.folders.app_data / "keyring.key"));
-  return stores;
-}
-
 }  // namespace
 
-KeyringService::KeyringService(const Environment& env) : KeyringService(env, default_stores(env)) {}
+KeyringService::KeyringService(const Environment& env) : env_(&env) {}
 
-KeyringService::KeyringService(const Environment&, std::vector<std::unique_ptr<KeyStore>> stores)
-    : stores_(std::move(stores)) {}
+KeyringService::KeyringService(std::filesystem::path folder, std::vector<std::unique_ptr<KeyStore>> stores)
+    : folder_(std::move(folder)), stores_(std::move(stores)) {}
 
 KeyringService::~KeyringService() { forget_key(); }
 
@@ -42,16 +35,23 @@ void KeyringService::on_exit() { forget_key(); }
 const std::string& KeyringService::master_key() {
   std::lock_guard lock(mutex_);
   if (!key_.empty()) return key_;
+  if (stores_.empty() && env_) {
+    const std::filesystem::path& folder = env_->folders.app_data;
+    if (folder.empty() || !folder.is_absolute()) throw CommandError(kNoKeyStoreText);
+    folder_ = folder;
+    stores_.push_back(std::make_unique<SecretServiceKeyStore>());
+    stores_.push_back(std::make_unique<FileKeyStore>(folder / kKeyFileName));
+  }
   std::vector<KeyStore*> stores;
+  stores.reserve(stores_.size());
   for (auto& s : stores_) stores.push_back(s.get());
-  auto text = obtain_master_key(stores);
-  if (!text) throw CommandError(kNoKeyStore);
+  std::string text = obtain_master_key(stores, folder_ / kKeyStoreMarkerName);
   std::string raw(crypto_aead_xchacha20poly1305_ietf_KEYBYTES, '\0');
   size_t len = 0;
-  int rc = sodium_base642bin(u8(raw), raw.size(), text->data(), text->size(), nullptr, &len, nullptr,
+  int rc = sodium_base642bin(u8(raw), raw.size(), text.data(), text.size(), nullptr, &len, nullptr,
                              sodium_base64_VARIANT_ORIGINAL);
-  sodium_memzero(text->data(), text->size());
-  if (rc != 0 || len != raw.size()) throw CommandError(kNoKeyStore);
+  sodium_memzero(text.data(), text.size());
+  if (rc != 0 || len != raw.size()) throw CommandError(kNoKeyStoreText);
   key_ = std::move(raw);
   return key_;
 }
@@ -91,8 +91,9 @@ std::string KeyringService::unprotect(const std::string& value) {
 
 std::vector<CommandSpec> KeyringService::commands() {
   return {
-      {"protect", false, [this](Invocation& inv) { return Payload::of(protect(inv.arg_string("text"))); }},
-      {"unprotect", false, [this](Invocation& inv) { return Payload::of(unprotect(inv.arg_string("text"))); }},
+      // The first use may wait on the desktop's Secret Service: never on the main thread.
+      {"protect", true, [this](Invocation& inv) { return Payload::of(protect(inv.arg_string("text"))); }},
+      {"unprotect", true, [this](Invocation& inv) { return Payload::of(unprotect(inv.arg_string("text"))); }},
   };
 }
 

@@ -18,11 +18,12 @@ class KeyringService : public Service {
  public:
   static constexpr const char* kPrefix = "qmk1:";
   static constexpr const char* kUnreadable = "the protected value could not be read";
-  static constexpr const char* kNoKeyStore = "the key store could not be opened";
 
-  // The Secret Service first, then the file keyring.key in the application-data folder.
+  // The Secret Service first, then the file keyring.key, with the marker beside it, in the
+  // application-data folder; the stores are made on first use, once the folders are known.
   explicit KeyringService(const Environment& env);
-  KeyringService(const Environment& env, std::vector<std::unique_ptr<KeyStore>> stores);
+  // The given stores, with the marker in the given folder.
+  KeyringService(std::filesystem::path folder, std::vector<std::unique_ptr<KeyStore>> stores);
   ~KeyringService() override;
 
   std::string name() const override { return "keyring"; }
@@ -37,6 +38,8 @@ class KeyringService : public Service {
   const std::string& master_key();
   void forget_key();
 
+  const Environment* env_ = nullptr;
+  std::filesystem::path folder_;
   std::vector<std::unique_ptr<KeyStore>> stores_;
   std::mutex mutex_;
   std::string key_;

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "services/keyring/key_store.hpp"
 #include "services/sql/query.hpp"
 
 namespace qm {
@@ -22,7 +23,7 @@ fs::path database_name(const std::string& db) {
   fs::path name(db.substr(colon + 1));
   const bool escapes = name.empty() || name.has_root_path() ||
                        std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
-  if (escapes) throw CommandError("invalid connection url: " + db);
+  if (escapes || is_key_store_file(name)) throw CommandError("invalid connection url: " + db);
   return name;
 }
 
