@@ -50,5 +50,7 @@ export default defineConfig({
   test: {
     environment: 'jsdom',
     include: ['**/*.test.{ts,tsx}'],
+    setupFiles: ['./testing.setup.ts'],
+    testTimeout: 30_000,
   },
 });

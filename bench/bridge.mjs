@@ -92,7 +92,8 @@ async function throughBrowser() {
 
 const { raw, dispatched } = await inProcess();
 const bridged = await throughBrowser();
-const line = (label, value, unit) => console.log(`${label.padEnd(46)}${value.toFixed(unit ? 1 : 3).padStart(12)}${unit}`);
+const line = (label, value, unit) =>
+  console.log(`${label.padEnd(46)}${value.toFixed(unit ? 1 : 3).padStart(12)}${unit}`);
 console.log(`chapter UPDATE with ${HTML_BYTES} bytes of HTML, ${seconds} s per run`);
 line('(a) raw SQLite in-process, prepared', raw, ' statements/s');
 line('(b) dispatch core in-process', dispatched, ' statements/s');

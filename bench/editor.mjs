@@ -25,17 +25,45 @@ if (!existsSync(testHost)) {
 
 const DB = 'sqlite:quillmere.db';
 const RELEASES = 'https://api.code-host.example/repos/Tolvanworks/quillmere/releases/latest';
-const LEXICON = ['Ilvana', 'Marhen', 'Súlvar', 'Tórin', 'Kesh', 'Aldrüm', 'Véspera', 'Ónix', 'Quelar', 'Brisa',
-  'Yarrow', 'Ethel', 'Zafra', 'Nímbor', 'Larkin', 'Osric', 'Peregrín', 'Umbra', 'Dácil', 'Hesper'];
-const SENTENCE = 'La lluvia golpeaba los cristales mientras Ilvana repasaba el mapa de Súlvar contando los pasos hasta el puerto.';
+const LEXICON = [
+  'Ilvana',
+  'Marhen',
+  'Súlvar',
+  'Tórin',
+  'Kesh',
+  'Aldrüm',
+  'Véspera',
+  'Ónix',
+  'Quelar',
+  'Brisa',
+  'Yarrow',
+  'Ethel',
+  'Zafra',
+  'Nímbor',
+  'Larkin',
+  'Osric',
+  'Peregrín',
+  'Umbra',
+  'Dácil',
+  'Hesper',
+];
+const SENTENCE =
+  'La lluvia golpeaba los cristales mientras Ilvana repasaba el mapa de Súlvar contando los pasos hasta el puerto.';
 const PER_PARAGRAPH = SENTENCE.split(' ').length;
 
 function chapterHtml(words) {
   const paragraphs = Math.ceil(words / PER_PARAGRAPH);
-  return Array.from({ length: paragraphs }, (_, i) => `<p>${i % 7 === 0 ? '<em>Aparte.</em> ' : ''}${SENTENCE}</p>`).join('');
+  return Array.from(
+    { length: paragraphs },
+    (_, i) => `<p>${i % 7 === 0 ? '<em>Aparte.</em> ' : ''}${SENTENCE}</p>`,
+  ).join('');
 }
 
-const countWords = (html) => html.replace(/<[^>]+>/g, ' ').split(' ').filter(Boolean).length;
+const countWords = (html) =>
+  html
+    .replace(/<[^>]+>/g, ' ')
+    .split(' ')
+    .filter(Boolean).length;
 
 async function invoke(page, cmd, args) {
   return page.evaluate(([c, a]) => window.__QUILLMERE__.invoke(c, a), [cmd, args]);
@@ -102,7 +130,9 @@ async function typeAndSample(page) {
 }
 
 async function measureBare(page, html) {
-  await page.setContent(`<div id="bare" contenteditable="true" spellcheck="true" lang="es-MX" style="max-width:48rem;margin:auto;font:18px serif">${html}</div>`);
+  await page.setContent(
+    `<div id="bare" contenteditable="true" spellcheck="true" lang="es-MX" style="max-width:48rem;margin:auto;font:18px serif">${html}</div>`,
+  );
   await page.locator('#bare').click();
   return typeAndSample(page);
 }
@@ -139,16 +169,25 @@ async function main() {
     const { page, context } = browser;
     await page.setViewportSize({ width: 1440, height: 900 });
     await context.route(RELEASES, (route) =>
-      route.fulfill({ status: 200, contentType: 'application/json', headers: { 'Access-Control-Allow-Origin': '*' }, body: '{"tag_name":"v1.0.3"}' }),
+      route.fulfill({
+        status: 200,
+        contentType: 'application/json',
+        headers: { 'Access-Control-Allow-Origin': '*' },
+        body: '{"tag_name":"v1.0.3"}',
+      }),
     );
     await page.goto(host.url);
     await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
     await invoke(page, 'plugin:sql|load', { db: DB });
     const [, novelId] = await sql(page, "INSERT INTO novels (title) VALUES ('Banco de pruebas')");
-    for (const word of LEXICON) await sql(page, "INSERT INTO lexicon (novel_id, word, type) VALUES ($1, $2, 'fantasy')", [novelId, word]);
+    for (const word of LEXICON)
+      await sql(page, "INSERT INTO lexicon (novel_id, word, type) VALUES ($1, $2, 'fantasy')", [novelId, word]);
 
     const chapters = [];
-    for (const [title, words] of [['Pequeño', 500], ['Grande', 50_000]]) {
+    for (const [title, words] of [
+      ['Pequeño', 500],
+      ['Grande', 50_000],
+    ]) {
       const html = chapterHtml(words);
       const [, id] = await sql(
         page,
@@ -173,7 +212,9 @@ async function main() {
       );
       line('keystroke handling', 'handled');
       line('keystroke to frame', 'frame');
-      console.log(`  last keystroke to stored row: ${fmt(editor.toStored)} (1000 ms of it the autosave pause; ${editor.words} words stored)`);
+      console.log(
+        `  last keystroke to stored row: ${fmt(editor.toStored)} (1000 ms of it the autosave pause; ${editor.words} words stored)`,
+      );
     }
   } finally {
     await browser.close();

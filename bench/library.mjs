@@ -59,7 +59,11 @@ async function timedSelect({ query, values }) {
   await invoke('plugin:sql|load', { db });
   const start = performance.now();
   const rows = await invoke('plugin:sql|select', { db, query, values });
-  return { ms: performance.now() - start, bytes: new TextEncoder().encode(JSON.stringify(rows)).length, rows: rows.length };
+  return {
+    ms: performance.now() - start,
+    bytes: new TextEncoder().encode(JSON.stringify(rows)).length,
+    rows: rows.length,
+  };
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -72,7 +76,9 @@ async function measure(page, address, selector, count, bridge) {
     bridge.reset();
     const start = performance.now();
     await page.goto(address);
-    await page.waitForFunction(([sel, n]) => document.querySelectorAll(sel).length === n, [selector, count], { timeout: 60_000 });
+    await page.waitForFunction(([sel, n]) => document.querySelectorAll(sel).length === n, [selector, count], {
+      timeout: 60_000,
+    });
     times.push(performance.now() - start);
     await bridge.settled();
     ({ bytes, commands } = bridge.totals());
@@ -89,7 +95,12 @@ function bridgeCounter(page) {
     if (!response.url().includes('/__ipc/')) return;
     commands += 1;
     last = performance.now();
-    pending.push(response.body().then((body) => (bytes += body.length), () => {}));
+    pending.push(
+      response.body().then(
+        (body) => (bytes += body.length),
+        () => {},
+      ),
+    );
   });
   return {
     reset: () => ((bytes = 0), (commands = 0), (pending = [])),
@@ -108,10 +119,12 @@ try {
   browser = await launchChromium();
   const { page } = browser;
   await page.setViewportSize({ width: 1440, height: 900 });
-  await page.route((url) => !['127.0.0.1', 'localhost'].includes(url.hostname), (route) =>
-    route.request().url().includes('/releases/latest')
-      ? route.fulfill({ status: 200, contentType: 'application/json', body: '{"tag_name":"v1.0.3"}' })
-      : route.abort('blockedbyclient'),
+  await page.route(
+    (url) => !['127.0.0.1', 'localhost'].includes(url.hostname),
+    (route) =>
+      route.request().url().includes('/releases/latest')
+        ? route.fulfill({ status: 200, contentType: 'application/json', body: '{"tag_name":"v1.0.3"}' })
+        : route.abort('blockedbyclient'),
   );
   await page.goto(host.url);
   await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
@@ -140,10 +153,17 @@ try {
   const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`.padStart(12);
   const ms = (value) => `${value.toFixed(0)} ms`.padStart(9);
   const line = (label, ...cells) => console.log(label.padEnd(56) + cells.join('  '));
-  console.log(`fixture: ${NOVELS} novels; novel ${big} with ${CHAPTERS} chapters of ${WORDS} words (${(htmlBytes / 1024).toFixed(1)} KiB of HTML each)`);
+  console.log(
+    `fixture: ${NOVELS} novels; novel ${big} with ${CHAPTERS} chapters of ${WORDS} words (${(htmlBytes / 1024).toFixed(1)} KiB of HTML each)`,
+  );
   console.log(`median of ${runs} navigations; bytes are reply bodies of the host commands`);
   line(`/novelas shown (${NOVELS} cards)`, ms(library.ms), kb(library.bytes), `${library.commands} commands`);
-  line(`workspace shown (${CHAPTERS} chapter cards)`, ms(workspace.ms), kb(workspace.bytes), `${workspace.commands} commands`);
+  line(
+    `workspace shown (${CHAPTERS} chapter cards)`,
+    ms(workspace.ms),
+    kb(workspace.bytes),
+    `${workspace.commands} commands`,
+  );
   line('(baseline) chapter list read whole, texts included', ms(whole.ms), kb(whole.bytes));
   line('chapter list as the workspace reads it', ms(listed.ms), kb(listed.bytes));
   line('ratio: workspace bytes / baseline whole-list bytes', (workspace.bytes / whole.bytes).toFixed(4));

@@ -2,7 +2,7 @@ import { cleanup, render, screen } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { afterEach, describe, expect, it } from 'vitest';
 import App from './App';
-import { RootLayout } from './frame/layout/RootLayout';
+import { RootLayout } from './frame';
 
 function renderAt(path: string) {
   return render(

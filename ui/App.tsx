@@ -1,29 +1,28 @@
-import type { ComponentType, ReactNode } from 'react';
+import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { Route, Routes, useLocation } from 'react-router';
-import { AppLayout } from './frame/layout/AppLayout';
-import { PageSuspense } from './frame/layout/PageLoading';
-import NotFoundPage from './pages/NotFoundPage';
-import NovelsPage from './pages/library/NovelsPage';
-import PagePlaceholder from './pages/PagePlaceholder';
-import NovelWorkspacePage from './workspace/NovelWorkspacePage';
+import { AppLayout, NotFoundPage, PagePlaceholder, PageSuspense } from './frame';
+
+// Each page's code is fetched when its route is first shown, behind the frame's loading spinner.
+const NovelsPage = lazy(() => import('./library').then((feature) => ({ default: feature.NovelsPage })));
+const NovelWorkspacePage = lazy(() =>
+  import('./workspace').then((feature) => ({ default: feature.NovelWorkspacePage })),
+);
 
 interface PageRoute {
   path: string;
   title: string;
-  /** The page reads query parameters and so waits behind the loading spinner. */
-  readsQuery?: boolean;
   /** The page itself; a route without one shows a placeholder. */
-  Page?: ComponentType;
+  Page?: LazyExoticComponent<ComponentType>;
 }
 
 const PAGES: readonly PageRoute[] = [
   { path: '/', title: 'Dashboard' },
   { path: '/novelas', title: 'Mis Novelas', Page: NovelsPage },
-  { path: '/novela', title: 'Novela', readsQuery: true },
-  { path: '/novelas/editor', title: 'Editor de novela', readsQuery: true, Page: NovelWorkspacePage },
+  { path: '/novela', title: 'Novela' },
+  { path: '/novelas/editor', title: 'Editor de novela', Page: NovelWorkspacePage },
   { path: '/personajes', title: 'Personajes' },
   { path: '/worldbuilding', title: 'Worldbuilding' },
-  { path: '/settings', title: 'Ajustes', readsQuery: true },
+  { path: '/settings', title: 'Ajustes' },
 ];
 
 /**
@@ -34,10 +33,9 @@ const PAGES: readonly PageRoute[] = [
 function FramedPage({ page }: { page: PageRoute }) {
   const location = useLocation();
   const refresh = (location.state as { refresh?: unknown } | null)?.refresh;
-  const body: ReactNode = page.Page ? <page.Page /> : <PagePlaceholder title={page.title} />;
   return (
     <AppLayout key={`${location.pathname}#${String(refresh ?? '')}`}>
-      {page.readsQuery ? <PageSuspense>{body}</PageSuspense> : body}
+      <PageSuspense>{page.Page ? <page.Page /> : <PagePlaceholder title={page.title} />}</PageSuspense>
     </AppLayout>
   );
 }

@@ -2,8 +2,7 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { BrowserRouter } from 'react-router';
 import App from './App';
-import { RootLayout } from './frame/layout/RootLayout';
-import './frame/styles/global.css';
+import { RootLayout } from './frame';
 import { normalizePageAddress } from './routePath';
 
 // The window opens "/index.html"; the router wants "/".

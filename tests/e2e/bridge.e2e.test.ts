@@ -1,30 +1,21 @@
 // The host bridge in a real browser against the real services: a page of the asset table,
 // served by the loopback test host, talks to the SQL and shell services through invoke.
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { openBrowser, type BrowserSession } from './support/browser';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { type BrowserSession } from './support/browser';
+import { useHostAndBrowser } from './support/session';
 import { invokeInPage, invokeOk } from './support/invoke';
-import { eventually, openedLinks, sqliteCli, startTestHost, type TestHost } from './support/testhost';
+import { eventually, openedLinks, sqliteCli, type TestHost } from './support/testhost';
 
 const db = 'sqlite:quillmere.db';
 
 let host: TestHost;
 let browser: BrowserSession;
 
+useHostAndBrowser('bridge', (started) => ({ host, browser } = started));
+
 beforeAll(async () => {
-  host = await startTestHost();
-  browser = await openBrowser();
   await browser.page.goto(host.url);
   await browser.page.waitForFunction(() => '__QUILLMERE__' in window);
-});
-
-afterEach(async (context) => {
-  if (context.task.result?.state === 'fail') await browser?.screenshot(`bridge-${context.task.name}`);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  const status = await host?.stop();
-  expect(status).toBe(0);
 });
 
 describe('SQL through the bridge', () => {

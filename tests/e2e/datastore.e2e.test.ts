@@ -1,4 +1,3 @@
-/// <reference path="../../ui/data/host-bridge.d.ts" />
 // The data store end to end: the pages open the database in a real browser against the loopback
 // test host, and what they leave in the file is read back with the sqlite3 command-line shell.
 import { execFile } from 'node:child_process';
@@ -28,59 +27,169 @@ const LINKED = "secondary_novels TEXT ='[]'";
 
 const LAYOUT: Record<string, string[]> = {
   novels: [
-    ID, 'title TEXT NOT NULL', 'description TEXT', 'image TEXT', 'categories TEXT', 'tags TEXT', 'saga TEXT',
-    "status TEXT ='active'", "metadata TEXT ='{}'", ...STAMPS, "plotting_data TEXT ='{}'", "language TEXT ='es-MX'",
+    ID,
+    'title TEXT NOT NULL',
+    'description TEXT',
+    'image TEXT',
+    'categories TEXT',
+    'tags TEXT',
+    'saga TEXT',
+    "status TEXT ='active'",
+    "metadata TEXT ='{}'",
+    ...STAMPS,
+    "plotting_data TEXT ='{}'",
+    "language TEXT ='es-MX'",
   ],
   chapters: [
-    ID, NOVEL, 'title TEXT', 'content TEXT', 'summary TEXT', 'objective TEXT', 'location TEXT', 'characters TEXT',
-    'order_index INTEGER', 'word_count INTEGER =0', "status TEXT ='draft'", "metadata TEXT ='{}'", ...STAMPS,
-    "plotting_color TEXT ='#ec4899'", 'arc_name TEXT', 'tension_level INTEGER =1',
+    ID,
+    NOVEL,
+    'title TEXT',
+    'content TEXT',
+    'summary TEXT',
+    'objective TEXT',
+    'location TEXT',
+    'characters TEXT',
+    'order_index INTEGER',
+    'word_count INTEGER =0',
+    "status TEXT ='draft'",
+    "metadata TEXT ='{}'",
+    ...STAMPS,
+    "plotting_color TEXT ='#ec4899'",
+    'arc_name TEXT',
+    'tension_level INTEGER =1',
   ],
   characters: [
-    ID, NOVEL, 'name TEXT NOT NULL', 'description TEXT', 'image TEXT', 'role TEXT', "status TEXT ='active'",
-    'biography TEXT', 'metadata TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'name TEXT NOT NULL',
+    'description TEXT',
+    'image TEXT',
+    'role TEXT',
+    "status TEXT ='active'",
+    'biography TEXT',
+    'metadata TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   settings: [
-    'id INTEGER =1 PK', "name TEXT ='Escritor Anónimo'", "alias TEXT ='@autor'", 'avatar TEXT', "socials TEXT ='{}'",
-    "theme TEXT ='dark'", 'daily_goal INTEGER =1000', 'streak INTEGER =0', 'last_write_date TEXT',
-    'updated_at DATETIME =CURRENT_TIMESTAMP', 'ai_enabled INTEGER =0', "ai_provider TEXT ='openai'",
+    'id INTEGER =1 PK',
+    "name TEXT ='Escritor Anónimo'",
+    "alias TEXT ='@autor'",
+    'avatar TEXT',
+    "socials TEXT ='{}'",
+    "theme TEXT ='dark'",
+    'daily_goal INTEGER =1000',
+    'streak INTEGER =0',
+    'last_write_date TEXT',
+    'updated_at DATETIME =CURRENT_TIMESTAMP',
+    'ai_enabled INTEGER =0',
+    "ai_provider TEXT ='openai'",
     "ai_metadata TEXT ='{}'",
   ],
   writing_stats: [ID, 'date TEXT', 'words_count INTEGER =0', 'goal INTEGER =1000'],
   locations: [
-    ID, NOVEL, 'name TEXT NOT NULL', 'type TEXT', 'description TEXT', 'image TEXT', 'parent_id INTEGER',
-    'metadata TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'name TEXT NOT NULL',
+    'type TEXT',
+    'description TEXT',
+    'image TEXT',
+    'parent_id INTEGER',
+    'metadata TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   items: [
-    ID, NOVEL, 'name TEXT NOT NULL', 'type TEXT', 'description TEXT', 'image TEXT', 'rarity TEXT',
-    'parent_id INTEGER', 'parent_type TEXT', 'metadata TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'name TEXT NOT NULL',
+    'type TEXT',
+    'description TEXT',
+    'image TEXT',
+    'rarity TEXT',
+    'parent_id INTEGER',
+    'parent_type TEXT',
+    'metadata TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   factions: [
-    ID, NOVEL, 'name TEXT NOT NULL', 'type TEXT', 'description TEXT', 'image TEXT', 'motto TEXT',
-    'parent_id INTEGER', 'parent_type TEXT', 'metadata TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'name TEXT NOT NULL',
+    'type TEXT',
+    'description TEXT',
+    'image TEXT',
+    'motto TEXT',
+    'parent_id INTEGER',
+    'parent_type TEXT',
+    'metadata TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   magic_systems: [
-    ID, NOVEL, 'name TEXT NOT NULL', 'type TEXT', 'description TEXT', 'power_source TEXT', 'rules TEXT',
-    'image TEXT', 'metadata TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'name TEXT NOT NULL',
+    'type TEXT',
+    'description TEXT',
+    'power_source TEXT',
+    'rules TEXT',
+    'image TEXT',
+    'metadata TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   cultures: [
-    ID, NOVEL, 'name TEXT NOT NULL', 'type TEXT', 'description TEXT', 'traditions TEXT', 'beliefs TEXT',
-    'image TEXT', 'metadata TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'name TEXT NOT NULL',
+    'type TEXT',
+    'description TEXT',
+    'traditions TEXT',
+    'beliefs TEXT',
+    'image TEXT',
+    'metadata TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   timeline_events: [
-    ID, NOVEL, 'title TEXT NOT NULL', 'event_date TEXT', 'type TEXT', 'description TEXT', 'metadata TEXT',
-    'image TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'title TEXT NOT NULL',
+    'event_date TEXT',
+    'type TEXT',
+    'description TEXT',
+    'metadata TEXT',
+    'image TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   bestiary_flora: [
-    ID, NOVEL, 'name TEXT NOT NULL', 'species_type TEXT', 'description TEXT', 'habitat TEXT', 'metadata TEXT',
-    'image TEXT', ...STAMPS, LINKED,
+    ID,
+    NOVEL,
+    'name TEXT NOT NULL',
+    'species_type TEXT',
+    'description TEXT',
+    'habitat TEXT',
+    'metadata TEXT',
+    'image TEXT',
+    ...STAMPS,
+    LINKED,
   ],
   notes: [ID, NOVEL, 'title TEXT', 'content TEXT', "color TEXT ='yellow'", ...STAMPS],
   chapter_snapshots: [ID, 'chapter_id INTEGER', 'content TEXT', 'note TEXT', STAMPS[0]!],
   timelines: [ID, NOVEL, 'title TEXT NOT NULL', 'description TEXT', "metadata TEXT ='{}'", ...STAMPS],
   plot_edges: [
-    'id TEXT PK', NOVEL, 'source TEXT', 'target TEXT', 'label TEXT', "type TEXT ='smoothstep'", "metadata TEXT ='{}'",
-    "style_type TEXT ='smoothstep'", "color TEXT ='#ec4899'",
+    'id TEXT PK',
+    NOVEL,
+    'source TEXT',
+    'target TEXT',
+    'label TEXT',
+    "type TEXT ='smoothstep'",
+    "metadata TEXT ='{}'",
+    "style_type TEXT ='smoothstep'",
+    "color TEXT ='#ec4899'",
   ],
   lexicon: [ID, NOVEL, 'word TEXT NOT NULL', "type TEXT ='fantasy'", STAMPS[0]!],
   world_relationships: ['id TEXT PK', NOVEL, 'source TEXT', 'target TEXT', 'label TEXT'],
@@ -88,7 +197,14 @@ const LAYOUT: Record<string, string[]> = {
 
 const TABLES = Object.keys(LAYOUT);
 const SAGA_TABLES = [
-  'characters', 'locations', 'items', 'factions', 'magic_systems', 'cultures', 'timeline_events', 'bestiary_flora',
+  'characters',
+  'locations',
+  'items',
+  'factions',
+  'magic_systems',
+  'cultures',
+  'timeline_events',
+  'bestiary_flora',
 ] as const satisfies readonly SagaTable[];
 /** Every table that belongs to one novel, besides the snapshots that belong to a chapter. */
 const NOVEL_TABLES = TABLES.filter((t) => !['novels', 'settings', 'writing_stats', 'chapter_snapshots'].includes(t));
@@ -119,7 +235,10 @@ function columnsOf(file: string, table: string): Promise<string> {
 }
 
 async function tableNames(file: string): Promise<string[]> {
-  const text = await cli(file, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+  const text = await cli(
+    file,
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name",
+  );
   return text.split('\n');
 }
 
@@ -135,10 +254,14 @@ async function openPages(page: Page, host: TestHost) {
   let lastChange = Date.now();
   const isCommand = (url: string) => url.includes('/__ipc/');
   const started = (request: { url(): string }) => {
-    if (isCommand(request.url())) (inFlight.add(request), (lastChange = Date.now()));
+    if (!isCommand(request.url())) return;
+    inFlight.add(request);
+    lastChange = Date.now();
   };
   const ended = (request: { url(): string }) => {
-    if (isCommand(request.url())) (inFlight.delete(request), (lastChange = Date.now()));
+    if (!isCommand(request.url())) return;
+    inFlight.delete(request);
+    lastChange = Date.now();
   };
   page.on('request', started);
   page.on('requestfinished', ended);
@@ -151,7 +274,10 @@ async function openPages(page: Page, host: TestHost) {
     );
     await page.goto(host.url);
     await lastCreate;
-    await eventually(async () => (inFlight.size === 0 && Date.now() - lastChange >= QUIET_MS ? true : undefined), 30_000);
+    await eventually(
+      async () => (inFlight.size === 0 && Date.now() - lastChange >= QUIET_MS ? true : undefined),
+      30_000,
+    );
   } finally {
     page.off('request', started);
     page.off('requestfinished', ended);
@@ -284,7 +410,8 @@ describe('a fresh data folder', () => {
     if (table === 'lexicon') await execute(page, "INSERT OR IGNORE INTO lexicon (novel_id, word) VALUES (1, 'Aldora')");
     else await execute(page, "INSERT OR IGNORE INTO writing_stats (date) VALUES ('2026-03-01')");
     const outcome = await invokeInPage(page, 'plugin:sql|execute', { db, query: statement, values: [] });
-    if (refused) expect(outcome).toMatchObject({ ok: false, error: expect.stringContaining('UNIQUE constraint failed') });
+    if (refused)
+      expect(outcome).toMatchObject({ ok: false, error: expect.stringContaining('UNIQUE constraint failed') });
     else expect(outcome).toMatchObject({ ok: true });
   });
 
@@ -332,16 +459,26 @@ describe('a fresh data folder', () => {
       }
     });
 
-    it.each(SAGA_TABLES.flatMap((table) => [
-      [table, [5], ['a', 'c']],
-      [table, [3], ['a', 'c']],
-      [table, [3, 5], ['a', 'c']],
-      [table, [4], ['b']],
-      [table, [4, 5], ['a', 'b', 'c']],
-    ] as [SagaTable, number[], string[]][]))('%s in the scope of %j: rows %j, each once', async (table, ids, keys) => {
+    it.each(
+      SAGA_TABLES.flatMap(
+        (table) =>
+          [
+            [table, [5], ['a', 'c']],
+            [table, [3], ['a', 'c']],
+            [table, [3, 5], ['a', 'c']],
+            [table, [4], ['b']],
+            [table, [4, 5], ['a', 'b', 'c']],
+          ] as [SagaTable, number[], string[]][],
+      ),
+    )('%s in the scope of %j: rows %j, each once', async (table, ids, keys) => {
       const sent: { query: string; values: unknown[] }[] = [];
       const order = table === 'timeline_events' ? 'created_at' : 'name';
-      const found = await selectInSagaScope<Record<string, unknown>>(pageConnection(browser.page, sent), table, ids, order);
+      const found = await selectInSagaScope<Record<string, unknown>>(
+        pageConnection(browser.page, sent),
+        table,
+        ids,
+        order,
+      );
       const label = table === 'timeline_events' ? 'title' : 'name';
       const expected = keys.map((key) => `${table}-${key}`);
       // Timeline events made in the same second tie on created_at, so the order is not compared.
@@ -370,7 +507,10 @@ describe('a fresh data folder', () => {
   it('deletes a novel with everything that belongs to it, and nothing of other novels', async () => {
     const { page } = browser;
     const [doomed, kept] = [10, 11];
-    await execute(page, "INSERT INTO novels (id, title) VALUES ($1, 'Condenada'), ($2, 'Superviviente')", [doomed, kept]);
+    await execute(page, "INSERT INTO novels (id, title) VALUES ($1, 'Condenada'), ($2, 'Superviviente')", [
+      doomed,
+      kept,
+    ]);
 
     // The same history for both novels: two chapters with a snapshot each, one row of every table.
     for (const novel of [doomed, kept]) {
@@ -403,10 +543,11 @@ describe('a fresh data folder', () => {
         novel,
       ]);
       await execute(page, "INSERT INTO lexicon (novel_id, word) VALUES ($1, 'Aldora')", [novel]);
-      await execute(page, "INSERT INTO world_relationships (id, novel_id, source, target, label) VALUES ($1, $2, 'a', 'b', 'aliados')", [
-        `rel-${novel}`,
-        novel,
-      ]);
+      await execute(
+        page,
+        "INSERT INTO world_relationships (id, novel_id, source, target, label) VALUES ($1, $2, 'a', 'b', 'aliados')",
+        [`rel-${novel}`, novel],
+      );
     }
 
     const countOf = (novel: number) =>
@@ -428,7 +569,9 @@ describe('a fresh data folder', () => {
     expect(Number(await cli(file, 'SELECT count(*) FROM chapter_snapshots'))).toBe(snapshotsBefore - 2);
     expect(await cli(file, `SELECT count(*) FROM novels WHERE id = ${doomed}`)).toBe('0');
     // Rows of the other novel keep the deleted id in their lists.
-    expect(await cli(file, `SELECT DISTINCT secondary_novels FROM characters WHERE novel_id = ${kept}`)).toBe(`[${doomed}]`);
+    expect(await cli(file, `SELECT DISTINCT secondary_novels FROM characters WHERE novel_id = ${kept}`)).toBe(
+      `[${doomed}]`,
+    );
   });
 
   it('is left unchanged by a second start', async () => {
@@ -494,10 +637,65 @@ describe('a database of an older layout', () => {
   ];
   // What the old rows hold afterwards: their own values, and the new columns' defaults.
   const AFTER: [string, Record<string, unknown>][] = [
-    ['novels', { id: 7, title: 'Crónicas de Aldora', description: 'Una saga', categories: '["Fantasía"]', tags: '["magia"]', status: 'completed', saga: null, metadata: '{}', plotting_data: '{}', language: 'es-MX' }],
-    ['chapters', { id: 21, novel_id: 7, title: 'El inicio', content: '<p>Había una vez</p>', order_index: 0, word_count: 3, status: 'published', plotting_color: '#123456', metadata: '{}', arc_name: null, tension_level: 1 }],
-    ['characters', { id: 31, novel_id: 7, name: 'Lyra', role: 'protagonista', status: 'active', biography: null, metadata: null, secondary_novels: '[]' }],
-    ['settings', { id: 1, name: 'Ana', alias: '@ana', theme: 'light', daily_goal: 500, streak: 0, last_write_date: null, ai_enabled: 0, ai_provider: 'openai', ai_metadata: '{}' }],
+    [
+      'novels',
+      {
+        id: 7,
+        title: 'Crónicas de Aldora',
+        description: 'Una saga',
+        categories: '["Fantasía"]',
+        tags: '["magia"]',
+        status: 'completed',
+        saga: null,
+        metadata: '{}',
+        plotting_data: '{}',
+        language: 'es-MX',
+      },
+    ],
+    [
+      'chapters',
+      {
+        id: 21,
+        novel_id: 7,
+        title: 'El inicio',
+        content: '<p>Había una vez</p>',
+        order_index: 0,
+        word_count: 3,
+        status: 'published',
+        plotting_color: '#123456',
+        metadata: '{}',
+        arc_name: null,
+        tension_level: 1,
+      },
+    ],
+    [
+      'characters',
+      {
+        id: 31,
+        novel_id: 7,
+        name: 'Lyra',
+        role: 'protagonista',
+        status: 'active',
+        biography: null,
+        metadata: null,
+        secondary_novels: '[]',
+      },
+    ],
+    [
+      'settings',
+      {
+        id: 1,
+        name: 'Ana',
+        alias: '@ana',
+        theme: 'light',
+        daily_goal: 500,
+        streak: 0,
+        last_write_date: null,
+        ai_enabled: 0,
+        ai_provider: 'openai',
+        ai_metadata: '{}',
+      },
+    ],
     ['writing_stats', { date: '2025-01-02', words_count: 640, goal: 500 }],
     ['locations', { id: 41, name: 'Puerto Gris', secondary_novels: '[]' }],
     ['factions', { id: 51, name: 'La Orden', motto: 'Luz', parent_id: 41, parent_type: null, secondary_novels: '[]' }],

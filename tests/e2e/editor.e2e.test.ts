@@ -2,12 +2,12 @@
 // typed reaches the chapters row (read back with the sqlite3 shell), words gained reach the daily
 // goal, versions are saved and restored, and lexicon words are underlined.
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { openBrowser, type BrowserSession } from './support/browser';
-import { invokeOk } from './support/invoke';
-import { eventually, sqliteCli, startTestHost, type TestHost } from './support/testhost';
+import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { type BrowserSession } from './support/browser';
+import { useHostAndBrowser, WIDE } from './support/session';
+import { executeInPage } from './support/invoke';
+import { eventually, sqliteCli, type TestHost } from './support/testhost';
 
-const db = 'sqlite:quillmere.db';
 const RELEASES = 'https://api.code-host.example/repos/Tolvanworks/quillmere/releases/latest';
 const LEXICON_TITLE = 'Palabra en el Lexicón de la Obra';
 
@@ -15,14 +15,15 @@ let host: TestHost;
 let browser: BrowserSession;
 let novelId = 0;
 
-async function sql(page: Page, query: string, values: unknown[] = []) {
-  await invokeOk(page, 'plugin:sql|load', { db });
-  return (await invokeOk(page, 'plugin:sql|execute', { db, query, values })) as [number, number];
-}
+const sql = executeInPage;
 
 /** One row of the chapters table, read with the sqlite3 shell. */
 async function storedChapter(id: number) {
-  const text = await sqliteCli(host, 'quillmere.db', `SELECT json_object('content', content, 'words', word_count) FROM chapters WHERE id = ${id}`);
+  const text = await sqliteCli(
+    host,
+    'quillmere.db',
+    `SELECT json_object('content', content, 'words', word_count) FROM chapters WHERE id = ${id}`,
+  );
   return JSON.parse(text) as { content: string; words: number };
 }
 
@@ -71,12 +72,16 @@ async function waitSaved(page: Page) {
 
 const words = (n: number, word = 'palabra') => Array.from({ length: n }, () => word).join(' ');
 
+useHostAndBrowser('editor', (started) => ({ host, browser } = started), { viewport: WIDE });
+
 beforeAll(async () => {
-  host = await startTestHost();
-  browser = await openBrowser();
-  await browser.page.setViewportSize({ width: 1440, height: 900 });
   await browser.context.route(RELEASES, (route) =>
-    route.fulfill({ status: 200, contentType: 'application/json', headers: { 'Access-Control-Allow-Origin': '*' }, body: '{"tag_name":"v1.0.3"}' }),
+    route.fulfill({
+      status: 200,
+      contentType: 'application/json',
+      headers: { 'Access-Control-Allow-Origin': '*' },
+      body: '{"tag_name":"v1.0.3"}',
+    }),
   );
   await browser.page.goto(host.url);
   // The dashboard's first read opens the database and creates the tables.
@@ -88,23 +93,16 @@ beforeEach(async () => {
   await sql(browser.page, 'UPDATE settings SET daily_goal = 1000, streak = 0, last_write_date = NULL WHERE id = 1');
 });
 
-afterEach(async (context) => {
-  if (context.task.result?.state === 'fail') await browser?.screenshot(`editor-${context.task.name}`);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  const status = await host?.stop();
-  expect(status).toBe(0);
-});
-
 describe('autosave', () => {
   it('stores what was typed: after a reload text, footer count and stored word count agree', async () => {
     const { page } = browser;
     const [id] = await seedNovel(page, [['Uno', '<p>Había una vez</p>', 3]]);
     await openWorkspace(page);
     const editable = await openChapter(page, 'Uno');
-    expect(await editable.evaluate((el) => [el.getAttribute('lang'), el.getAttribute('spellcheck')])).toEqual(['es-ES', 'true']);
+    expect(await editable.evaluate((el) => [el.getAttribute('lang'), el.getAttribute('spellcheck')])).toEqual([
+      'es-ES',
+      'true',
+    ]);
 
     await typeAtEnd(page, ' un faro junto al mar.');
     expect(await saveState(page)).toBe('pending');
@@ -180,13 +178,21 @@ describe('versions and lexicon', () => {
     await expect.poll(() => page.locator('.ProseMirror').innerText()).toBe('Texto original');
     await eventually(async () => ((await storedChapter(id!)).words === 2 ? true : undefined));
     expect(await storedChapter(id!)).toEqual({ content: '<p>Texto original</p>', words: 2 });
-    expect(await sqliteCli(host, 'quillmere.db', `SELECT note FROM chapter_snapshots WHERE chapter_id = ${id}`)).toBe('Primera');
+    expect(await sqliteCli(host, 'quillmere.db', `SELECT note FROM chapter_snapshots WHERE chapter_id = ${id}`)).toBe(
+      'Primera',
+    );
   });
 
   it('underlines a lexicon word where it stands alone, also at accented ends', async () => {
     const { page } = browser;
-    await seedNovel(page, [['Léxico', '<p>Éowyn llegó. Vio a ÉOWYN, no a Éowynes ni a Taréowyn. Ahí está Númenór.</p>', 13]]);
-    await sql(page, "INSERT INTO lexicon (novel_id, word, type) VALUES ($1, 'éowyn', 'fantasy'), ($1, 'Númenór', 'fantasy')", [novelId]);
+    await seedNovel(page, [
+      ['Léxico', '<p>Éowyn llegó. Vio a ÉOWYN, no a Éowynes ni a Taréowyn. Ahí está Númenór.</p>', 13],
+    ]);
+    await sql(
+      page,
+      "INSERT INTO lexicon (novel_id, word, type) VALUES ($1, 'éowyn', 'fantasy'), ($1, 'Númenór', 'fantasy')",
+      [novelId],
+    );
     await openWorkspace(page);
     await openChapter(page, 'Léxico');
     const marked = page.locator(`.ProseMirror [title="${LEXICON_TITLE}"]`);

@@ -3,12 +3,12 @@
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import type { Page, Route } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, openBrowser, type BrowserSession } from './support/browser';
-import { invokeInPage, invokeOk } from './support/invoke';
-import { eventually, openedLinks, sqliteCli, startTestHost, type TestHost } from './support/testhost';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { artifactsDir, type BrowserSession } from './support/browser';
+import { useHostAndBrowser, WIDE } from './support/session';
+import { executeInPage, invokeInPage } from './support/invoke';
+import { eventually, openedLinks, sqliteCli, type TestHost } from './support/testhost';
 
-const db = 'sqlite:quillmere.db';
 const RELEASES = 'https://api.code-host.example/repos/Tolvanworks/quillmere/releases/latest';
 const DOWNLOAD_PAGE = 'https://downloads.tolvane.example/quillmere';
 const RELEASE_FAILURE = 'Error comprobando actualizaciones:';
@@ -43,10 +43,7 @@ async function waitForDatabase(page: Page) {
   await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
 }
 
-async function sql(page: Page, query: string, values: unknown[] = []) {
-  await invokeOk(page, 'plugin:sql|load', { db });
-  return invokeOk(page, 'plugin:sql|execute', { db, query, values });
-}
+const sql = executeInPage;
 
 async function novelRow(title: string) {
   const text = await sqliteCli(
@@ -78,31 +75,18 @@ async function avatarWidth(page: Page, alt: string) {
 /** A screenshot once every finite animation and transition of the page has run its course. */
 async function snapshot(page: Page, name: string) {
   await page.waitForFunction(() =>
-    document
-      .getAnimations()
-      .every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
+    document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
   );
   await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
 }
 
+useHostAndBrowser('frame', (started) => ({ host, browser } = started), { viewport: WIDE });
+
 beforeAll(async () => {
-  host = await startTestHost();
-  browser = await openBrowser();
-  await browser.page.setViewportSize({ width: 1440, height: 900 });
   // No network here: by default the release service answers with the running version.
   await browser.context.route(RELEASES, (route) => release(route, 200, { tag_name: 'v1.0.3' }));
   await open(browser.page, '/');
   await waitForDatabase(browser.page);
-});
-
-afterEach(async (context) => {
-  if (context.task.result?.state === 'fail') await browser?.screenshot(`frame-${context.task.name}`);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  const status = await host?.stop();
-  expect(status).toBe(0);
 });
 
 describe('navigation', () => {
@@ -167,7 +151,11 @@ describe('creating a novel', () => {
   it('stores the row through the database and the cover as a file under Documents/Quillmere', async () => {
     const { page } = browser;
     await open(page, '/personajes');
-    const dialog = await createNovel(page, 'La Torre de Sal', { name: 'cover.png', mimeType: 'image/png', buffer: PNG });
+    const dialog = await createNovel(page, 'La Torre de Sal', {
+      name: 'cover.png',
+      mimeType: 'image/png',
+      buffer: PNG,
+    });
     await dialog.getByRole('button', { name: 'Drama' }).click();
     await dialog.getByRole('button', { name: 'Terror' }).click();
     await dialog.getByRole('switch', { name: '¿Es parte de una saga?' }).click();

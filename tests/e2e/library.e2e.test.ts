@@ -2,9 +2,10 @@
 // shared dialog, filter and sort, grid and list, archive and delete behind their confirmations.
 import path from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, openBrowser, type BrowserSession } from './support/browser';
-import { sqliteCli, startTestHost, type TestHost } from './support/testhost';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { artifactsDir, type BrowserSession } from './support/browser';
+import { useHostAndBrowser, WIDE } from './support/session';
+import { sqliteCli, type TestHost } from './support/testhost';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -16,11 +17,16 @@ async function openLibrary(page: Page) {
   await page.getByRole('heading', { level: 1, name: 'Mis Novelas' }).waitFor();
 }
 
-async function createNovel(page: Page, title: string, options: { description?: string; saga?: string; category?: string }) {
+async function createNovel(
+  page: Page,
+  title: string,
+  options: { description?: string; saga?: string; category?: string },
+) {
   await page.getByRole('button', { name: 'Nueva Novela' }).click();
   const dialog = page.getByRole('dialog', { name: 'Crear Nueva Novela' });
   await dialog.getByPlaceholder('Ej: El Despertar de la Magia').fill(title);
-  if (options.description) await dialog.getByPlaceholder('Escribe un breve resumen de tu historia...').fill(options.description);
+  if (options.description)
+    await dialog.getByPlaceholder('Escribe un breve resumen de tu historia...').fill(options.description);
   if (options.category) await dialog.getByRole('button', { name: options.category }).click();
   if (options.saga) {
     await dialog.getByRole('switch').click();
@@ -54,21 +60,10 @@ async function snapshot(page: Page, name: string) {
   await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
 }
 
+useHostAndBrowser('library', (started) => ({ host, browser } = started), { viewport: WIDE });
+
 beforeAll(async () => {
-  host = await startTestHost();
-  browser = await openBrowser();
-  await browser.page.setViewportSize({ width: 1440, height: 900 });
   await openLibrary(browser.page);
-});
-
-afterEach(async (context) => {
-  if (context.task.result?.state === 'fail') await browser?.screenshot(`library-${context.task.name}`);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  const status = await host?.stop();
-  expect(status).toBe(0);
 });
 
 describe('the library', () => {
@@ -77,7 +72,11 @@ describe('the library', () => {
     expect(await page.getByTestId('novel-card').count()).toBe(0);
     await page.getByText('Empezar nueva obra').waitFor();
 
-    await createNovel(page, 'Bruma del Norte', { description: 'Un faro en la tormenta', saga: 'Crónicas del Sur', category: 'Fantasía' });
+    await createNovel(page, 'Bruma del Norte', {
+      description: 'Un faro en la tormenta',
+      saga: 'Crónicas del Sur',
+      category: 'Fantasía',
+    });
     await createNovel(page, 'Ámbar', { category: 'Misterio' });
     const bruma = Number(await query("SELECT id FROM novels WHERE title = 'Bruma del Norte'"));
     await query(
@@ -129,8 +128,18 @@ describe('the library', () => {
     const rows = page.getByTestId('novel-row');
     expect(await rows.count()).toBe(2);
     expect(await rows.nth(1).innerText()).toMatch(/2 Capítulos[\s\S]*1[.,\s]?500 palabras/);
-    expect(await rows.nth(0).getByTestId('progress-bar').evaluate((bar) => (bar as HTMLElement).style.width)).toBe('0%');
-    expect(await rows.nth(1).getByTestId('progress-bar').evaluate((bar) => (bar as HTMLElement).style.width)).toBe('100%');
+    expect(
+      await rows
+        .nth(0)
+        .getByTestId('progress-bar')
+        .evaluate((bar) => (bar as HTMLElement).style.width),
+    ).toBe('0%');
+    expect(
+      await rows
+        .nth(1)
+        .getByTestId('progress-bar')
+        .evaluate((bar) => (bar as HTMLElement).style.width),
+    ).toBe('100%');
     await snapshot(page, 'library-list');
     await page.getByRole('button', { name: 'Cuadrícula' }).click();
   });
@@ -192,7 +201,9 @@ describe('the library', () => {
     await card.waitFor();
     await card.hover();
     await card.getByRole('button', { name: 'Nuevo capítulo' }).click();
-    await expect.poll(() => query(`SELECT count(*) || ' ' || group_concat(title) FROM chapters WHERE novel_id = ${id}`)).toBe('1 Capítulo 1');
+    await expect
+      .poll(() => query(`SELECT count(*) || ' ' || group_concat(title) FROM chapters WHERE novel_id = ${id}`))
+      .toBe('1 Capítulo 1');
   });
 
   it('ran without console errors', () => {

@@ -3,12 +3,12 @@
 // saga, the details dialog with a cover file, and the novel menu. Rows are read back with sqlite3.
 import path from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, openBrowser, type BrowserSession } from './support/browser';
-import { invokeOk } from './support/invoke';
-import { sqliteCli, startTestHost, type TestHost } from './support/testhost';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { artifactsDir, type BrowserSession } from './support/browser';
+import { useHostAndBrowser, WIDE } from './support/session';
+import { executeInPage } from './support/invoke';
+import { sqliteCli, type TestHost } from './support/testhost';
 
-const db = 'sqlite:quillmere.db';
 const PNG = Buffer.from(
   'iVBORw0KGgoAAAANSUhEUgAAAAIAAAADCAIAAAA2iEnWAAAAEElEQVR4nGNQnPYZiBhQKABj/wn9/EYq+gAAAABJRU5ErkJggg==',
   'base64',
@@ -21,12 +21,12 @@ let otherId = 0;
 
 const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
 
-async function execute(page: Page, sql: string, values: unknown[] = []) {
-  await invokeOk(page, 'plugin:sql|load', { db });
-  return (await invokeOk(page, 'plugin:sql|execute', { db, query: sql, values })) as [number, number];
-}
+const execute = executeInPage;
 
-const chapterRows = () => query(`SELECT group_concat(order_index || ':' || title || ':' || status, ' | ') FROM chapters WHERE novel_id = ${novelId}`);
+const chapterRows = () =>
+  query(
+    `SELECT group_concat(order_index || ':' || title || ':' || status, ' | ') FROM chapters WHERE novel_id = ${novelId}`,
+  );
 const cards = (page: Page) => page.getByTestId('chapter-card');
 
 async function openWorkspace(page: Page, query = '') {
@@ -55,29 +55,25 @@ async function snapshot(page: Page, name: string) {
   await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
 }
 
+useHostAndBrowser('workspace', (started) => ({ host, browser } = started), { viewport: WIDE });
+
 beforeAll(async () => {
-  host = await startTestHost();
-  browser = await openBrowser();
   const { page } = browser;
-  await page.setViewportSize({ width: 1440, height: 900 });
   await page.goto(host.url);
   await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor(); // the database is laid out
   [, novelId] = await execute(
     page,
     "INSERT INTO novels (title, description, categories, saga) VALUES ('El faro de Ilvana', 'Una torre junto al mar', '[\"Fantasía\",\"Drama\"]', 'Crónicas del Sur')",
   );
-  [, otherId] = await execute(page, "INSERT INTO novels (title, saga) VALUES ('La ciudad hundida', 'Crónicas del Sur')");
-  await execute(page, "INSERT INTO characters (novel_id, name, role, description) VALUES ($1, 'Ilvana', 'Cartógrafa', 'Lee mapas que aún no existen')", [otherId]);
-});
-
-afterEach(async (context) => {
-  if (context.task.result?.state === 'fail') await browser?.screenshot(`workspace-${context.task.name}`);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  const status = await host?.stop();
-  expect(status).toBe(0);
+  [, otherId] = await execute(
+    page,
+    "INSERT INTO novels (title, saga) VALUES ('La ciudad hundida', 'Crónicas del Sur')",
+  );
+  await execute(
+    page,
+    "INSERT INTO characters (novel_id, name, role, description) VALUES ($1, 'Ilvana', 'Cartógrafa', 'Lee mapas que aún no existen')",
+    [otherId],
+  );
 });
 
 describe('the workspace', () => {
@@ -128,19 +124,27 @@ describe('the workspace', () => {
     const { page } = browser;
     await (await chapterMenu(page, 'Capítulo 3')).getByRole('menuitem', { name: 'Archivar' }).click();
     await cards(page).filter({ hasText: 'Capítulo 3' }).getByText('Archivado').waitFor();
-    expect(await query(`SELECT status FROM chapters WHERE novel_id = ${novelId} AND title = 'Capítulo 3'`)).toBe('archived');
+    expect(await query(`SELECT status FROM chapters WHERE novel_id = ${novelId} AND title = 'Capítulo 3'`)).toBe(
+      'archived',
+    );
     await (await chapterMenu(page, 'Capítulo 3')).getByRole('menuitem', { name: 'Desarchivar' }).click();
-    await expect.poll(() => query(`SELECT status FROM chapters WHERE novel_id = ${novelId} AND title = 'Capítulo 3'`)).toBe('draft');
+    await expect
+      .poll(() => query(`SELECT status FROM chapters WHERE novel_id = ${novelId} AND title = 'Capítulo 3'`))
+      .toBe('draft');
 
     await (await chapterMenu(page, 'La tormenta sobre el faro')).getByRole('menuitem', { name: 'Eliminar' }).click();
     const dialog = page.getByRole('dialog', { name: 'Eliminar Capítulo' });
-    expect(await dialog.innerText()).toContain('¿Estás seguro de que quieres eliminar este capítulo? Esta acción no se puede deshacer.');
+    expect(await dialog.innerText()).toContain(
+      '¿Estás seguro de que quieres eliminar este capítulo? Esta acción no se puede deshacer.',
+    );
     await dialog.getByRole('button', { name: 'Eliminar Capítulo' }).click();
     await expect.poll(() => cards(page).count()).toBe(2);
     expect(await chapterRows()).toBe('1:Prólogo:draft | 3:Capítulo 3:draft');
 
     await page.getByRole('button', { name: 'Vista de Lista' }).click();
-    const [first, second] = await cards(page).evaluateAll((all) => all.map((card) => card.getBoundingClientRect().left));
+    const [first, second] = await cards(page).evaluateAll((all) =>
+      all.map((card) => card.getBoundingClientRect().left),
+    );
     expect(first).toBe(second);
     await snapshot(page, 'workspace-chapters-list');
     await page.getByRole('button', { name: 'Vista de Cuadrícula' }).click();
@@ -170,7 +174,9 @@ describe('the workspace', () => {
     await candidate.getByRole('button', { name: 'Vincular a este Libro' }).click();
     await library.waitFor({ state: 'detached' });
     await page.getByTestId('cast-card').filter({ hasText: 'Ilvana' }).waitFor();
-    expect(await query("SELECT novel_id || ' ' || secondary_novels FROM characters WHERE name = 'Ilvana'")).toBe(`${otherId} [${novelId}]`);
+    expect(await query("SELECT novel_id || ' ' || secondary_novels FROM characters WHERE name = 'Ilvana'")).toBe(
+      `${otherId} [${novelId}]`,
+    );
 
     await page.getByRole('button', { name: 'Biblioteca de Saga' }).click();
     await library.getByText('No hay personajes en otros proyectos').waitFor();
@@ -199,7 +205,9 @@ describe('the workspace', () => {
     await page.getByRole('heading', { level: 1, name: 'El faro de Ilvana (revisado)' }).waitFor();
     const image = await query(`SELECT image FROM novels WHERE id = ${novelId}`);
     expect(image.startsWith(path.join(host.documentsDir, 'Quillmere', 'novels', String(novelId)))).toBe(true);
-    expect(await query(`SELECT categories || ' ' || saga FROM novels WHERE id = ${novelId}`)).toBe('["Fantasía","Drama"] Crónicas del Sur');
+    expect(await query(`SELECT categories || ' ' || saga FROM novels WHERE id = ${novelId}`)).toBe(
+      '["Fantasía","Drama"] Crónicas del Sur',
+    );
   });
 
   it('archives the novel from its menu and deletes it with everything it holds', async () => {
@@ -211,7 +219,10 @@ describe('the workspace', () => {
 
     await page.getByRole('button', { name: 'Menú de la novela' }).click();
     await page.getByRole('menuitem', { name: 'Eliminar Todo' }).click();
-    await page.getByRole('dialog', { name: 'Eliminar Toda la Novela' }).getByRole('button', { name: 'ELIMINAR TODO' }).click();
+    await page
+      .getByRole('dialog', { name: 'Eliminar Toda la Novela' })
+      .getByRole('button', { name: 'ELIMINAR TODO' })
+      .click();
     await page.waitForURL(new URL('/novelas', host.url).href);
     expect(await query(`SELECT count(*) FROM novels WHERE id = ${novelId}`)).toBe('0');
     expect(await query(`SELECT count(*) FROM chapters WHERE novel_id = ${novelId}`)).toBe('0');

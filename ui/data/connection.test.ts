@@ -32,9 +32,7 @@ afterEach(() => {
 describe('getDb', () => {
   it('outside the host resolves null on every call and writes nothing to the console', async () => {
     const { getDb } = await freshConnection();
-    const consoleCalls = (['log', 'info', 'warn', 'error', 'debug'] as const).map((level) =>
-      vi.spyOn(console, level),
-    );
+    const consoleCalls = (['log', 'info', 'warn', 'error', 'debug'] as const).map((level) => vi.spyOn(console, level));
     expect(await getDb()).toBeNull();
     expect(await getDb()).toBeNull();
     for (const spy of consoleCalls) expect(spy).not.toHaveBeenCalled();
@@ -138,7 +136,14 @@ describe('SqlConnection', () => {
       if (cmd === 'plugin:sql|load') return args.db;
       order.push(args.query ?? `batch of ${args.statements?.length}`);
       if (args.query === 'first') await firstDone;
-      return cmd === 'plugin:sql|execute_batch' ? [[1, 5], [2, 6]] : cmd === 'plugin:sql|select' ? [{ n: 1 }] : [1, 0];
+      return cmd === 'plugin:sql|execute_batch'
+        ? [
+            [1, 5],
+            [2, 6],
+          ]
+        : cmd === 'plugin:sql|select'
+          ? [{ n: 1 }]
+          : [1, 0];
     });
 
     const first = db.execute('first');
@@ -156,7 +161,13 @@ describe('SqlConnection', () => {
     expect(order[2]).toBe('batch of 2');
     expect(invoke).toHaveBeenCalledWith(
       'plugin:sql|execute_batch',
-      { db: 'sqlite:quillmere.db', statements: [{ query: 'a', values: [1] }, { query: 'b', values: [] }] },
+      {
+        db: 'sqlite:quillmere.db',
+        statements: [
+          { query: 'a', values: [1] },
+          { query: 'b', values: [] },
+        ],
+      },
       undefined,
     );
   });

@@ -3,6 +3,7 @@
 
 import { invoke, isDesktopHost } from './bridge';
 import { initSchema } from './schema';
+import { logFailure } from '../shared/failure';
 
 export { isDesktopHost };
 
@@ -116,7 +117,7 @@ async function open(): Promise<SqlConnection | null> {
     openConnection = db;
     return db;
   } catch (error) {
-    console.error('Failed to initialize database:', error);
+    logFailure('Failed to initialize database:', error);
     return null;
   } finally {
     pendingOpen = null;

@@ -15,13 +15,45 @@ const minutesBehindUtc = (iso: string) => new Date(iso).getTimezoneOffset();
 
 describe.each([
   // Clocks went forward at 07:00 UTC that day; local time is 19:30 the same date.
-  { zone: 'America/New_York', now: '2025-03-09T23:30:00Z', winter: 300, summer: 240, local: '2025-03-09', today: '2025-03-09', yesterday: '2025-03-08' },
+  {
+    zone: 'America/New_York',
+    now: '2025-03-09T23:30:00Z',
+    winter: 300,
+    summer: 240,
+    local: '2025-03-09',
+    today: '2025-03-09',
+    yesterday: '2025-03-08',
+  },
   // An hour after UTC midnight is 20:30 of the previous local day.
-  { zone: 'America/New_York', now: '2025-11-03T01:30:00Z', winter: 300, summer: 240, local: '2025-11-02', today: '2025-11-03', yesterday: '2025-11-02' },
+  {
+    zone: 'America/New_York',
+    now: '2025-11-03T01:30:00Z',
+    winter: 300,
+    summer: 240,
+    local: '2025-11-02',
+    today: '2025-11-03',
+    yesterday: '2025-11-02',
+  },
   // Clocks went forward at 01:00 UTC that day; local time is already 01:30 the next day.
-  { zone: 'Europe/Berlin', now: '2025-03-30T23:30:00Z', winter: -60, summer: -120, local: '2025-03-31', today: '2025-03-30', yesterday: '2025-03-29' },
+  {
+    zone: 'Europe/Berlin',
+    now: '2025-03-30T23:30:00Z',
+    winter: -60,
+    summer: -120,
+    local: '2025-03-31',
+    today: '2025-03-30',
+    yesterday: '2025-03-29',
+  },
   // Clocks went back at 01:00 UTC that day; local time is 00:30 the next day.
-  { zone: 'Europe/Berlin', now: '2025-10-26T23:30:00Z', winter: -60, summer: -120, local: '2025-10-27', today: '2025-10-26', yesterday: '2025-10-25' },
+  {
+    zone: 'Europe/Berlin',
+    now: '2025-10-26T23:30:00Z',
+    winter: -60,
+    summer: -120,
+    local: '2025-10-27',
+    today: '2025-10-26',
+    yesterday: '2025-10-25',
+  },
 ])('in $zone at $now', ({ zone, now, winter, summer, local, today, yesterday }) => {
   beforeEach(() => {
     processEnv.TZ = zone;

@@ -22,11 +22,7 @@ declare global {
      * Sends a host command ("plugin:<service>|<command>"). Resolves with the reply
      * body; rejects with the host's error text (a string, not an Error).
      */
-    invoke(
-      cmd: string,
-      args?: unknown,
-      options?: { headers?: Record<string, string> },
-    ): Promise<unknown>;
+    invoke(cmd: string, args?: unknown, options?: { headers?: Record<string, string> }): Promise<unknown>;
     /** Labels of the window and web view the page runs in ("main"). */
     readonly metadata: { windowLabel: string; webviewLabel: string };
     /** Registers a callback the host can call back into; returns its identifier. */

@@ -17,12 +17,20 @@ afterEach(() => {
 describe('settings', () => {
   it('gives the defaults on an empty store and keeps them with a patch and updated_at', () => {
     expect(mockStorage.getSettings()).toEqual({
-      name: 'Escritor Anónimo', alias: '@autor', avatar: null, socials: { twitter: '', instagram: '', web: '' },
-      theme: 'dark', daily_goal: 1000, streak: 0, last_write_date: null,
+      name: 'Escritor Anónimo',
+      alias: '@autor',
+      avatar: null,
+      socials: { twitter: '', instagram: '', web: '' },
+      theme: 'dark',
+      daily_goal: 1000,
+      streak: 0,
+      last_write_date: null,
     });
     mockStorage.updateSettings({ theme: 'cyber-bloom' });
     expect(stored('user_settings')).toEqual({
-      ...mockStorage.getSettings(), theme: 'cyber-bloom', updated_at: '2025-06-01T10:00:00.000Z',
+      ...mockStorage.getSettings(),
+      theme: 'cyber-bloom',
+      updated_at: '2025-06-01T10:00:00.000Z',
     });
     expect(stored('user_settings').name).toBe('Escritor Anónimo');
   });
@@ -61,7 +69,11 @@ describe('records', () => {
     vi.setSystemTime(new Date('2025-06-02T08:00:00.000Z'));
     const again = mockStorage.saveChapter(4, { id: saved.id, title: 'Uno bis', metadata: '{"y":2}' });
     expect(mockStorage.getChapters(4)).toEqual([again]);
-    expect(again).toMatchObject({ created_at: saved.created_at, updated_at: '2025-06-02T08:00:00.000Z', metadata: '{"y":2}' });
+    expect(again).toMatchObject({
+      created_at: saved.created_at,
+      updated_at: '2025-06-02T08:00:00.000Z',
+      metadata: '{"y":2}',
+    });
   });
 
   it('leaves a deleted novel’s chapters in place', () => {
@@ -115,7 +127,9 @@ describe('saga scope of the encyclopedia kinds', () => {
     const saved = mockStorage.saveLocation(other, { ...shared, description: 'Niebla perpetua' });
     mockStorage.updateLocation(other, shared.id, { type: 'ciudad' });
     expect(saved.novel_id).toBe(home);
-    expect(stored(`locations_${home}`)).toEqual([expect.objectContaining({ id: shared.id, description: 'Niebla perpetua', type: 'ciudad' })]);
+    expect(stored(`locations_${home}`)).toEqual([
+      expect.objectContaining({ id: shared.id, description: 'Niebla perpetua', type: 'ciudad' }),
+    ]);
     expect(stored(`locations_${other}`).map((row: Location) => row.name)).toEqual(['Faro']);
     expect(mockStorage.getAllLocations().map((row) => [row.name, row.novel_title])).toEqual([
       ['Puerto Gris', 'Libro uno'],
@@ -134,7 +148,11 @@ describe('saga scope of the encyclopedia kinds', () => {
 
   it('gives each kind its save defaults', () => {
     expect(mockStorage.saveItem(home, { name: 'Espada' })).toMatchObject({
-      novel_id: home, secondary_novels: '[]', parent_id: null, parent_type: null, metadata: '{}',
+      novel_id: home,
+      secondary_novels: '[]',
+      parent_id: null,
+      parent_type: null,
+      metadata: '{}',
     });
     expect(mockStorage.saveFaction(home, { name: 'Gremio' })).toMatchObject({ parent_id: null, parent_type: null });
     expect(mockStorage.saveCulture(home, { name: 'Nómadas' })).not.toHaveProperty('secondary_novels');

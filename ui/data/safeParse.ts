@@ -1,3 +1,5 @@
+import { logFailure } from '../shared/failure';
+
 export type SafeParseOptions = {
   /**
    * The value may hold secrets (the writing-assistant keys in ai_metadata, or a
@@ -19,11 +21,11 @@ export function safeParse<T>(value: unknown, fallback: T, options: SafeParseOpti
     return JSON.parse(String(value)) as T;
   } catch (error) {
     if (options.secret) {
-      console.error('Error parsing JSON:', error instanceof Error ? error.name : 'parse error');
-      console.error('Data:', '[hidden]');
+      logFailure('Error parsing JSON:', error instanceof Error ? error.name : 'parse error');
+      logFailure('Data:', '[hidden]');
     } else {
-      console.error('Error parsing JSON:', error);
-      console.error('Data:', value);
+      logFailure('Error parsing JSON:', error);
+      logFailure('Data:', value);
     }
     return fallback;
   }

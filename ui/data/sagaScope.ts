@@ -1,19 +1,29 @@
 // The saga scope rule: a row of a saga table belongs to novel N when its
 // novel_id is N or N is listed in its secondary_novels (a NovelIdList).
 
+import { readIdList } from '../shared/jsonColumns';
 import type { SqlConnection } from './connection';
-import { safeParse } from './safeParse';
-import { SAGA_TABLES, type SagaTable } from './tables';
 import type { JsonColumn, NovelIdList } from './types';
 
-export { SAGA_TABLES, type SagaTable };
+/** The tables whose rows can belong to several novels of a saga (secondary_novels). */
+export const SAGA_TABLES = [
+  'characters',
+  'locations',
+  'items',
+  'factions',
+  'magic_systems',
+  'cultures',
+  'timeline_events',
+  'bestiary_flora',
+] as const;
+
+export type SagaTable = (typeof SAGA_TABLES)[number];
 
 export type SagaOrder = 'name' | 'created_at';
 
 /** Reads secondary_novels, JSON text or an array; anything unreadable reads as an empty list. */
 export function readNovelIdList(value: JsonColumn<NovelIdList> | undefined): NovelIdList {
-  const list = safeParse<unknown>(value, []);
-  return Array.isArray(list) ? (list as NovelIdList) : [];
+  return readIdList(value);
 }
 
 /** The rule in memory; ids compare strictly, so a novel id must be a number. */

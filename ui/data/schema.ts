@@ -2,86 +2,78 @@
 // that are missing, adds the columns that older databases lack, seeds the
 // settings row and indexes the child tables. Every step is of the
 // create-if-missing or add-if-missing kind, so running it again changes nothing.
+// Column definitions come from the table descriptions in tables/.
 
+import { logFailure } from '../shared/failure';
 import type { SqlConnection } from './connection';
-import { CREATE, PARENT_COLUMNS, SAGA_TABLES, type TableName } from './tables';
+import { SAGA_TABLES } from './sagaScope';
+import { columnDefinition, createTableStatement, findColumn, parentColumns, tableSpec, type TableName } from './tables';
+import { seedSettings } from './tables/settings';
 
-type Column = readonly [name: string, definition: string];
+type Additions = ReadonlyArray<readonly [TableName, readonly string[]]>;
 
-const SETTINGS_COLUMNS: Column[] = [
-  ['daily_goal', 'INTEGER DEFAULT 1000'],
-  ['streak', 'INTEGER DEFAULT 0'],
-  ['last_write_date', 'TEXT'],
-  ['ai_enabled', 'INTEGER DEFAULT 0'],
-  ['ai_provider', "TEXT DEFAULT 'openai'"],
-  ['ai_metadata', "TEXT DEFAULT '{}'"],
-];
+const SETTINGS_COLUMNS = ['daily_goal', 'streak', 'last_write_date', 'ai_enabled', 'ai_provider', 'ai_metadata'];
 
-const OLDER_COLUMNS: ReadonlyArray<readonly [TableName, Column[]]> = [
-  ['novels', [['saga', 'TEXT'], ['metadata', "TEXT DEFAULT '{}'"]]],
-  ['chapters', [['metadata', "TEXT DEFAULT '{}'"]]],
-  ['characters', [['biography', 'TEXT'], ['metadata', 'TEXT']]],
+const OLDER_COLUMNS: Additions = [
+  ['novels', ['saga', 'metadata']],
+  ['chapters', ['metadata']],
+  ['characters', ['biography', 'metadata']],
 ];
 
 /** Later additions, in the order they were introduced. */
-const LATER_COLUMNS: ReadonlyArray<readonly [TableName, Column[]]> = [
-  ['chapters', [['metadata', "TEXT DEFAULT '{}'"]]],
-  ['factions', [['parent_id', 'INTEGER'], ['parent_type', 'TEXT']]],
-  ['items', [['parent_id', 'INTEGER'], ['parent_type', 'TEXT']]],
+const LATER_COLUMNS: Additions = [
+  ['chapters', ['metadata']],
+  ['factions', ['parent_id', 'parent_type']],
+  ['items', ['parent_id', 'parent_type']],
 ];
 
-const PLOTTING_COLUMNS: ReadonlyArray<readonly [TableName, Column[]]> = [
-  ['chapters', [['plotting_color', "TEXT DEFAULT '#ec4899'"], ['arc_name', 'TEXT']]],
-  ['novels', [['plotting_data', "TEXT DEFAULT '{}'"]]],
-  ['chapters', [['tension_level', 'INTEGER DEFAULT 1']]],
-  ['plot_edges', [['style_type', "TEXT DEFAULT 'smoothstep'"], ['color', "TEXT DEFAULT '#ec4899'"]]],
+const PLOTTING_COLUMNS: Additions = [
+  ['chapters', ['plotting_color', 'arc_name']],
+  ['novels', ['plotting_data']],
+  ['chapters', ['tension_level']],
+  ['plot_edges', ['style_type', 'color']],
 ];
 
 const tableError = (table: string) => `Migration error for ${table} table:`;
 
 async function create(db: SqlConnection, tables: TableName[]): Promise<void> {
-  for (const table of tables) await db.execute(CREATE[table]);
+  for (const table of tables) await db.execute(createTableStatement(table));
 }
 
 /**
  * Adds each listed column the table lacks, checking every column on its own
  * against PRAGMA table_info; a failed addition is logged and the others go on.
  */
-async function addMissingColumns(db: SqlConnection, table: string, columns: Column[], errorPrefix: string) {
+async function addMissingColumns(db: SqlConnection, table: TableName, names: readonly string[], failureText: string) {
   let present: Set<string>;
   try {
     const rows = await db.select<{ name: string }>(`PRAGMA table_info(${table})`);
     present = new Set(rows.map((row) => row.name));
   } catch (error) {
-    console.error(errorPrefix, error);
+    logFailure(failureText, error);
     return;
   }
-  for (const [name, definition] of columns) {
+  for (const name of names) {
     if (present.has(name)) continue;
     try {
-      await db.execute(`ALTER TABLE ${table} ADD COLUMN ${name} ${definition}`);
+      await db.execute(
+        `ALTER TABLE ${table} ADD COLUMN ${name} ${columnDefinition(findColumn(tableSpec(table), name))}`,
+      );
     } catch (error) {
-      console.error(errorPrefix, error);
+      logFailure(failureText, error);
     }
   }
 }
 
-async function addLaterColumns(db: SqlConnection, list: ReadonlyArray<readonly [TableName, Column[]]>) {
+async function addLaterColumns(db: SqlConnection, list: Additions) {
   for (const [table, columns] of list) await addMissingColumns(db, table, columns, tableError(table));
 }
 
-async function seedSettings(db: SqlConnection): Promise<void> {
-  const rows = await db.select('SELECT * FROM settings WHERE id = 1');
-  if (rows.length === 0) {
-    await db.execute("INSERT INTO settings (id, name, alias) VALUES (1, 'Escritor Anónimo', '@autor')");
-  }
-}
-
-async function guarded(run: () => Promise<unknown>, errorPrefix: string): Promise<void> {
+async function guarded(run: () => Promise<unknown>, failureText: string): Promise<void> {
   try {
     await run();
   } catch (error) {
-    console.error(errorPrefix, error);
+    logFailure(failureText, error);
   }
 }
 
@@ -96,18 +88,26 @@ export async function initSchema(db: SqlConnection): Promise<void> {
   for (const [table, columns] of OLDER_COLUMNS) {
     await addMissingColumns(db, table, columns, 'General migration error:');
   }
-  await create(db, ['locations', 'items', 'factions', 'magic_systems', 'cultures', 'timeline_events', 'bestiary_flora']);
+  await create(db, [
+    'locations',
+    'items',
+    'factions',
+    'magic_systems',
+    'cultures',
+    'timeline_events',
+    'bestiary_flora',
+  ]);
   for (const table of SAGA_TABLES) {
-    await addMissingColumns(db, table, [['secondary_novels', "TEXT DEFAULT '[]'"]], tableError(table));
+    await addMissingColumns(db, table, ['secondary_novels'], tableError(table));
   }
   await create(db, ['notes', 'chapter_snapshots']);
   await addLaterColumns(db, LATER_COLUMNS);
   await create(db, ['timelines', 'plot_edges']);
   await addLaterColumns(db, PLOTTING_COLUMNS);
   await guarded(() => create(db, ['lexicon']), tableError('lexicon'));
-  await addMissingColumns(db, 'novels', [['language', "TEXT DEFAULT 'es-MX'"]], tableError('novels'));
+  await addMissingColumns(db, 'novels', ['language'], tableError('novels'));
   await create(db, ['world_relationships']);
-  for (const [table, column] of PARENT_COLUMNS) {
+  for (const [table, column] of parentColumns()) {
     await guarded(
       () => db.execute(`CREATE INDEX IF NOT EXISTS idx_${table}_${column} ON ${table}(${column})`),
       tableError(table),

@@ -1,8 +1,10 @@
-// What the pages use from the application frame.
+// What the rest of the pages use from the application frame.
 
 export { AppLayout } from './layout/AppLayout';
 export { PageLoading, PageSuspense } from './layout/PageLoading';
 export { RootLayout } from './layout/RootLayout';
+export { default as NotFoundPage } from './pages/NotFoundPage';
+export { default as PagePlaceholder } from './pages/PagePlaceholder';
 
 export { APP_THEMES, getThemeById, type Theme, type ThemeId } from './theme/themes';
 export { useTheme } from './theme/useTheme';
@@ -11,25 +13,8 @@ export type { AppNotification, NotificationType } from './notifications/types';
 export { useNotifications } from './notifications/useNotifications';
 
 export { ConfirmationModal } from './modals/ConfirmationModal';
-export { CreateNovelModal } from './modals/CreateNovelModal';
-export { DailyGoalModal } from './modals/DailyGoalModal';
-export { PromptModal } from './modals/PromptModal';
+export { ModalProvider } from './modals/ModalProvider';
+export { CreateNovelModal, DailyGoalModal, PromptModal } from './modals/onDemand';
 export { Toast } from './modals/Toast';
 export type { ConfirmationOptions, ConfirmationType, NovelDraft, PromptOptions, ToastType } from './modals/types';
 export { useModals } from './modals/useModals';
-
-export { dataUrlExtension } from './images/dataUrl';
-export { LocalImage } from './images/LocalImage';
-export {
-  saveCharacterImage,
-  saveFactionImage,
-  saveItemImage,
-  saveLocationImage,
-  saveNovelCover,
-  saveUserAvatar,
-} from './images/pictureStore';
-export { useLocalImage } from './images/useLocalImage';
-
-export { documentDir, join } from './host/paths';
-export { exists, mkdir, readFile, writeFile } from './host/files';
-export { getVersion, openExternal } from './host/app';

@@ -7,8 +7,8 @@ import { afterAll, afterEach, beforeAll, beforeEach, describe, expect, it, vi } 
 import { getDb } from '../data/connection';
 import { installBridge, removeBridge } from '../data/testing/fakeHost';
 import { sqliteHost, type SqliteHost } from '../data/testing/sqliteHost';
-import { ModalProvider } from '../frame/modals/ModalProvider';
-import { useOpenChapter } from './hooks/useOpenChapter';
+import { ModalProvider } from '../frame';
+import { useOpenChapter } from './session/useOpenChapter';
 import NovelWorkspacePage from './NovelWorkspacePage';
 
 let host: SqliteHost;
@@ -33,7 +33,8 @@ afterEach(() => {
 type ChapterRow = { title: string; order_index: number };
 const chapterRows = () => host.sql<ChapterRow>('SELECT title, order_index FROM chapters ORDER BY id');
 const addChapters = (count: number) => {
-  for (let i = 1; i <= count; i++) host.sql(`INSERT INTO chapters (novel_id, title, order_index) VALUES (1, 'Capítulo ${i}', ${i})`);
+  for (let i = 1; i <= count; i++)
+    host.sql(`INSERT INTO chapters (novel_id, title, order_index) VALUES (1, 'Capítulo ${i}', ${i})`);
 };
 
 function Address() {
@@ -60,7 +61,10 @@ function renderAt(address: string) {
 /** A created chapter opens in the writing session when it is wired in: this goes back to the chapter list. */
 async function backToList(count: number) {
   await waitFor(() =>
-    expect(screen.queryAllByTestId('chapter-card').length === count || !!screen.queryByRole('button', { name: 'Finalizar Edición' })).toBe(true),
+    expect(
+      screen.queryAllByTestId('chapter-card').length === count ||
+        !!screen.queryByRole('button', { name: 'Finalizar Edición' }),
+    ).toBe(true),
   );
   const finish = screen.queryByRole('button', { name: 'Finalizar Edición' });
   if (finish) fireEvent.click(finish);
@@ -137,7 +141,11 @@ describe('updateChapterMetadata', () => {
       result.current.updateChapterMetadata('tension_level', '4');
       result.current.updateChapterMetadata('characters', [7, 2]);
     });
-    expect(result.current.openChapter).toMatchObject({ title: 'El regreso de la reina', tension_level: '4', characters: [7, 2] });
+    expect(result.current.openChapter).toMatchObject({
+      title: 'El regreso de la reina',
+      tension_level: '4',
+      characters: [7, 2],
+    });
     await writesSettled();
     expect(host.sql('SELECT title, tension_level, typeof(tension_level) AS kind, characters FROM chapters')).toEqual([
       { title: 'El regreso de la reina', tension_level: 4, kind: 'integer', characters: '[7,2]' },

@@ -1,5 +1,5 @@
 import { useSearchParams } from 'react-router';
-import { parseNovelId } from './data/novelId';
+import { parseNovelId } from './model/novelId';
 import { NovelWorkspace } from './page/NovelWorkspace';
 import { WorkspaceNotFound } from './page/WorkspaceNotFound';
 

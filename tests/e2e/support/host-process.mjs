@@ -44,10 +44,14 @@ export async function startTestHost({ binary = testHostBinary(), root: givenRoot
   for (const dir of [dataDir, documentsDir, downloadsDir]) await mkdir(dir, { recursive: true });
   await mkdir(path.join(root, 'runtime'), { recursive: true, mode: 0o700 });
 
-  const child = spawn(binary, ['--port', '0', '--data', dataDir, '--documents', documentsDir, '--downloads', downloadsDir], {
-    env: isolatedEnv(root),
-    stdio: ['ignore', 'pipe', 'pipe'],
-  });
+  const child = spawn(
+    binary,
+    ['--port', '0', '--data', dataDir, '--documents', documentsDir, '--downloads', downloadsDir],
+    {
+      env: isolatedEnv(root),
+      stdio: ['ignore', 'pipe', 'pipe'],
+    },
+  );
   let stdout = '';
   let stderr = '';
   child.stdout.setEncoding('utf8').on('data', (chunk) => (stdout += chunk));
@@ -62,9 +66,7 @@ export async function startTestHost({ binary = testHostBinary(), root: givenRoot
       settled = true;
       clearTimeout(timer);
       child.kill('SIGKILL');
-      removeRoot().finally(() =>
-        reject(new Error(`quillmere-testhost (${binary}) did not start: ${why}\n${stderr}`)),
-      );
+      removeRoot().finally(() => reject(new Error(`quillmere-testhost (${binary}) did not start: ${why}\n${stderr}`)));
     }
     child.once('error', (e) => fail(e.message));
     exited.then((status) => fail(`it ended with ${status}`));

@@ -2,9 +2,7 @@
 // how the promise settled.
 import type { Page } from 'playwright-core';
 
-export type InvokeOutcome =
-  | { ok: true; value: unknown }
-  | { ok: false; error: unknown; errorType: string };
+export type InvokeOutcome = { ok: true; value: unknown } | { ok: false; error: unknown; errorType: string };
 
 interface PageBridge {
   invoke(cmd: string, args?: unknown, options?: unknown): Promise<unknown>;
@@ -29,4 +27,11 @@ export async function invokeOk(page: Page, cmd: string, args: unknown = {}): Pro
   const outcome = await invokeInPage(page, cmd, args);
   if (!outcome.ok) throw new Error(`${cmd} rejected: ${String(outcome.error)}`);
   return outcome.value;
+}
+
+/** Runs one statement on the application's database through the page's bridge; [rowsAffected, lastInsertId]. */
+export async function executeInPage(page: Page, query: string, values: unknown[] = []): Promise<[number, number]> {
+  const db = 'sqlite:quillmere.db';
+  await invokeOk(page, 'plugin:sql|load', { db });
+  return (await invokeOk(page, 'plugin:sql|execute', { db, query, values })) as [number, number];
 }

@@ -4,7 +4,17 @@
 // the one stored row under its home key, never a copy.
 
 import { inSagaScope } from '../sagaScope';
-import type { BestiaryEntry, Culture, Faction, Item, Location, MagicSystem, Novel, SagaRow, TimelineEvent } from '../types';
+import type {
+  BestiaryEntry,
+  Culture,
+  Faction,
+  Item,
+  Location,
+  MagicSystem,
+  Novel,
+  SagaRow,
+  TimelineEvent,
+} from '../types';
 import { NOVELS, recordsOfAllNovels, type WithNovelTitle } from './novels';
 import { merged, readList, savedRecord, upsert, writeValue } from './records';
 
@@ -50,7 +60,11 @@ function sagaKind<T extends SagaRow>(prefix: string, defaults: Record<string, un
 
     remove(novelId: number, id: number): void {
       const found = findInScope(novelId, id);
-      if (found) writeValue(found.key, found.list.filter((row) => row !== found.entry));
+      if (found)
+        writeValue(
+          found.key,
+          found.list.filter((row) => row !== found.entry),
+        );
     },
 
     getAll: (): WithNovelTitle<T>[] => recordsOfAllNovels<T>(prefix),

@@ -2,7 +2,7 @@
 
 import { extendedStreak, streakLapsed, utcDay } from '../days';
 import type { UserSettings } from '../types';
-import type { GoalCheckResult } from '../writingStats';
+import type { GoalCheckResult } from '../tables/writingStats';
 import { nowIso, readList, readValue, writeValue } from './records';
 
 const SETTINGS = 'user_settings';

@@ -61,11 +61,17 @@ export function sqliteHost(): SqliteHost {
   const run = <T>(script: string): T[] => {
     let output: string;
     try {
-      output = execFileSync('sqlite3', ['-bail', '-json', file], { input: `PRAGMA foreign_keys=ON;\n${script}\n`, encoding: 'utf8' });
+      output = execFileSync('sqlite3', ['-bail', '-json', file], {
+        input: `PRAGMA foreign_keys=ON;\n${script}\n`,
+        encoding: 'utf8',
+      });
     } catch (error) {
       throw `error returned from database: ${String((error as { stderr?: string }).stderr ?? error).trim()}`;
     }
-    const sets = output.trim().split(/\n(?=\[)/).filter(Boolean);
+    const sets = output
+      .trim()
+      .split(/\n(?=\[)/)
+      .filter(Boolean);
     return sets.length ? (JSON.parse(sets[sets.length - 1] as string) as T[]) : [];
   };
   const handler = (cmd: string, args: CommandArgs): unknown => {

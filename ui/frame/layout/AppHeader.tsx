@@ -8,7 +8,10 @@ export function AppHeader() {
   return (
     <header className="sticky top-0 z-40 flex h-20 shrink-0 items-center justify-between gap-6 border-b border-glass-border bg-background/30 px-8 backdrop-blur-md">
       <div className="relative w-full max-w-xl">
-        <Search size={18} className="pointer-events-none absolute top-1/2 left-4 -translate-y-1/2 text-text-primary/40" />
+        <Search
+          size={18}
+          className="pointer-events-none absolute top-1/2 left-4 -translate-y-1/2 text-text-primary/40"
+        />
         <input
           type="search"
           aria-label="Buscar"

@@ -1,6 +1,6 @@
 import { Suspense, type ReactNode } from 'react';
 
-/** The spinner shown while a page that reads query parameters gets ready. */
+/** The spinner shown while a page (or its code) gets ready. */
 export function PageLoading() {
   return (
     <div role="status" aria-label="Cargando" className="flex h-[60vh] items-center justify-center">
@@ -9,7 +9,7 @@ export function PageLoading() {
   );
 }
 
-/** Suspense boundary of a page that reads query parameters. */
+/** Suspense boundary of a page: the spinner until its code and its first reads are ready. */
 export function PageSuspense({ children }: { children: ReactNode }) {
   return <Suspense fallback={<PageLoading />}>{children}</Suspense>;
 }

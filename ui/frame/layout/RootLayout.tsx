@@ -5,6 +5,7 @@ import playfairLatin from '@fontsource-variable/playfair-display/files/playfair-
 import { ModalProvider } from '../modals/ModalProvider';
 import { NotificationProvider } from '../notifications/NotificationProvider';
 import { ThemeProvider } from '../theme/ThemeProvider';
+import '../styles/global.css';
 
 /** The document around every page: the three providers, the window background and the main region. */
 export function RootLayout({ children }: { children: ReactNode }) {

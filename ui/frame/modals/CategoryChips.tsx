@@ -1,4 +1,4 @@
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import { CATEGORIES, toggleCategory } from './novelForm';
 
 interface CategoryChipsProps {

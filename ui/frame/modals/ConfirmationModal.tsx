@@ -1,14 +1,26 @@
 import { Archive, Check, Trash2, TriangleAlert, type LucideIcon } from 'lucide-react';
-import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from './DialogParts';
-import { DialogShell } from './DialogShell';
+import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from '../../shared/dialog/DialogParts';
+import { DialogShell } from '../../shared/dialog/DialogShell';
 import type { ConfirmationType } from './types';
 
 const LOOK: Record<string, { icon: LucideIcon; tile: string; button: string }> = {
   danger: { icon: Trash2, tile: 'bg-red-500/15 text-red-400', button: 'bg-red-500 shadow-red-500/20 hover:bg-red-600' },
-  warning: { icon: TriangleAlert, tile: 'bg-amber-500/15 text-amber-400', button: 'bg-amber-500 hover:bg-amber-600 shadow-amber-500/20' },
-  success: { icon: Check, tile: 'bg-emerald-500/15 text-emerald-400', button: 'bg-emerald-500 hover:bg-emerald-600 shadow-emerald-500/20' },
+  warning: {
+    icon: TriangleAlert,
+    tile: 'bg-amber-500/15 text-amber-400',
+    button: 'bg-amber-500 hover:bg-amber-600 shadow-amber-500/20',
+  },
+  success: {
+    icon: Check,
+    tile: 'bg-emerald-500/15 text-emerald-400',
+    button: 'bg-emerald-500 hover:bg-emerald-600 shadow-emerald-500/20',
+  },
 };
-const OTHER = { icon: Archive, tile: 'bg-brand/15 text-brand', button: 'bg-brand hover:brightness-110 shadow-brand/20' };
+const OTHER = {
+  icon: Archive,
+  tile: 'bg-brand/15 text-brand',
+  button: 'bg-brand hover:brightness-110 shadow-brand/20',
+};
 
 interface ConfirmationModalProps {
   isOpen: boolean;

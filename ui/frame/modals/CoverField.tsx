@@ -1,7 +1,8 @@
 import { ImageIcon, X } from 'lucide-react';
 import { useRef } from 'react';
-import { cn } from '../../data/cn';
-import { LocalImage } from '../images/LocalImage';
+import { cn } from '../../shared/cn';
+import { LocalImage } from '../../shared/images/LocalImage';
+import { logFailure } from '../../shared/failure';
 
 interface CoverFieldProps {
   image: string;
@@ -31,7 +32,8 @@ export function CoverField({ image, onChange }: CoverFieldProps) {
         onChange={(event) => {
           const file = event.target.files?.[0];
           event.target.value = '';
-          if (file) readAsDataUrl(file).then(onChange, (error: unknown) => console.error('Error reading cover file:', error));
+          if (file)
+            readAsDataUrl(file).then(onChange, (error: unknown) => logFailure('Error reading cover file:', error));
         }}
       />
       <div className="group relative aspect-[3/4] w-32 shrink-0">

@@ -2,13 +2,13 @@ import { BookPlus } from 'lucide-react';
 import { useEffect, useId, useRef, useState, type FormEvent, type ReactNode } from 'react';
 import { CategoryChips } from './CategoryChips';
 import { CoverField } from './CoverField';
-import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from './DialogParts';
-import { DialogShell } from './DialogShell';
+import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from '../../shared/dialog/DialogParts';
+import { DialogShell } from '../../shared/dialog/DialogShell';
 import { draftOf, EMPTY_FORM, formOf, type NovelForm, type NovelFormSource } from './novelForm';
 import { SagaField } from './SagaField';
 import type { NovelDraft } from './types';
 
-interface CreateNovelModalProps {
+export interface CreateNovelModalProps {
   isOpen: boolean;
   onClose: () => void;
   /** May return a promise: the dialog stays open with its form until it resolves, and stays open when it rejects. */
@@ -69,7 +69,11 @@ export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initi
       cardClassName="flex max-h-[90vh] max-w-[42rem] flex-col"
     >
       <div className="shrink-0 border-b border-glass-border px-8 py-6">
-        <DialogHeading icon={BookPlus} tile="bg-brand/15 text-brand" title={editing ? 'Editar Novela' : 'Crear Nueva Novela'} />
+        <DialogHeading
+          icon={BookPlus}
+          tile="bg-brand/15 text-brand"
+          title={editing ? 'Editar Novela' : 'Crear Nueva Novela'}
+        />
       </div>
       <form id={formId} onSubmit={submit} className="flex min-h-0 flex-1 flex-col gap-6 overflow-y-auto px-8 py-6">
         <Field label="Título de la Obra">

@@ -1,13 +1,13 @@
 import { Target } from 'lucide-react';
 import { useEffect, useState, type FormEvent } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import { parseDailyGoal } from './dailyGoal';
-import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from './DialogParts';
-import { DialogShell } from './DialogShell';
+import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from '../../shared/dialog/DialogParts';
+import { DialogShell } from '../../shared/dialog/DialogShell';
 
 const PRESETS = [250, 500, 1000, 2000];
 
-interface DailyGoalModalProps {
+export interface DailyGoalModalProps {
   isOpen: boolean;
   onClose: () => void;
   currentGoal: number;

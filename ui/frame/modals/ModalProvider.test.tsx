@@ -87,9 +87,11 @@ describe('creating a novel outside the host', () => {
     vi.spyOn(console, 'error').mockImplementation(() => {});
     renderProvider();
     fireEvent.click(screen.getByText('crear'));
-    const dialog = screen.getByRole('dialog', { name: 'Crear Nueva Novela' });
+    const dialog = await screen.findByRole('dialog', { name: 'Crear Nueva Novela' });
     fireEvent.change(screen.getByPlaceholderText('Ej: El Despertar de la Magia'), { target: { value: 'La Torre' } });
-    fireEvent.change(screen.getByPlaceholderText('Futurista, Cyberpunk, Acción...'), { target: { value: 'a, b,, c, ' } });
+    fireEvent.change(screen.getByPlaceholderText('Futurista, Cyberpunk, Acción...'), {
+      target: { value: 'a, b,, c, ' },
+    });
 
     const full = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
       throw new DOMException('quota exceeded', 'QuotaExceededError');

@@ -1,14 +1,14 @@
 import { useCallback, useMemo, useRef, useState, type ReactNode } from 'react';
 import { useNavigate } from 'react-router';
+import { MotionFeatures } from '../layout/MotionFeatures';
 import { ConfirmationModal } from './ConfirmationModal';
 import { createNovel, loadSagaNames } from './createNovel';
-import { CreateNovelModal } from './CreateNovelModal';
-import { DailyGoalModal } from './DailyGoalModal';
 import { ModalContext } from './ModalContext';
-import { PromptModal } from './PromptModal';
+import { CreateNovelModal, DailyGoalModal, PromptModal } from './onDemand';
 import { ToastStack } from './ToastStack';
 import { withToast } from './toastList';
 import type { ConfirmationOptions, NovelDraft, PromptOptions, ToastMessage, ToastType } from './types';
+import { logFailure } from '../../shared/failure';
 
 const NO_CONFIRMATION: ConfirmationOptions = { title: '', message: '', onConfirm: () => {}, type: 'danger' };
 const NO_PROMPT: PromptOptions = { title: '', description: '', placeholder: '', defaultValue: '', onConfirm: () => {} };
@@ -41,7 +41,7 @@ export function ModalProvider({ children }: { children: ReactNode }) {
     onCreated.current = callback;
     setCreateOpen(true);
     loadSagaNames().then(setSagas, (error: unknown) => {
-      console.error('Error loading sagas:', error);
+      logFailure('Error loading sagas:', error);
       setSagas([]);
     });
   }, []);
@@ -51,7 +51,7 @@ export function ModalProvider({ children }: { children: ReactNode }) {
       try {
         await createNovel(draft);
       } catch (error) {
-        console.error('Error creating novel:', error);
+        logFailure('Error creating novel:', error);
         showToast('No se pudo crear la novela. Inténtalo de nuevo.', 'error');
         throw error;
       }
@@ -87,22 +87,25 @@ export function ModalProvider({ children }: { children: ReactNode }) {
 
   return (
     <ModalContext.Provider value={value}>
-      {children}
-      <CreateNovelModal
-        isOpen={createOpen}
-        onClose={() => setCreateOpen(false)}
-        onSave={saveNewNovel}
-        existingSagas={sagas}
-      />
-      <ConfirmationModal isOpen={confirmOpen} onClose={() => setConfirmOpen(false)} {...confirmation} />
-      <DailyGoalModal isOpen={goalOpen} onClose={() => setGoalOpen(false)} {...goal} />
-      <PromptModal
-        isOpen={promptOpen}
-        onClose={() => setPromptOpen(false)}
-        {...prompt}
-        onConfirm={prompt.onConfirm ?? (() => {})}
-      />
-      <ToastStack toasts={toasts} onClose={removeToast} />
+      {/* Every page and dialog lies inside the dialog service: the animation features are given here. */}
+      <MotionFeatures>
+        {children}
+        <CreateNovelModal
+          isOpen={createOpen}
+          onClose={() => setCreateOpen(false)}
+          onSave={saveNewNovel}
+          existingSagas={sagas}
+        />
+        <ConfirmationModal isOpen={confirmOpen} onClose={() => setConfirmOpen(false)} {...confirmation} />
+        <DailyGoalModal isOpen={goalOpen} onClose={() => setGoalOpen(false)} {...goal} />
+        <PromptModal
+          isOpen={promptOpen}
+          onClose={() => setPromptOpen(false)}
+          {...prompt}
+          onConfirm={prompt.onConfirm ?? (() => {})}
+        />
+        <ToastStack toasts={toasts} onClose={removeToast} />
+      </MotionFeatures>
     </ModalContext.Provider>
   );
 }

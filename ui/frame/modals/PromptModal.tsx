@@ -1,13 +1,22 @@
 import { Check, Pen } from 'lucide-react';
 import { useEffect, useRef, useState } from 'react';
-import { cn } from '../../data/cn';
-import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from './DialogParts';
-import { DialogShell } from './DialogShell';
+import { cn } from '../../shared/cn';
+import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from '../../shared/dialog/DialogParts';
+import { DialogShell } from '../../shared/dialog/DialogShell';
 import type { PromptOptions } from './types';
 
-export const CONNECTION_COLORS = ['#ec4899', '#3b82f6', '#10b981', '#f59e0b', '#8b5cf6', '#ef4444', '#06b6d4', '#ffffff'];
+export const CONNECTION_COLORS = [
+  '#ec4899',
+  '#3b82f6',
+  '#10b981',
+  '#f59e0b',
+  '#8b5cf6',
+  '#ef4444',
+  '#06b6d4',
+  '#ffffff',
+];
 
-interface PromptModalProps extends PromptOptions {
+export interface PromptModalProps extends PromptOptions {
   isOpen: boolean;
   onClose: () => void;
 }
@@ -70,7 +79,9 @@ export function PromptModal({
         />
         {showColorOptions && (
           <div className="mt-5">
-            <p className="mb-3 text-xs font-semibold tracking-wider text-text-primary/50 uppercase">Color de la conexión</p>
+            <p className="mb-3 text-xs font-semibold tracking-wider text-text-primary/50 uppercase">
+              Color de la conexión
+            </p>
             <div className="flex gap-2">
               {CONNECTION_COLORS.map((swatch) => (
                 <button

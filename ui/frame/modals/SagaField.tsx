@@ -1,6 +1,6 @@
 import { ChevronDown } from 'lucide-react';
 import { useId, useState } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 
 interface SagaFieldProps {
   isSaga: boolean;
@@ -28,7 +28,12 @@ export function SagaField({ isSaga, sagaName, existingSagas, onToggle, onName }:
           onClick={() => onToggle(!isSaga)}
           className={cn('relative h-6 w-11 rounded-full transition-colors', isSaga ? 'bg-brand' : 'bg-surface-low')}
         >
-          <span className={cn('absolute top-1 left-1 size-4 rounded-full bg-white transition-transform', isSaga && 'translate-x-5')} />
+          <span
+            className={cn(
+              'absolute top-1 left-1 size-4 rounded-full bg-white transition-transform',
+              isSaga && 'translate-x-5',
+            )}
+          />
         </button>
       </div>
       {isSaga && (
@@ -71,7 +76,9 @@ export function SagaField({ isSaga, sagaName, existingSagas, onToggle, onName }:
               </ul>
             )}
           </div>
-          <p className="mt-2 text-[11px] text-text-primary/40">Escribe una nueva o selecciona de la lista si ya existe.</p>
+          <p className="mt-2 text-[11px] text-text-primary/40">
+            Escribe una nueva o selecciona de la lista si ya existe.
+          </p>
         </div>
       )}
     </div>

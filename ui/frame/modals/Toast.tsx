@@ -1,11 +1,15 @@
 import { CircleAlert, CircleCheck, CircleX, Info, type LucideIcon } from 'lucide-react';
-import { motion } from 'motion/react';
+import { m } from 'motion/react';
 import { useEffect, useRef } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import type { ToastType } from './types';
 
 const LOOK: Record<ToastType, { card: string; tile: string; icon: LucideIcon }> = {
-  success: { card: 'bg-[#051a10]/80 border-emerald-500/40 text-emerald-400', tile: 'bg-emerald-500/15', icon: CircleCheck },
+  success: {
+    card: 'bg-[#051a10]/80 border-emerald-500/40 text-emerald-400',
+    tile: 'bg-emerald-500/15',
+    icon: CircleCheck,
+  },
   error: { card: 'bg-[#1a0505]/80 border-red-500/40 text-red-400', tile: 'bg-red-500/15', icon: CircleX },
   warning: { card: 'bg-[#1a1205]/80 border-amber-500/40 text-amber-400', tile: 'bg-amber-500/15', icon: CircleAlert },
   info: { card: 'bg-[#0f1115]/80 border-blue-500/40 text-blue-400', tile: 'bg-blue-500/15', icon: Info },
@@ -31,7 +35,7 @@ export function Toast({ id, message, type, onClose, duration = 3000 }: ToastProp
   const look = LOOK[type];
   const Icon = look.icon;
   return (
-    <motion.div
+    <m.div
       layout
       role="status"
       initial={{ opacity: 0, y: -20, scale: 0.9 }}
@@ -46,6 +50,6 @@ export function Toast({ id, message, type, onClose, duration = 3000 }: ToastProp
         <Icon size={18} />
       </span>
       <p className="text-sm font-bold">{message}</p>
-    </motion.div>
+    </m.div>
   );
 }

@@ -55,7 +55,11 @@ describe('create-novel form', () => {
   it('fills the form from a novel being edited: stored category text, tag list or tag text', () => {
     const stored = formOf({ title: 'N', categories: '["Drama"]', tags: ['a', 'b'], saga: 'Ciclo' });
     expect(stored).toMatchObject({ title: 'N', categories: ['Drama'], tags: 'a, b', isSaga: true, sagaName: 'Ciclo' });
-    expect(formOf({ title: 'N', tags: 'x, y', saga: null })).toMatchObject({ tags: 'x, y', isSaga: false, sagaName: '' });
+    expect(formOf({ title: 'N', tags: 'x, y', saga: null })).toMatchObject({
+      tags: 'x, y',
+      isSaga: false,
+      sagaName: '',
+    });
     expect(formOf(undefined)).toEqual(EMPTY_FORM);
   });
 });

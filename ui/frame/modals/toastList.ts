@@ -6,7 +6,12 @@ function newToastId(): string {
 }
 
 /** The list with a new toast at the end, or the same list when a toast with that exact text is showing. */
-export function withToast(list: readonly ToastMessage[], message: string, type: ToastType, duration: number): ToastMessage[] {
+export function withToast(
+  list: readonly ToastMessage[],
+  message: string,
+  type: ToastType,
+  duration: number,
+): ToastMessage[] {
   if (list.some((toast) => toast.message === message)) return list as ToastMessage[];
   return [...list, { id: newToastId(), message, type, duration }];
 }

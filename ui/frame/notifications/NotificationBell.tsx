@@ -1,7 +1,7 @@
 import { Bell } from 'lucide-react';
-import { AnimatePresence, motion } from 'motion/react';
+import { AnimatePresence, m } from 'motion/react';
 import { useEffect, useRef, useState } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import { unreadDotClass } from './look';
 import { NotificationPanel } from './NotificationPanel';
 import { useNotifications } from './useNotifications';
@@ -44,9 +44,9 @@ export function NotificationBell() {
             : 'border-glass-border bg-surface-low/50 text-text-primary/70 hover:text-white',
         )}
       >
-        <motion.span animate={hovered && !open ? SWING : { rotate: 0 }} className="flex">
+        <m.span animate={hovered && !open ? SWING : { rotate: 0 }} className="flex">
           <Bell size={20} />
-        </motion.span>
+        </m.span>
         {dot && (
           <span
             data-testid="unread-dot"

@@ -1,6 +1,6 @@
 import { X } from 'lucide-react';
-import { motion } from 'motion/react';
-import { cn } from '../../data/cn';
+import { m } from 'motion/react';
+import { cn } from '../../shared/cn';
 import { NOTIFICATION_LOOK } from './look';
 import type { AppNotification } from './types';
 
@@ -20,7 +20,7 @@ export function NotificationCard({ notification, onRead, onRemove }: Notificatio
   const look = NOTIFICATION_LOOK[type];
   const Icon = look.icon;
   return (
-    <motion.div
+    <m.div
       layout
       initial={{ opacity: 0, x: -10 }}
       animate={{ opacity: 1, x: 0 }}
@@ -38,7 +38,9 @@ export function NotificationCard({ notification, onRead, onRemove }: Notificatio
       </div>
       <div className="min-w-0 flex-1 pr-4">
         <div className="flex items-baseline justify-between gap-2">
-          <p className={cn('text-sm leading-snug font-semibold', read ? 'text-text-primary/60' : 'text-white')}>{title}</p>
+          <p className={cn('text-sm leading-snug font-semibold', read ? 'text-text-primary/60' : 'text-white')}>
+            {title}
+          </p>
           <span className="shrink-0 text-[10px] text-text-primary/40">{clockTime(timestamp)}</span>
         </div>
         <p className="mt-0.5 line-clamp-2 text-xs leading-relaxed text-text-primary/60">{message}</p>
@@ -66,6 +68,6 @@ export function NotificationCard({ notification, onRead, onRemove }: Notificatio
       >
         <X size={12} />
       </button>
-    </motion.div>
+    </m.div>
   );
 }

@@ -1,7 +1,7 @@
 import { Bell, CheckCheck, Trash2 } from 'lucide-react';
-import { AnimatePresence, motion } from 'motion/react';
+import { AnimatePresence, m } from 'motion/react';
 import type { ReactNode } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import { NotificationCard } from './NotificationCard';
 import { useNotifications } from './useNotifications';
 
@@ -29,7 +29,7 @@ function HeaderButton({ title, hover, onClick, children }: HeaderButtonProps) {
 export function NotificationPanel() {
   const { notifications, unreadCount, markAsRead, markAllAsRead, removeNotification, clearAll } = useNotifications();
   return (
-    <motion.div
+    <m.div
       role="dialog"
       aria-label="Notificaciones"
       initial={{ opacity: 0, y: -10, scale: 0.95 }}
@@ -79,6 +79,6 @@ export function NotificationPanel() {
       <div className="border-t border-glass-border py-2 text-center text-[9px] tracking-[0.3em] text-text-primary/30 uppercase">
         Quillmuse
       </div>
-    </motion.div>
+    </m.div>
   );
 }

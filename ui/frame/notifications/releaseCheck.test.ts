@@ -56,7 +56,10 @@ function setup(reply: () => Promise<Response>, accessToken?: string) {
   return { added, fetchMock, storage, run };
 }
 
-const json = (body: unknown, status = 200) => async () => new Response(JSON.stringify(body), { status });
+const json =
+  (body: unknown, status = 200) =>
+  async () =>
+    new Response(JSON.stringify(body), { status });
 
 describe('release check', () => {
   it('announces a newer tag below the sync notice, once per session, with the Accept header and no credentials', async () => {

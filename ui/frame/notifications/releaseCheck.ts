@@ -1,9 +1,10 @@
 // The once-per-session check for a newer published release.
 
-import { getVersion, openExternal } from '../host/app';
+import { getVersion, openExternal } from '../../data/host/app';
 import { DOWNLOAD_PAGE, LATEST_RELEASE_URL, RELEASE_CHECK_FLAG } from './releaseSource';
 import { isNewerRelease, releaseVersionOfTag } from './semver';
 import type { NewNotification } from './types';
+import { logFailure } from '../../shared/failure';
 
 export interface ReleaseCheckDeps {
   addNotification: (notification: NewNotification) => void;
@@ -17,7 +18,7 @@ export interface ReleaseCheckDeps {
 
 function openDownloadPage(): void {
   openExternal(DOWNLOAD_PAGE).catch((error: unknown) => {
-    console.error('Error abriendo la página de descarga:', error);
+    logFailure('Error abriendo la página de descarga:', error);
   });
 }
 
@@ -63,6 +64,6 @@ export async function runReleaseCheck(deps: ReleaseCheckDeps): Promise<void> {
     });
     for (const notice of found) deps.addNotification(notice);
   } catch (error) {
-    console.error('Error comprobando actualizaciones:', error);
+    logFailure('Error comprobando actualizaciones:', error);
   }
 }

@@ -1,4 +1,4 @@
-import { LocalImage } from '../images/LocalImage';
+import { LocalImage } from '../../shared/images/LocalImage';
 import { authorInitials } from './navigation';
 import type { AuthorSettings } from './useAuthorProfile';
 
@@ -7,13 +7,22 @@ export function AuthorCard({ settings }: { settings: AuthorSettings | null }) {
   const name = settings?.name ?? '';
   const avatar = settings?.avatar;
   return (
-    <div data-testid="author-card" className="flex items-center gap-3 rounded-2xl border border-glass-border bg-white/[0.03] p-3">
+    <div
+      data-testid="author-card"
+      className="flex items-center gap-3 rounded-2xl border border-glass-border bg-white/[0.03] p-3"
+    >
       <div className="flex size-10 shrink-0 items-center justify-center overflow-hidden rounded-xl bg-brand/15 font-display text-sm font-bold text-brand">
-        {avatar ? <LocalImage src={avatar} alt={name || 'Avatar'} className="size-full object-cover" /> : authorInitials(name)}
+        {avatar ? (
+          <LocalImage src={avatar} alt={name || 'Avatar'} className="size-full object-cover" />
+        ) : (
+          authorInitials(name)
+        )}
       </div>
       <div className="min-w-0">
         <p className="truncate text-sm font-semibold text-white">{name || 'Escritor'}</p>
-        <p className="truncate text-[10px] tracking-wider text-text-primary/40 uppercase">{settings?.alias || '@autor'}</p>
+        <p className="truncate text-[10px] tracking-wider text-text-primary/40 uppercase">
+          {settings?.alias || '@autor'}
+        </p>
       </div>
     </div>
   );

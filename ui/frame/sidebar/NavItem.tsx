@@ -1,6 +1,6 @@
 import type { LucideIcon } from 'lucide-react';
-import { motion } from 'motion/react';
-import { cn } from '../../data/cn';
+import { m } from 'motion/react';
+import { cn } from '../../shared/cn';
 
 interface NavItemProps {
   icon: LucideIcon;
@@ -14,7 +14,7 @@ interface NavItemProps {
 /** One navigation entry of the sidebar. */
 export function NavItem({ icon: Icon, label, path, active, collapsed, onClick }: NavItemProps) {
   return (
-    <motion.a
+    <m.a
       href={path}
       title={collapsed ? label : undefined}
       aria-current={active ? 'page' : undefined}
@@ -33,6 +33,6 @@ export function NavItem({ icon: Icon, label, path, active, collapsed, onClick }:
     >
       <Icon size={20} className={cn('shrink-0 transition-colors', active ? 'text-white' : 'group-hover:text-brand')} />
       {!collapsed && <span className="truncate">{label}</span>}
-    </motion.a>
+    </m.a>
   );
 }

@@ -1,7 +1,7 @@
 import { BookOpen, ChevronLeft } from 'lucide-react';
-import { motion } from 'motion/react';
+import { m } from 'motion/react';
 import { useLocation, useNavigate } from 'react-router';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import { AuthorCard } from './AuthorCard';
 import { isActiveEntry, NAV_ENTRIES, versionLabel } from './navigation';
 import { NavItem } from './NavItem';
@@ -27,7 +27,7 @@ export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
   const { settings, version } = useAuthorProfile(pathname);
 
   return (
-    <motion.aside
+    <m.aside
       data-testid="sidebar"
       initial={false}
       animate={{ width: collapsed ? 80 : 260 }}
@@ -39,9 +39,9 @@ export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
           <BookOpen size={18} className="text-white" />
         </div>
         {!collapsed && (
-          <motion.div initial={{ opacity: 0 }} animate={{ opacity: 1 }} className="whitespace-nowrap">
+          <m.div initial={{ opacity: 0 }} animate={{ opacity: 1 }} className="whitespace-nowrap">
             <Wordmark />
-          </motion.div>
+          </m.div>
         )}
       </div>
 
@@ -74,6 +74,6 @@ export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
           </p>
         </div>
       )}
-    </motion.aside>
+    </m.aside>
   );
 }

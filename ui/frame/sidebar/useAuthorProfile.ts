@@ -1,8 +1,8 @@
 import { useEffect, useState } from 'react';
-import { mockStorage, type StoredSettings } from '../../data/mockStorage';
-import { withStore } from '../../data/store';
+import type { StoredSettings } from '../../data/mockStorage';
+import { selectSettings } from '../../data/tables/settings';
 import type { UserSettings } from '../../data/types';
-import { getVersion } from '../host/app';
+import { getVersion } from '../../data/host/app';
 
 export type AuthorSettings = Partial<UserSettings> | StoredSettings;
 
@@ -19,10 +19,7 @@ export function useAuthorProfile(pathname: string): { settings: AuthorSettings |
 
   useEffect(() => {
     let current = true;
-    withStore<AuthorSettings | null>(
-      async (db) => (await db.select<UserSettings>('SELECT * FROM settings WHERE id = 1'))[0] ?? null,
-      () => mockStorage.getSettings(),
-    ).then(
+    selectSettings().then(
       (read) => {
         if (current && read) setSettings(read);
       },

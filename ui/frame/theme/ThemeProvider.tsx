@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { getDb } from '../../data/connection';
+import { selectTheme, updateTheme } from '../../data/tables/settings';
 import { ThemeContext } from './ThemeContext';
 import { APP_THEMES, applyTheme, getThemeById, type Theme } from './themes';
+import { logFailure } from '../../shared/failure';
 
 /**
  * Provides the current theme. The stored theme is read once on mount and applied
@@ -15,20 +16,15 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => {
     let mounted = true;
-    void (async () => {
-      const db = await getDb();
-      if (!db) return;
-      try {
-        const rows = await db.select<{ theme: string | null }>('SELECT theme FROM settings WHERE id = 1');
-        const stored = rows[0]?.theme;
+    selectTheme().then(
+      (stored) => {
         if (!mounted || picked.current || !stored) return;
         const loaded = getThemeById(stored);
         setCurrentTheme(loaded);
         applyTheme(loaded);
-      } catch (error) {
-        console.error('Error loading theme settings:', error);
-      }
-    })();
+      },
+      (error: unknown) => logFailure('Error loading theme settings:', error),
+    );
     return () => {
       mounted = false;
     };
@@ -39,12 +35,10 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     const chosen = getThemeById(id);
     setCurrentTheme(chosen);
     applyTheme(chosen);
-    const db = await getDb();
-    if (!db) return;
     try {
-      await db.execute('UPDATE settings SET theme = $1 WHERE id = 1', [id]);
+      await updateTheme(id);
     } catch (error) {
-      console.error('Error saving theme settings:', error);
+      logFailure('Error saving theme settings:', error);
     }
   }, []);
 

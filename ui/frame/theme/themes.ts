@@ -24,7 +24,15 @@ export interface Theme {
   colors: ThemeColors;
 }
 
-function theme(id: ThemeId, name: string, brand: string, rgb: string, background: string, surface: string, text: string): Theme {
+function theme(
+  id: ThemeId,
+  name: string,
+  brand: string,
+  rgb: string,
+  background: string,
+  surface: string,
+  text: string,
+): Theme {
   return {
     id,
     name,

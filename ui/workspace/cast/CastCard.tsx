@@ -1,6 +1,6 @@
 import { Trash2 } from 'lucide-react';
 import type { Character } from '../../data/types';
-import { CharacterAvatar } from './CharacterAvatar';
+import { CharacterAvatar } from '../../shared/CharacterAvatar';
 
 /** One member of the cast: portrait, name, role, description and the delete button. */
 export function CastCard({ character, onDelete }: { character: Character; onDelete: () => void }) {
@@ -10,7 +10,9 @@ export function CastCard({ character, onDelete }: { character: Character; onDele
         <CharacterAvatar imagePath={character.image} name={character.name} className="size-16 rounded-2xl bg-white/5" />
         <div className="min-w-0 flex-1">
           <h3 className="truncate font-display text-lg font-bold text-white">{character.name}</h3>
-          <p className="text-xs font-semibold tracking-wider text-brand uppercase">{character.role || 'Sin rol definido'}</p>
+          <p className="text-xs font-semibold tracking-wider text-brand uppercase">
+            {character.role || 'Sin rol definido'}
+          </p>
         </div>
         <button
           type="button"

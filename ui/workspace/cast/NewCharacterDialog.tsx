@@ -1,7 +1,7 @@
 import { UserPlus } from 'lucide-react';
-import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from '../../frame/modals/DialogParts';
-import { DialogShell } from '../../frame/modals/DialogShell';
-import type { CharacterDraft } from '../data/castWrites';
+import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from '../../shared/dialog/DialogParts';
+import { DialogShell } from '../../shared/dialog/DialogShell';
+import type { CharacterDraft } from './castWrites';
 
 interface NewCharacterDialogProps {
   isOpen: boolean;
@@ -17,19 +17,37 @@ const FIELD =
   'w-full rounded-xl border border-glass-border bg-surface-low/50 px-4 py-3 text-sm text-white outline-none placeholder:text-text-primary/30 focus:border-brand';
 const LABEL = 'flex flex-col gap-2 text-xs font-semibold tracking-wider text-text-primary/50 uppercase';
 
-export function NewCharacterDialog({ isOpen, novelTitle, draft, onDraft, busy, onCreate, onClose }: NewCharacterDialogProps) {
+export function NewCharacterDialog({
+  isOpen,
+  novelTitle,
+  draft,
+  onDraft,
+  busy,
+  onCreate,
+  onClose,
+}: NewCharacterDialogProps) {
   const set = (key: keyof CharacterDraft, value: string) => onDraft({ ...draft, [key]: value });
   return (
     <DialogShell isOpen={isOpen} onClose={onClose} label="Nuevo Personaje" layer="z-100" cardClassName="max-w-lg">
       <div className="flex flex-col gap-6 p-8">
-        <DialogHeading icon={UserPlus} tile="bg-brand/15 text-brand" title="Nuevo Personaje" subtitle={`Añadiendo a ${novelTitle}`} />
+        <DialogHeading
+          icon={UserPlus}
+          tile="bg-brand/15 text-brand"
+          title="Nuevo Personaje"
+          subtitle={`Añadiendo a ${novelTitle}`}
+        />
         <label className={LABEL}>
           Nombre Completo
           <input value={draft.name} onChange={(event) => set('name', event.target.value)} className={FIELD} />
         </label>
         <label className={LABEL}>
           Rol / Arquetipo
-          <input value={draft.role} onChange={(event) => set('role', event.target.value)} placeholder="Ej. Protagonista" className={FIELD} />
+          <input
+            value={draft.role}
+            onChange={(event) => set('role', event.target.value)}
+            placeholder="Ej. Protagonista"
+            className={FIELD}
+          />
         </label>
         <label className={LABEL}>
           Descripción / Notas

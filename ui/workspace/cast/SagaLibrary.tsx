@@ -1,7 +1,7 @@
 import { Library, Link2 } from 'lucide-react';
 import type { Character, Novel } from '../../data/types';
-import { DialogShell } from '../../frame/modals/DialogShell';
-import { CharacterAvatar } from './CharacterAvatar';
+import { DialogShell } from '../../shared/dialog/DialogShell';
+import { CharacterAvatar } from '../../shared/CharacterAvatar';
 
 interface SagaLibraryProps {
   isOpen: boolean;
@@ -13,9 +13,16 @@ interface SagaLibraryProps {
 
 /** Characters of other novels, each of which can be linked into this novel's cast. */
 export function SagaLibrary({ isOpen, onClose, candidates, allNovels, onLink }: SagaLibraryProps) {
-  const homeTitle = (character: Character) => allNovels.find((novel) => novel.id === character.novel_id)?.title ?? 'Desconocido';
+  const homeTitle = (character: Character) =>
+    allNovels.find((novel) => novel.id === character.novel_id)?.title ?? 'Desconocido';
   return (
-    <DialogShell isOpen={isOpen} onClose={onClose} label="Archivo de la Saga" layer="z-100" cardClassName="flex max-h-[85vh] max-w-4xl flex-col">
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label="Archivo de la Saga"
+      layer="z-100"
+      cardClassName="flex max-h-[85vh] max-w-4xl flex-col"
+    >
       <div className="shrink-0 border-b border-glass-border px-8 py-6">
         <div className="flex items-center gap-4 pr-8">
           <span className="flex size-12 items-center justify-center rounded-2xl bg-brand/15 text-brand">
@@ -33,17 +40,29 @@ export function SagaLibrary({ isOpen, onClose, candidates, allNovels, onLink }: 
         {candidates.length === 0 ? (
           <div className="flex flex-col items-center gap-2 py-12 text-center">
             <p className="font-display text-lg font-bold text-white">No hay personajes en otros proyectos</p>
-            <p className="text-sm text-text-primary/50">Comienza creando personajes en otros libros para verlos aquí.</p>
+            <p className="text-sm text-text-primary/50">
+              Comienza creando personajes en otros libros para verlos aquí.
+            </p>
           </div>
         ) : (
           <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
             {candidates.map((character) => (
-              <article key={character.id} data-testid="saga-candidate" className="glass flex flex-col gap-4 rounded-2xl p-5">
+              <article
+                key={character.id}
+                data-testid="saga-candidate"
+                className="glass flex flex-col gap-4 rounded-2xl p-5"
+              >
                 <div className="flex items-center gap-4">
-                  <CharacterAvatar imagePath={character.image} name={character.name} className="size-14 rounded-xl bg-white/5" />
+                  <CharacterAvatar
+                    imagePath={character.image}
+                    name={character.name}
+                    className="size-14 rounded-xl bg-white/5"
+                  />
                   <div className="min-w-0">
                     <h3 className="truncate font-bold text-white">{character.name}</h3>
-                    <p className="text-[10px] font-bold tracking-widest text-text-primary/40">PROCEDENCIA: {homeTitle(character)}</p>
+                    <p className="text-[10px] font-bold tracking-widest text-text-primary/40">
+                      PROCEDENCIA: {homeTitle(character)}
+                    </p>
                   </div>
                 </div>
                 <p className="line-clamp-2 text-sm text-text-primary/50 italic">

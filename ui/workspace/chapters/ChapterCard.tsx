@@ -1,7 +1,8 @@
 import { FileText, PenLine } from 'lucide-react';
-import { cn } from '../../data/cn';
-import { grouped, localDate } from '../../pages/library/formats';
-import type { ChapterEntry } from '../data/types';
+import { useState } from 'react';
+import { cn } from '../../shared/cn';
+import { grouped, localDate } from '../../shared/formats';
+import type { ChapterEntry } from '../model/types';
 import { ChapterMenu } from './ChapterMenu';
 
 const BADGES: Partial<Record<string, { label: string; look: string }>> = {
@@ -11,16 +12,15 @@ const BADGES: Partial<Record<string, { label: string; look: string }>> = {
 
 interface ChapterCardProps {
   chapter: ChapterEntry;
-  menuOpen: boolean;
   onOpen: () => void;
-  onToggleMenu: () => void;
-  onToggleArchive: () => void;
+  onToggleArchive: () => Promise<boolean>;
   onDelete: () => void;
 }
 
 /** One chapter: its place, title, status, words, last change, menu and "Escribir". */
-export function ChapterCard({ chapter, menuOpen, onOpen, onToggleMenu, onToggleArchive, onDelete }: ChapterCardProps) {
+export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete }: ChapterCardProps) {
   const badge = BADGES[chapter.status];
+  const [menuOpen, setMenuOpen] = useState(false);
   return (
     <article
       data-testid="chapter-card"
@@ -38,15 +38,19 @@ export function ChapterCard({ chapter, menuOpen, onOpen, onToggleMenu, onToggleA
         <div className="min-w-0 flex-1">
           <h3 className="truncate font-display text-lg font-bold text-white">{chapter.title}</h3>
           {badge ? (
-            <span className={cn('mt-1 inline-block rounded-md px-2 py-0.5 text-[10px] font-bold tracking-wider uppercase', badge.look)}>
+            <span
+              className={cn(
+                'mt-1 inline-block rounded-md px-2 py-0.5 text-[10px] font-bold tracking-wider uppercase',
+                badge.look,
+              )}
+            >
               {badge.label}
             </span>
           ) : null}
         </div>
         <ChapterMenu
-          open={menuOpen}
           archived={chapter.status === 'archived'}
-          onToggle={onToggleMenu}
+          onOpenChange={setMenuOpen}
           onToggleArchive={onToggleArchive}
           onDelete={onDelete}
         />

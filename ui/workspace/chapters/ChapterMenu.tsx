@@ -1,36 +1,31 @@
-import { EllipsisVertical } from 'lucide-react';
-import type { MouseEvent } from 'react';
-import { cn } from '../../data/cn';
-import { ArchiveDeleteItems, MenuPanel } from '../../pages/library/MenuParts';
+import { ArchiveDeleteItems } from '../../shared/menu/MenuParts';
+import { DotsMenu } from '../../shared/menu/DotsMenu';
 
 interface ChapterMenuProps {
-  open: boolean;
   archived: boolean;
-  onToggle: () => void;
-  onToggleArchive: () => void;
+  /** Resolves true once the change is stored: the menu then closes. */
+  onToggleArchive: () => Promise<boolean>;
   onDelete: () => void;
+  onOpenChange: (open: boolean) => void;
 }
 
-const stop = (event: MouseEvent) => event.stopPropagation();
-
 /** A chapter card's menu button and, while open, its entries; clicks here never open the chapter. */
-export function ChapterMenu({ open, archived, onToggle, onToggleArchive, onDelete }: ChapterMenuProps) {
+export function ChapterMenu({ archived, onToggleArchive, onDelete, onOpenChange }: ChapterMenuProps) {
   return (
-    <div className="workspace-chapter-menu relative" onClick={stop}>
-      <button
-        type="button"
-        aria-label="Opciones del capítulo"
-        aria-expanded={open}
-        onClick={onToggle}
-        className={cn('rounded-lg p-2 text-text-primary/50 transition-colors hover:bg-white/10 hover:text-white', open && 'bg-white/10 text-white')}
-      >
-        <EllipsisVertical size={16} />
-      </button>
-      {open && (
-        <MenuPanel className="mt-1 w-44">
-          <ArchiveDeleteItems archived={archived} onToggleArchive={onToggleArchive} onDelete={onDelete} />
-        </MenuPanel>
+    <DotsMenu
+      label="Opciones del capítulo"
+      iconSize={16}
+      triggerClassName="text-text-primary/50 hover:bg-white/10 hover:text-white"
+      panelClassName="mt-1 w-44"
+      onOpenChange={onOpenChange}
+    >
+      {(close) => (
+        <ArchiveDeleteItems
+          archived={archived}
+          onToggleArchive={() => void onToggleArchive().then((stored) => stored && close())}
+          onDelete={onDelete}
+        />
       )}
-    </div>
+    </DotsMenu>
   );
 }

@@ -1,7 +1,7 @@
 import { LayoutGrid, List, Plus } from 'lucide-react';
-import { cn } from '../../data/cn';
-import { ViewSwitch, type ViewOption } from '../../pages/library/ViewSwitch';
-import type { ChapterEntry } from '../data/types';
+import { cn } from '../../shared/cn';
+import { ViewSwitch, type ViewOption } from '../../shared/ViewSwitch';
+import type { ChapterEntry } from '../model/types';
 import { ChapterCard } from './ChapterCard';
 import { EmptyChapters } from './EmptyChapters';
 
@@ -19,14 +19,12 @@ interface ChaptersTabProps {
   onView: (view: ChapterView) => void;
   onCreate: (title?: string) => void;
   onOpen: (chapterId: number) => void;
-  menuId: number | null;
-  onToggleMenu: (chapterId: number) => void;
-  onToggleArchive: (chapter: ChapterEntry) => void;
+  onToggleArchive: (chapter: ChapterEntry) => Promise<boolean>;
   onDelete: (chapter: ChapterEntry) => void;
 }
 
 export function ChaptersTab(props: ChaptersTabProps) {
-  const { chapters, view, onView, onCreate, onOpen, menuId, onToggleMenu, onToggleArchive, onDelete } = props;
+  const { chapters, view, onView, onCreate, onOpen, onToggleArchive, onDelete } = props;
   return (
     <section className="flex flex-col gap-6">
       <div className="flex flex-wrap items-center justify-between gap-4">
@@ -45,14 +43,17 @@ export function ChaptersTab(props: ChaptersTabProps) {
       {chapters.length === 0 ? (
         <EmptyChapters onPrologue={() => onCreate('Prólogo')} />
       ) : (
-        <div className={cn('grid gap-5', view === 'cuadricula' ? 'grid-cols-1 md:grid-cols-2 xl:grid-cols-3' : 'grid-cols-1')}>
+        <div
+          className={cn(
+            'grid gap-5',
+            view === 'cuadricula' ? 'grid-cols-1 md:grid-cols-2 xl:grid-cols-3' : 'grid-cols-1',
+          )}
+        >
           {chapters.map((chapter) => (
             <ChapterCard
               key={chapter.id}
               chapter={chapter}
-              menuOpen={menuId === chapter.id}
               onOpen={() => onOpen(chapter.id)}
-              onToggleMenu={() => onToggleMenu(chapter.id)}
               onToggleArchive={() => onToggleArchive(chapter)}
               onDelete={() => onDelete(chapter)}
             />

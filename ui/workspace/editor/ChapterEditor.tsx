@@ -1,7 +1,7 @@
 import { EditorContent } from '@tiptap/react';
 import { AnimatePresence } from 'motion/react';
 import { useMemo, useState } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import type { Character, LexiconEntry } from '../../data/types';
 import type { EditorChange, SaveState } from '../session/autosave';
 import './editor.css';
@@ -61,9 +61,7 @@ export function ChapterEditor({
     <div
       className={cn(
         'flex flex-col overflow-hidden',
-        focusMode
-          ? 'fixed inset-0 z-50 bg-[#0a0a0a]'
-          : 'glass rounded-3xl shadow-2xl',
+        focusMode ? 'fixed inset-0 z-50 bg-[#0a0a0a]' : 'glass rounded-3xl shadow-2xl',
       )}
       style={focusMode ? undefined : { height: zenMode ? 'calc(100vh - 100px)' : 'calc(100vh - 180px)' }}
     >
@@ -107,7 +105,13 @@ export function ChapterEditor({
         </div>
         <AnimatePresence>
           {panel === 'notebook' && (
-            <ChapterNotebook key="notebook" notebook={notebook} onOutlineChange={setOutline} onNotesChange={setNotes} onClose={closePanel} />
+            <ChapterNotebook
+              key="notebook"
+              notebook={notebook}
+              onOutlineChange={setOutline}
+              onNotesChange={setNotes}
+              onClose={closePanel}
+            />
           )}
           {panel === 'history' && (
             <VersionHistory

@@ -19,7 +19,7 @@ import {
   type LucideIcon,
 } from 'lucide-react';
 import type { ReactNode } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import { ToggleButton } from './ToggleButton';
 import { ELLIPSIS, insertLatinQuotes, insertText, LONG_DASH, selectedText } from './inserts';
 
@@ -51,7 +51,15 @@ const Divider = () => <div className="mx-1 h-5 w-px bg-white/10" />;
 
 const icon = (Icon: LucideIcon) => <Icon size={16} />;
 
-export function EditorToolbar({ editor, panel, onTogglePanel, focusMode, onToggleFocus, onAddLexicon, status }: ToolbarProps) {
+export function EditorToolbar({
+  editor,
+  panel,
+  onTogglePanel,
+  focusMode,
+  onToggleFocus,
+  onAddLexicon,
+  status,
+}: ToolbarProps) {
   const active = useEditorState({
     editor,
     selector: ({ editor: current }) => ({
@@ -102,7 +110,12 @@ export function EditorToolbar({ editor, panel, onTogglePanel, focusMode, onToggl
         ))}
         <Divider />
         {alignments.map(([title, align, Icon]) => (
-          <ToolButton key={title} title={title} active={active[align]} onClick={() => chain().setTextAlign(align).run()}>
+          <ToolButton
+            key={title}
+            title={title}
+            active={active[align]}
+            onClick={() => chain().setTextAlign(align).run()}
+          >
             {icon(Icon)}
           </ToolButton>
         ))}
@@ -138,10 +151,18 @@ export function EditorToolbar({ editor, panel, onTogglePanel, focusMode, onToggl
           ...
         </ToolButton>
         <Divider />
-        <ToolButton title="Cuaderno de Ruta (Outline & Notas)" active={panel === 'notebook'} onClick={() => onTogglePanel('notebook')}>
+        <ToolButton
+          title="Cuaderno de Ruta (Outline & Notas)"
+          active={panel === 'notebook'}
+          onClick={() => onTogglePanel('notebook')}
+        >
           {icon(NotebookPen)}
         </ToolButton>
-        <ToolButton title="Historial de Versiones" active={panel === 'history'} onClick={() => onTogglePanel('history')}>
+        <ToolButton
+          title="Historial de Versiones"
+          active={panel === 'history'}
+          onClick={() => onTogglePanel('history')}
+        >
           {icon(History)}
         </ToolButton>
         <ToolButton title="Modo Enfoque" active={focusMode} onClick={onToggleFocus}>

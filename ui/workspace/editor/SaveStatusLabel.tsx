@@ -1,5 +1,5 @@
 import { CloudOff, LoaderCircle, Save, type LucideIcon } from 'lucide-react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import type { SaveState } from '../session/autosave';
 
 const LOOK: Record<SaveState, { text: string; icon: LucideIcon; tone: string }> = {

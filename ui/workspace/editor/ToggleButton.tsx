@@ -1,5 +1,5 @@
 import type { ReactNode } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 
 interface ToggleButtonProps {
   title: string;
@@ -15,7 +15,15 @@ interface ToggleButtonProps {
 }
 
 /** A small icon button with a tooltip, highlighted while its state is on. */
-export function ToggleButton({ title, active = false, onClick, className, activeClassName, keepSelection, children }: ToggleButtonProps) {
+export function ToggleButton({
+  title,
+  active = false,
+  onClick,
+  className,
+  activeClassName,
+  keepSelection,
+  children,
+}: ToggleButtonProps) {
   return (
     <button
       type="button"

@@ -20,7 +20,8 @@ export function WordCountFooter({ editor, countWords }: { editor: Editor; countW
   }, [editor, countWords]);
   return (
     <footer className="flex items-center justify-end border-t border-white/5 px-6 py-2 text-[10px] font-bold tracking-widest text-text-primary/40 uppercase">
-      <span data-testid="word-count" ref={output} />&nbsp;Palabras
+      <span data-testid="word-count" ref={output} />
+      &nbsp;Palabras
     </footer>
   );
 }

@@ -1,7 +1,14 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import type { Editor } from '@tiptap/react';
 import { DecorationSet } from '@tiptap/pm/view';
-import { findLexiconMatches, lexiconKey, lexiconPatterns, setDrawnRange, setLexiconWords, LEXICON_STYLE } from './lexiconHighlight';
+import {
+  findLexiconMatches,
+  lexiconKey,
+  lexiconPatterns,
+  setDrawnRange,
+  setLexiconWords,
+  LEXICON_STYLE,
+} from './lexiconHighlight';
 import { testEditor } from './testEditor';
 
 let editor: Editor | undefined;
@@ -11,7 +18,12 @@ const matchedTexts = (text: string, words: string[]) =>
   findLexiconMatches(text, lexiconPatterns(words)).map(([from, to]) => text.slice(from, to));
 
 /** The underlined texts of the editor (or only the drawn ones), in document order. */
-function underlined(current: Editor, which: 'decorations' | 'drawn' = 'decorations', from?: number, to?: number): string[] {
+function underlined(
+  current: Editor,
+  which: 'decorations' | 'drawn' = 'decorations',
+  from?: number,
+  to?: number,
+): string[] {
   const set = lexiconKey.getState(current.state)?.[which] ?? DecorationSet.empty;
   return set
     .find(from, to)
@@ -21,11 +33,21 @@ function underlined(current: Editor, which: 'decorations' | 'drawn' = 'decoratio
 
 describe('lexicon matching', () => {
   it.each([
-    ['accented ends stand alone before a space or a full stop', 'Éowyn llegó. Vio a Éowyn.', ['éowyn'], ['Éowyn', 'Éowyn']],
+    [
+      'accented ends stand alone before a space or a full stop',
+      'Éowyn llegó. Vio a Éowyn.',
+      ['éowyn'],
+      ['Éowyn', 'Éowyn'],
+    ],
     ['accented letters inside a longer word do not match', 'Árbolédo y árbolé', ['árbolé'], ['árbolé']],
     ['a word ending in an accent is not found inside a longer word', 'Tomé tomées', ['tomé'], ['Tomé']],
     ['case does not matter', 'SILMAR silmar Silmar', ['Silmar'], ['SILMAR', 'silmar', 'Silmar']],
-    ['full stops and parentheses match literally', 'Dr.X vino; DrYX no. (Ka) también', ['Dr.X', '(Ka)'], ['Dr.X', '(Ka)']],
+    [
+      'full stops and parentheses match literally',
+      'Dr.X vino; DrYX no. (Ka) también',
+      ['Dr.X', '(Ka)'],
+      ['Dr.X', '(Ka)'],
+    ],
     ['digits and underscores are word characters', 'Ka2 Ka_ Ka', ['Ka'], ['Ka']],
     ['letters of other scripts are word characters', 'Мирный мир', ['мир'], ['мир']],
     ['words keep list order and may overlap', 'Gran Ría', ['Gran Ría', 'Ría'], ['Gran Ría', 'Ría']],
@@ -55,7 +77,12 @@ describe('lexicon decorations while editing', () => {
       (e) => e.chain().setTextSelection({ from: 3, to: 4 }).deleteSelection().run(), // mends it
       (e) => e.chain().setTextSelection(2).splitBlock().run(), // splits the word across blocks
       (e) => e.chain().setTextSelection(2).joinBackward().run(), // joins the blocks again
-      (e) => e.chain().setTextSelection(e.state.doc.content.size - 1).insertContent(' Lirael').run(),
+      (e) =>
+        e
+          .chain()
+          .setTextSelection(e.state.doc.content.size - 1)
+          .insertContent(' Lirael')
+          .run(),
       (e) => e.chain().setTextSelection({ from: 1, to: 8 }).toggleBold().run(), // a mark splits the text node
       (e) => e.chain().undo().run(),
       (e) => e.chain().setContent('<p>El vado.</p><p>Lirael</p>').run(),
@@ -99,7 +126,15 @@ describe('drawn occurrences', () => {
       [(e) => e.chain().setTextSelection(1).insertContent('Lirael ').run(), 2], // before the range
       [(e) => e.chain().setTextSelection(endOfSecond()).insertContent(' Lirael').run(), 3], // at its end
       [(e) => e.chain().setTextSelection(endOfSecond()).splitBlock().insertContent('Lirael').run(), 4],
-      [(e) => e.chain().setTextSelection(e.state.doc.content.size - 1).insertContent(' Lirael').run(), 4], // after it
+      [
+        (e) =>
+          e
+            .chain()
+            .setTextSelection(e.state.doc.content.size - 1)
+            .insertContent(' Lirael')
+            .run(),
+        4,
+      ], // after it
       [(e) => e.chain().undo().run(), 4],
     ];
     for (const [edit, drawn] of edits) {

@@ -87,7 +87,8 @@ function withDrawn(doc: PmNode, state: Omit<LexiconState, 'drawn'>): LexiconStat
 
 function fullState(doc: PmNode, words: readonly string[], drawnRange: Range | null): LexiconState {
   const patterns = lexiconPatterns(words);
-  if (patterns.length === 0) return { words, patterns, decorations: DecorationSet.empty, drawnRange, drawn: DecorationSet.empty };
+  if (patterns.length === 0)
+    return { words, patterns, decorations: DecorationSet.empty, drawnRange, drawn: DecorationSet.empty };
   const found: Decoration[] = [];
   decorate(doc, 0, doc.content.size, patterns, found);
   return withDrawn(doc, { words, patterns, decorations: DecorationSet.create(doc, found), drawnRange });
@@ -128,7 +129,8 @@ function mappedState(state: LexiconState, tr: Transaction): LexiconState {
     const found: Decoration[] = [];
     decorate(tr.doc, from, to, state.patterns, found);
     // Taken first: adding to a set empties the array it is given.
-    const inRange = drawnRange && found.filter((decoration) => decoration.to >= drawnRange[0] && decoration.from <= drawnRange[1]);
+    const inRange =
+      drawnRange && found.filter((decoration) => decoration.to >= drawnRange[0] && decoration.from <= drawnRange[1]);
     decorations = decorations.remove(decorations.find(from, to)).add(tr.doc, found);
     if (drawn && inRange) drawn = drawn.remove(drawn.find(from, to)).add(tr.doc, inRange);
   }

@@ -11,10 +11,26 @@ const LINK_ATTRS = 'target="_blank" rel="noopener noreferrer nofollow"';
 
 describe('HTML entering the editor passes through the document schema', () => {
   it.each([
-    ['http, https and mailto links are kept, with a new view and no referrer', '<p><a href="https://a.example/x" target="_self" class="evil">a</a> <a href="mailto:ana@example.com">b</a></p>', `<p><a ${LINK_ATTRS} href="https://a.example/x">a</a> <a ${LINK_ATTRS} href="mailto:ana@example.com">b</a></p>`],
-    ['script, data, file, tel and relative addresses lose the link, keeping the text', '<p><a href="javascript:alert(1)">a</a><a href=" JaVa\tscript:x">b</a><a href="data:text/html,x">c</a><a href="file:///etc/passwd">d</a><a href="tel:123">e</a><a href="notes.html">f</a></p>', '<p>abcdef</p>'],
-    ['scripts, event attributes and unknown elements are dropped', '<p onclick="x()">Hola<script>alert(1)</script><img src=x onerror="y()"> <span style="color:red">mundo</span></p>', '<p>Hola mundo</p>'],
-    ['alignment is kept on paragraphs and headings, other styles are not', '<h4 style="text-align: center">T</h4><p style="text-align: justify; color: red">p</p><p style="text-align: middle">q</p>', '<h4 style="text-align: center;">T</h4><p style="text-align: justify;">p</p><p>q</p>'],
+    [
+      'http, https and mailto links are kept, with a new view and no referrer',
+      '<p><a href="https://a.example/x" target="_self" class="evil">a</a> <a href="mailto:ana@example.com">b</a></p>',
+      `<p><a ${LINK_ATTRS} href="https://a.example/x">a</a> <a ${LINK_ATTRS} href="mailto:ana@example.com">b</a></p>`,
+    ],
+    [
+      'script, data, file, tel and relative addresses lose the link, keeping the text',
+      '<p><a href="javascript:alert(1)">a</a><a href=" JaVa\tscript:x">b</a><a href="data:text/html,x">c</a><a href="file:///etc/passwd">d</a><a href="tel:123">e</a><a href="notes.html">f</a></p>',
+      '<p>abcdef</p>',
+    ],
+    [
+      'scripts, event attributes and unknown elements are dropped',
+      '<p onclick="x()">Hola<script>alert(1)</script><img src=x onerror="y()"> <span style="color:red">mundo</span></p>',
+      '<p>Hola mundo</p>',
+    ],
+    [
+      'alignment is kept on paragraphs and headings, other styles are not',
+      '<h4 style="text-align: center">T</h4><p style="text-align: justify; color: red">p</p><p style="text-align: middle">q</p>',
+      '<h4 style="text-align: center;">T</h4><p style="text-align: justify;">p</p><p>q</p>',
+    ],
   ])('%s', (_case, html, expected) => {
     editor = testEditor(html);
     expect(editor.getHTML()).toBe(expected);
@@ -22,7 +38,9 @@ describe('HTML entering the editor passes through the document schema', () => {
 
   it('a restored version is read the same way', () => {
     editor = testEditor('<p>antes</p>');
-    editor.commands.setContent('<p><a href="javascript:void 0">x</a> <a href="http://ok.example">y</a></p>', { emitUpdate: true });
+    editor.commands.setContent('<p><a href="javascript:void 0">x</a> <a href="http://ok.example">y</a></p>', {
+      emitUpdate: true,
+    });
     expect(editor.getHTML()).toBe(`<p>x <a ${LINK_ATTRS} href="http://ok.example">y</a></p>`);
   });
 
@@ -30,7 +48,10 @@ describe('HTML entering the editor passes through the document schema', () => {
     editor = testEditor('<p></p>');
     // jsdom has no ClipboardEvent.
     const paste = () => new Event('paste') as ClipboardEvent;
-    editor.view.pasteHTML('<p>Ver <a href="javascript:alert(1)">esto</a> y <a href="https://ok.example">aquello</a></p>', paste());
+    editor.view.pasteHTML(
+      '<p>Ver <a href="javascript:alert(1)">esto</a> y <a href="https://ok.example">aquello</a></p>',
+      paste(),
+    );
     const type = (text: string) => editor!.view.dispatch(editor!.state.tr.insertText(text));
     editor.commands.splitBlock();
     type('www.example.com ');

@@ -17,7 +17,10 @@ export interface ChapterEditorOptions {
   focusMode: boolean;
 }
 
-export function useChapterEditor(options: ChapterEditorOptions): { editor: Editor | null; countWords: (editor: Editor) => number } {
+export function useChapterEditor(options: ChapterEditorOptions): {
+  editor: Editor | null;
+  countWords: (editor: Editor) => number;
+} {
   const latest = useRef(options);
   latest.current = options;
   const [counter] = useState(createDocWordCounter);

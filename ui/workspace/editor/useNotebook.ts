@@ -1,7 +1,8 @@
 import { useEffect, useState } from 'react';
 import { EMPTY_NOTEBOOK, readNotebook, writeOutline, writeScratchpad, type NotebookRecord } from './notebook';
+import { logFailure } from '../../shared/failure';
 
-const logFailure = (error: unknown) => console.error('Failed to save chapter notebook:', error);
+const saveFailed = (error: unknown) => logFailure('Failed to save chapter notebook:', error);
 
 /** The chapter's notebook, read when the chapter is set; each keystroke shows at once and writes the whole text. */
 export function useNotebook(chapterId: number) {
@@ -14,7 +15,7 @@ export function useNotebook(chapterId: number) {
       (record) => {
         if (current && record) setNotebook(record);
       },
-      (error: unknown) => console.error('Failed to load chapter notebook:', error),
+      (error: unknown) => logFailure('Failed to load chapter notebook:', error),
     );
     return () => {
       current = false;
@@ -25,11 +26,11 @@ export function useNotebook(chapterId: number) {
     notebook,
     setOutline(text: string) {
       setNotebook((record) => ({ ...record, summary: text }));
-      writeOutline(chapterId, text).catch(logFailure);
+      writeOutline(chapterId, text).catch(saveFailed);
     },
     setNotes(text: string) {
       setNotebook((record) => ({ ...record, metadata: { ...record.metadata, scratchpad: text } }));
-      writeScratchpad(chapterId, notebook.metadata, text).catch(logFailure);
+      writeScratchpad(chapterId, notebook.metadata, text).catch(saveFailed);
     },
   };
 }

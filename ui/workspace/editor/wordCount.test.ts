@@ -12,7 +12,11 @@ describe('word count', () => {
     ['a non-breaking space joins two words', '<p>uno&nbsp;dos</p>', 1],
     ['a line break separates', '<p>uno<br>dos</p>', 2],
     ['formatting inside a word does not split it', '<p>pa<strong>la</strong>bra y más</p>', 3],
-    ['list items, quotes and headings are blocks', '<h1>Uno</h1><ul><li><p>dos</p></li><li><p>tres</p></li></ul><blockquote><p>cuatro cinco</p></blockquote>', 5],
+    [
+      'list items, quotes and headings are blocks',
+      '<h1>Uno</h1><ul><li><p>dos</p></li><li><p>tres</p></li></ul><blockquote><p>cuatro cinco</p></blockquote>',
+      5,
+    ],
     ['runs of spaces and empty paragraphs count nothing', '<p>  uno   dos  </p><p></p><hr><p>tres</p>', 3],
     ['an empty document', '', 0],
   ])('%s', (_case, html, words) => {
@@ -23,7 +27,9 @@ describe('word count', () => {
   });
 
   it('splits text at plain spaces only', () => {
-    expect(['uno\tdos', 'uno\u00a0dos', 'uno\u2003dos', ' uno  dos ', ''].map(countWordsInText)).toEqual([1, 1, 1, 2, 0]);
+    expect(['uno\tdos', 'uno\u00a0dos', 'uno\u2003dos', ' uno  dos ', ''].map(countWordsInText)).toEqual([
+      1, 1, 1, 2, 0,
+    ]);
   });
 
   it('recounts only the blocks an edit replaced and stays equal to a full count', () => {

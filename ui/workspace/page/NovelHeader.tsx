@@ -1,9 +1,9 @@
 import { Archive, Library } from 'lucide-react';
-import { LocalImage } from '../../frame';
-import { grouped } from '../../pages/library/formats';
-import { NovelCover } from '../../pages/library/NovelCover';
-import { CategoryChip } from '../../pages/library/CategoryChip';
-import type { ChapterEntry, WorkspaceNovel } from '../data/types';
+import { LocalImage } from '../../shared/images/LocalImage';
+import { grouped } from '../../shared/formats';
+import { NovelCover } from '../../shared/NovelCover';
+import { CategoryChip } from '../../shared/CategoryChip';
+import type { ChapterEntry, WorkspaceNovel } from '../model/types';
 
 function Total({ value, label }: { value: string; label: string }) {
   return (
@@ -24,7 +24,11 @@ export function NovelHeader({ novel, chapters }: { novel: WorkspaceNovel; chapte
       </div>
       <div className="absolute inset-0 bg-gradient-to-r from-background via-background/80 to-background/40" />
       <div className="relative flex flex-col gap-8 p-10 md:flex-row md:items-end">
-        <NovelCover image={novel.image} title={novel.title} className="aspect-[3/4] w-40 shrink-0 rounded-2xl shadow-2xl" />
+        <NovelCover
+          image={novel.image}
+          title={novel.title}
+          className="aspect-[3/4] w-40 shrink-0 rounded-2xl shadow-2xl"
+        />
         <div className="flex min-w-0 flex-1 flex-col gap-4">
           <div className="flex flex-wrap gap-2">
             {novel.saga ? (

@@ -1,18 +1,16 @@
 import { useState } from 'react';
-import { PageLoading } from '../../frame';
-import { CreateNovelModal } from '../../frame';
-import { useOutsideClicks } from '../../pages/library/useOutsideClicks';
+import { CreateNovelModal, PageLoading } from '../../frame';
 import { CastTab } from '../cast/CastTab';
 import { NewCharacterDialog } from '../cast/NewCharacterDialog';
 import { SagaLibrary } from '../cast/SagaLibrary';
 import { ChaptersTab, type ChapterView } from '../chapters/ChaptersTab';
-import { useCastActions } from '../hooks/useCastActions';
-import { useChapterActions } from '../hooks/useChapterActions';
-import { useNewChapterFlag } from '../hooks/useNewChapterFlag';
-import { useNovelActions } from '../hooks/useNovelActions';
-import { useOpenChapter } from '../hooks/useOpenChapter';
-import { usePageNotice } from '../hooks/usePageNotice';
-import { useWorkspaceLists } from '../hooks/useWorkspaceLists';
+import { useCastActions } from '../cast/useCastActions';
+import { useChapterActions } from '../chapters/useChapterActions';
+import { useNewChapterFlag } from './useNewChapterFlag';
+import { useNovelActions } from './useNovelActions';
+import { useOpenChapter } from '../session/useOpenChapter';
+import { usePageNotice } from './usePageNotice';
+import { useWorkspaceLists } from './useWorkspaceLists';
 import { useSessionLayout } from '../session/sessionLayout';
 import { WorkspaceSession } from '../session/WorkspaceSession';
 import { NovelHeader } from './NovelHeader';
@@ -39,23 +37,18 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
   const { novel, loading, chapters } = lists;
 
   useNewChapterFlag(!loading && !!novel && lists.chaptersLoaded, chapterActions.createChapter);
-  useOutsideClicks([
-    ['.workspace-novel-menu', () => novelActions.setNovelMenuOpen(false)],
-    ['.workspace-chapter-menu', chapterActions.closeChapterMenu],
-  ]);
 
   if (loading) return <PageLoading />;
   if (!novel) return <WorkspaceNotFound />;
-  if (session.sessionShown) return <WorkspaceSession novel={novel} session={session} lists={lists} layout={sessionLayout} />;
+  if (session.sessionShown)
+    return <WorkspaceSession novel={novel} session={session} lists={lists} layout={sessionLayout} />;
 
   return (
     <div className="mx-auto flex max-w-7xl flex-col gap-8">
       <WorkspaceTopBar
         onEdit={() => novelActions.setDetailsOpen(true)}
-        menuOpen={novelActions.novelMenuOpen}
-        onToggleMenu={() => novelActions.setNovelMenuOpen(!novelActions.novelMenuOpen)}
         archived={novel.status === 'archived'}
-        onToggleArchive={() => void novelActions.toggleArchive()}
+        onToggleArchive={novelActions.toggleArchive}
         onDelete={novelActions.removeNovel}
       />
       <NovelHeader novel={novel} chapters={chapters} />
@@ -67,9 +60,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
           onView={setChapterView}
           onCreate={(title) => void chapterActions.createChapter(title)}
           onOpen={(chapterId) => void session.onOpenChapter(chapterId)}
-          menuId={chapterActions.chapterMenuId}
-          onToggleMenu={chapterActions.toggleChapterMenu}
-          onToggleArchive={(chapter) => void chapterActions.toggleChapterArchive(chapter)}
+          onToggleArchive={chapterActions.toggleChapterArchive}
           onDelete={chapterActions.removeChapter}
         />
       ) : null}

@@ -1,6 +1,6 @@
 import { CircleAlert, CircleCheck, X } from 'lucide-react';
-import { cn } from '../../data/cn';
-import type { PageNotice } from '../hooks/usePageNotice';
+import { cn } from '../../shared/cn';
+import type { PageNotice } from './usePageNotice';
 
 /** The workspace's notice at the bottom right: emerald "Éxito" for success, red "Error" otherwise. */
 export function PageNoticeBox({ notice, onClose }: { notice: PageNotice | null; onClose: () => void }) {
@@ -12,7 +12,9 @@ export function PageNoticeBox({ notice, onClose }: { notice: PageNotice | null; 
       role="status"
       className={cn(
         'fixed right-8 bottom-8 z-[120] flex max-w-sm items-start gap-3 rounded-2xl border p-4 shadow-2xl backdrop-blur-xl',
-        success ? 'border-emerald-500/40 bg-emerald-950/80 text-emerald-300' : 'border-red-500/40 bg-red-950/80 text-red-300',
+        success
+          ? 'border-emerald-500/40 bg-emerald-950/80 text-emerald-300'
+          : 'border-red-500/40 bg-red-950/80 text-red-300',
       )}
     >
       <Icon size={20} className="mt-0.5 shrink-0" />
@@ -20,7 +22,12 @@ export function PageNoticeBox({ notice, onClose }: { notice: PageNotice | null; 
         <p className="text-sm font-bold">{success ? 'Éxito' : 'Error'}</p>
         <p className="text-sm text-text-primary/80">{notice.message}</p>
       </div>
-      <button type="button" aria-label="Cerrar aviso" onClick={onClose} className="rounded-lg p-1 opacity-60 hover:opacity-100">
+      <button
+        type="button"
+        aria-label="Cerrar aviso"
+        onClick={onClose}
+        className="rounded-lg p-1 opacity-60 hover:opacity-100"
+      >
         <X size={16} />
       </button>
     </div>

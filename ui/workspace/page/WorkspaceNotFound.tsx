@@ -1,5 +1,5 @@
 import { useNavigate } from 'react-router';
-import { LIBRARY_ADDRESS } from '../../pages/library/addresses';
+import { LIBRARY_ADDRESS } from '../../shared/addresses';
 
 export function WorkspaceNotFound() {
   const navigate = useNavigate();

@@ -1,5 +1,5 @@
 import { BookOpen, Users, type LucideIcon } from 'lucide-react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 
 export type WorkspaceTab = 'capitulos' | 'personajes' | 'notas';
 
@@ -21,7 +21,9 @@ export function WorkspaceTabs({ tab, onTab }: { tab: WorkspaceTab; onTab: (tab: 
           onClick={() => onTab(id)}
           className={cn(
             '-mb-px flex items-center gap-2 border-b-2 px-5 py-3 text-sm font-bold transition-colors',
-            tab === id ? 'border-brand text-white' : 'border-transparent text-text-primary/40 hover:text-text-primary/80',
+            tab === id
+              ? 'border-brand text-white'
+              : 'border-transparent text-text-primary/40 hover:text-text-primary/80',
           )}
         >
           <Icon size={16} />

@@ -1,19 +1,17 @@
 import { ArrowLeft, Pencil } from 'lucide-react';
 import { Link } from 'react-router';
-import { LIBRARY_ADDRESS } from '../../pages/library/addresses';
+import { LIBRARY_ADDRESS } from '../../shared/addresses';
 import { NovelMenu } from './NovelMenu';
 
 interface WorkspaceTopBarProps {
   onEdit: () => void;
-  menuOpen: boolean;
-  onToggleMenu: () => void;
   archived: boolean;
-  onToggleArchive: () => void;
+  onToggleArchive: () => Promise<boolean>;
   onDelete: () => void;
 }
 
 /** "VOLVER" to the library on the left; the details button and the novel menu on the right. */
-export function WorkspaceTopBar({ onEdit, menuOpen, onToggleMenu, archived, onToggleArchive, onDelete }: WorkspaceTopBarProps) {
+export function WorkspaceTopBar({ onEdit, archived, onToggleArchive, onDelete }: WorkspaceTopBarProps) {
   return (
     <div className="flex items-center justify-between gap-4">
       <Link
@@ -33,7 +31,7 @@ export function WorkspaceTopBar({ onEdit, menuOpen, onToggleMenu, archived, onTo
         >
           <Pencil size={18} />
         </button>
-        <NovelMenu open={menuOpen} onToggle={onToggleMenu} archived={archived} onToggleArchive={onToggleArchive} onDelete={onDelete} />
+        <NovelMenu archived={archived} onToggleArchive={onToggleArchive} onDelete={onDelete} />
       </div>
     </div>
   );

@@ -1,5 +1,5 @@
 import { ChevronLeft, ChevronRight, Cpu, PanelRight, Zap } from 'lucide-react';
-import { motion } from 'motion/react';
+import { m } from 'motion/react';
 import type { ReactNode } from 'react';
 import { ToggleButton } from '../editor/ToggleButton';
 import type { SidebarTab } from './sessionLayout';
@@ -23,7 +23,7 @@ function BarButton(props: { title: string; active?: boolean; onClick: () => void
 export function SessionTopBar(props: SessionTopBarProps) {
   const { novelTitle, chapterTitle, shownTab } = props;
   return (
-    <motion.header
+    <m.header
       initial={{ y: -64, opacity: 0 }}
       animate={{ y: 0, opacity: 1 }}
       exit={{ y: -64, opacity: 0 }}
@@ -59,6 +59,6 @@ export function SessionTopBar(props: SessionTopBarProps) {
           Finalizar Edición
         </button>
       </div>
-    </motion.header>
+    </m.header>
   );
 }

@@ -1,6 +1,6 @@
-import type { OpenChapterState } from '../hooks/useOpenChapter';
-import type { WorkspaceLists } from '../hooks/useWorkspaceLists';
-import type { WorkspaceNovel } from '../data/types';
+import type { OpenChapterState } from './useOpenChapter';
+import type { WorkspaceLists } from '../page/useWorkspaceLists';
+import type { WorkspaceNovel } from '../model/types';
 import { DEFAULT_LANGUAGE } from '../editor/ChapterEditor';
 import type { SessionLayout } from './sessionLayout';
 import { WritingSession } from './WritingSession';

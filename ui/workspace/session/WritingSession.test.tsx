@@ -4,7 +4,7 @@ import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mockStorage } from '../../data/mockStorage';
 import type { Chapter } from '../../data/types';
-import { ModalProvider } from '../../frame/modals/ModalProvider';
+import { ModalProvider } from '../../frame';
 import { useSessionLayout } from './sessionLayout';
 import { WritingSession } from './WritingSession';
 
@@ -78,6 +78,11 @@ describe('writing session outside the host', () => {
     fireEvent.click(screen.getByRole('button', { name: 'Finalizar Edición' }));
     await waitFor(() => expect(onClose).toHaveBeenCalledTimes(1));
     const [stored] = mockStorage.getChapters(1);
-    expect(stored).toMatchObject({ content: '<p>Hola mundo</p>', word_count: 2, summary: 'Resumen nuevo', title: 'Uno' });
+    expect(stored).toMatchObject({
+      content: '<p>Hola mundo</p>',
+      word_count: 2,
+      summary: 'Resumen nuevo',
+      title: 'Uno',
+    });
   });
 });

@@ -1,13 +1,14 @@
 import { Zap } from 'lucide-react';
-import { AnimatePresence, motion } from 'motion/react';
+import { AnimatePresence, m } from 'motion/react';
 import { useEffect, useMemo, useRef, type ReactNode } from 'react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import type { Chapter, Character, LexiconEntry } from '../../data/types';
 import { ChapterEditor } from '../editor/ChapterEditor';
 import { setWindowFullscreen } from './fullscreen';
 import type { SessionLayout } from './sessionLayout';
 import { SessionTopBar } from './SessionTopBar';
 import { useChapterAutosave, useSaveState } from './useChapterAutosave';
+import { logFailure } from '../../shared/failure';
 
 /** What the session reads of the open chapter. */
 export type SessionChapter = Pick<Chapter, 'id' | 'title' | 'content' | 'word_count'>;
@@ -69,12 +70,12 @@ export function WritingSession(props: WritingSessionProps) {
   };
 
   const enterZen = () => {
-    setWindowFullscreen(true).catch(() => console.error('OS Fullscreen not supported'));
+    setWindowFullscreen(true).catch(() => logFailure('OS Fullscreen not supported'));
     layout.setZenMode(true);
   };
 
   const leaveZen = () => {
-    setWindowFullscreen(false).catch(() => console.error('OS Fullscreen revert not supported'));
+    setWindowFullscreen(false).catch(() => logFailure('OS Fullscreen revert not supported'));
     layout.setZenMode(false);
   };
 
@@ -124,7 +125,7 @@ export function WritingSession(props: WritingSessionProps) {
         </main>
         <AnimatePresence>
           {props.sidebar && shownTab && (
-            <motion.aside
+            <m.aside
               key="sidebar"
               initial={{ width: 0 }}
               animate={{ width: 320 }}
@@ -133,7 +134,7 @@ export function WritingSession(props: WritingSessionProps) {
               className="shrink-0 overflow-hidden border-l border-white/5"
             >
               <div className="h-full w-80">{props.sidebar}</div>
-            </motion.aside>
+            </m.aside>
           )}
         </AnimatePresence>
       </div>

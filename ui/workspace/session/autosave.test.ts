@@ -23,7 +23,8 @@ function harness(overrides: Partial<AutosaveDeps> = {}) {
     ...overrides,
   };
   const autosave = createAutosave(deps);
-  const type = (chapterId: number, words: number, html = `<p>${words}</p>`) => autosave.change(chapterId, { words, html: () => html });
+  const type = (chapterId: number, words: number, html = `<p>${words}</p>`) =>
+    autosave.change(chapterId, { words, html: () => html });
   return { autosave, deps, stored, tracked, goals, store, type };
 }
 
@@ -203,7 +204,10 @@ describe('no lost text', () => {
     one.type(1, 3, 'one');
     two.type(2, 4, 'two');
     await window.__quillmereFlush!();
-    expect([one.stored, two.stored]).toEqual([[{ chapterId: 1, html: 'one', words: 3 }], [{ chapterId: 2, html: 'two', words: 4 }]]);
+    expect([one.stored, two.stored]).toEqual([
+      [{ chapterId: 1, html: 'one', words: 3 }],
+      [{ chapterId: 2, html: 'two', words: 4 }],
+    ]);
 
     one.type(1, 5, 'hidden');
     window.dispatchEvent(new Event('pagehide'));

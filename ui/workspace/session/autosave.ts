@@ -13,7 +13,8 @@
 // - A pending store is never dropped: a change of another chapter or a flush
 //   runs it at once.
 
-import type { GoalCheckResult } from '../../data/writingStats';
+import type { GoalCheckResult } from '../../data/tables/writingStats';
+import { logFailure } from '../../shared/failure';
 
 export const AUTOSAVE_DELAY_MS = 1000;
 
@@ -71,7 +72,7 @@ export function createAutosave(deps: AutosaveDeps): Autosave {
       const result = await deps.checkGoal();
       if (result.reached) deps.onGoalReached?.(result.streak);
     } catch (error) {
-      console.error('Failed to record writing activity:', error);
+      logFailure('Failed to record writing activity:', error);
     }
   }
 
@@ -82,7 +83,7 @@ export function createAutosave(deps: AutosaveDeps): Autosave {
       await deps.store(chapterId, job.html, job.words);
       stored = true;
     } catch (error) {
-      console.error('Autosave failed:', error);
+      logFailure('Autosave failed:', error);
       // A newer text already queued supersedes this one.
       if (newest.get(chapterId) === job) failed.set(chapterId, job);
     } finally {

@@ -9,7 +9,6 @@
 import { writesSettled } from '../../data/connection';
 import type { Autosave } from './autosave';
 
-
 /** Registered autosaves with their number of registrations (a component may mount, unmount and mount again). */
 const registered = new Map<Autosave, number>();
 

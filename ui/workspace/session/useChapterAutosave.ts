@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
-import { checkGoalReached, trackWritingActivity } from '../../data/writingStats';
+import { checkGoalReached, trackWritingActivity } from '../../data/tables/writingStats';
 import { useModals } from '../../frame';
 import { createAutosave, type Autosave, type SaveState } from './autosave';
-import { storeChapterText } from './chapterText';
+import { storeChapterText } from '../../data/tables/chapters';
 import { registerAutosave } from './flushOnLeave';
 
 export const goalMessage = (streak: number) => `¡Bravo! Objetivo diario alcanzado. Racha de ${streak} días.`;

@@ -1,7 +1,7 @@
 import { Users } from 'lucide-react';
 import { useState } from 'react';
 import type { Character } from '../../../data/types';
-import { CharacterAvatar } from '../../cast/CharacterAvatar';
+import { CharacterAvatar } from '../../../shared/CharacterAvatar';
 import { SidePanel } from './SidePanel';
 
 export function CastQuickReference({ characters, onClose }: { characters: readonly Character[]; onClose: () => void }) {
@@ -10,7 +10,11 @@ export function CastQuickReference({ characters, onClose }: { characters: readon
     <SidePanel title=" Elenco" icon={Users} onClose={onClose}>
       {chosen ? (
         <div>
-          <button type="button" onClick={() => setChosen(null)} className="mb-4 text-[10px] font-bold tracking-widest text-brand">
+          <button
+            type="button"
+            onClick={() => setChosen(null)}
+            className="mb-4 text-[10px] font-bold tracking-widest text-brand"
+          >
             ← VOLVER
           </button>
           <div className="flex flex-col items-center text-center">

@@ -1,5 +1,5 @@
 import { X, type LucideIcon } from 'lucide-react';
-import { motion } from 'motion/react';
+import { m } from 'motion/react';
 import type { ReactNode } from 'react';
 
 interface SidePanelProps {
@@ -12,7 +12,7 @@ interface SidePanelProps {
 /** A 320 px panel that slides in from the right of the editor. */
 export function SidePanel({ title, icon: Icon, onClose, children }: SidePanelProps) {
   return (
-    <motion.aside
+    <m.aside
       initial={{ x: 320, opacity: 0 }}
       animate={{ x: 0, opacity: 1 }}
       exit={{ x: 320, opacity: 0 }}
@@ -30,6 +30,6 @@ export function SidePanel({ title, icon: Icon, onClose, children }: SidePanelPro
         </button>
       </header>
       <div className="flex-1 overflow-y-auto p-4">{children}</div>
-    </motion.aside>
+    </m.aside>
   );
 }

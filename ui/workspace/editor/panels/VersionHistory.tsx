@@ -4,6 +4,7 @@ import type { ChapterSnapshot } from '../../../data/types';
 import { useModals } from '../../../frame';
 import { deleteSnapshot, listSnapshots, saveSnapshot } from '../snapshots';
 import { SidePanel } from './SidePanel';
+import { logFailure } from '../../../shared/failure';
 
 interface VersionHistoryProps {
   chapterId: number;
@@ -28,7 +29,7 @@ export function VersionHistory({ chapterId, currentHtml, onRestore, onClose }: V
   const reload = useCallback(
     () =>
       listSnapshots(chapterId).then(setSnapshots, (error: unknown) =>
-        console.error('Failed to load chapter versions:', error),
+        logFailure('Failed to load chapter versions:', error),
       ),
     [chapterId],
   );
@@ -47,7 +48,7 @@ export function VersionHistory({ chapterId, currentHtml, onRestore, onClose }: V
       onConfirm: (name) => {
         setSaving(true);
         saveSnapshot(chapterId, currentHtml(), name)
-          .then(reload, (error: unknown) => console.error('Failed to save chapter version:', error))
+          .then(reload, (error: unknown) => logFailure('Failed to save chapter version:', error))
           .finally(() => setSaving(false));
       },
     });
@@ -70,7 +71,7 @@ export function VersionHistory({ chapterId, currentHtml, onRestore, onClose }: V
       type: 'danger',
       onConfirm: () => {
         deleteSnapshot(chapterId, snapshot.id).then(reload, (error: unknown) =>
-          console.error('Failed to delete chapter version:', error),
+          logFailure('Failed to delete chapter version:', error),
         );
       },
     });
@@ -99,10 +100,20 @@ export function VersionHistory({ chapterId, currentHtml, onRestore, onClose }: V
                 <p className="truncate text-sm text-text-primary/80">{snapshot.note || 'Versión'}</p>
               </div>
               <div className="flex gap-1 opacity-0 transition-opacity group-hover:opacity-100 focus-within:opacity-100">
-                <button type="button" title="Restaurar" onClick={() => restore(snapshot)} className="p-1.5 text-text-primary/50 hover:text-brand">
+                <button
+                  type="button"
+                  title="Restaurar"
+                  onClick={() => restore(snapshot)}
+                  className="p-1.5 text-text-primary/50 hover:text-brand"
+                >
                   <RotateCcw size={14} />
                 </button>
-                <button type="button" title="Eliminar" onClick={() => remove(snapshot)} className="p-1.5 text-text-primary/50 hover:text-red-400">
+                <button
+                  type="button"
+                  title="Eliminar"
+                  onClick={() => remove(snapshot)}
+                  className="p-1.5 text-text-primary/50 hover:text-red-400"
+                >
                   <Trash2 size={14} />
                 </button>
               </div>

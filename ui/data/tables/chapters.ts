@@ -1,0 +1,250 @@
+// The chapters table: its columns and every statement on it.
+
+import { mockStorage } from '../mockStorage';
+import { withStore } from '../store';
+import type { Chapter, ChapterMetadata, ChapterStatus } from '../types';
+import {
+  columnNames,
+  deleteStatement,
+  insertStatement,
+  integer,
+  json,
+  novelTable,
+  selectByIdStatement,
+  text,
+  updateStatement,
+} from './columns';
+
+export const CHAPTERS = novelTable(
+  'chapters',
+  [
+    text('title'),
+    text('content'),
+    text('summary'),
+    text('objective'),
+    text('location'),
+    text('characters'),
+    integer('order_index'),
+    integer('word_count', { default: '0' }),
+    text('status', { default: "'draft'" }),
+    json('metadata', '{}'),
+  ],
+  [text('plotting_color', { default: "'#ec4899'" }), text('arc_name'), integer('tension_level', { default: '1' })],
+);
+
+// The chapters columns that a single-field write may set. The column name is
+// put into the statement text, so it must come from this list and never from
+// anything typed or read from outside.
+export const CHAPTER_FIELDS = [
+  'title',
+  'summary',
+  'objective',
+  'location',
+  'plotting_color',
+  'arc_name',
+  'tension_level',
+  'characters',
+  'status',
+  'content',
+] as const;
+
+export type ChapterField = (typeof CHAPTER_FIELDS)[number];
+
+export function isChapterField(name: unknown): name is ChapterField {
+  return typeof name === 'string' && (CHAPTER_FIELDS as readonly string[]).includes(name);
+}
+
+/** The column name itself, after the run-time check; throws for any other name. */
+export function checkedChapterField(name: unknown): ChapterField {
+  if (!isChapterField(name)) throw new Error(`not a chapter field: ${String(name)}`);
+  return name;
+}
+
+/** The value as the column stores it: the cast as JSON text of its id list, the tension as a number. */
+export function storedFieldValue(field: ChapterField, value: unknown): unknown {
+  if (field === 'characters') return JSON.stringify(Array.isArray(value) ? value : []);
+  if (field === 'tension_level') return Number(value);
+  return value;
+}
+
+/** A chapter of a list: every column but the text. */
+export type ChapterListRow = Omit<Chapter, 'content'>;
+
+/** Every column except content: listing chapters never pulls their text. */
+const LIST_COLUMNS = columnNames(CHAPTERS)
+  .filter((name) => name !== 'content')
+  .join(', ');
+
+const byOrder = (a: { order_index: number | null }, b: { order_index: number | null }) =>
+  (a.order_index ?? 0) - (b.order_index ?? 0);
+
+const storedChapter = (novelId: number, chapterId: number) =>
+  mockStorage.getChapters(novelId).find((chapter) => chapter.id === chapterId);
+
+/**
+ * Fallback store: merges the patch into the chapter as stored now. The store
+ * saves whole records, and the page's copy may hold an older text than the
+ * one the writing session stored since.
+ */
+function patchStoredChapter(novelId: number, chapterId: number, patch: Partial<Chapter>): void {
+  const stored = storedChapter(novelId, chapterId);
+  if (stored) mockStorage.saveChapter(novelId, { ...stored, ...patch });
+}
+
+const NEW_CHAPTER = [
+  'novel_id',
+  'title',
+  'content',
+  'summary',
+  'objective',
+  'location',
+  'characters',
+  'order_index',
+  'metadata',
+];
+
+/**
+ * Adds an empty chapter at the given place and returns the stored row. The
+ * row is read back by the id the insert reports, never as "the latest chapter".
+ */
+export function insertChapter(novelId: number, title: string, orderIndex: number): Promise<Chapter> {
+  return withStore(
+    async (db) => {
+      const { lastInsertId } = await db.execute(insertStatement(CHAPTERS, NEW_CHAPTER), [
+        novelId,
+        title,
+        '',
+        '',
+        '',
+        '',
+        '[]',
+        orderIndex,
+        '{}',
+      ]);
+      const [row] = await db.select<Chapter>(selectByIdStatement(CHAPTERS), [lastInsertId]);
+      if (!row) throw `chapter ${lastInsertId} was not stored`;
+      return row;
+    },
+    () =>
+      mockStorage.saveChapter(novelId, {
+        title,
+        content: '',
+        summary: '',
+        objective: '',
+        location: '',
+        characters: [],
+        order_index: orderIndex,
+        word_count: 0,
+      }),
+  );
+}
+
+/** The novel's chapters in order_index order (chapters sharing an index in creation order). */
+export function selectChapterList(novelId: number): Promise<ChapterListRow[]> {
+  return withStore(
+    (db) =>
+      db.select<ChapterListRow>(
+        `SELECT ${LIST_COLUMNS} FROM chapters WHERE novel_id = $1 ORDER BY order_index ASC, id ASC`,
+        [novelId],
+      ),
+    () => [...mockStorage.getChapters(novelId)].sort(byOrder),
+  );
+}
+
+/** One chapter of the novel with its text, or null when the novel has no such chapter. */
+export function selectChapter(novelId: number, chapterId: number): Promise<Chapter | null> {
+  return withStore(
+    async (db) =>
+      (await db.select<Chapter>('SELECT * FROM chapters WHERE id = $1 AND novel_id = $2', [chapterId, novelId]))[0] ??
+      null,
+    () => storedChapter(novelId, chapterId) ?? null,
+  );
+}
+
+export function deleteChapter(novelId: number, chapterId: number): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(deleteStatement(CHAPTERS), [chapterId]);
+    },
+    () => mockStorage.deleteChapter(novelId, chapterId),
+  );
+}
+
+/** An archived chapter comes back as a draft; any other becomes archived. */
+export const toggledChapterStatus = (status: ChapterStatus): ChapterStatus =>
+  status === 'archived' ? 'draft' : 'archived';
+
+/** Sets the status only (updated_at is left as it was). */
+export function setChapterStatus(novelId: number, chapterId: number, status: ChapterStatus): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(CHAPTERS, ['status']), [status, chapterId]);
+    },
+    () => patchStoredChapter(novelId, chapterId, { status }),
+  );
+}
+
+/**
+ * Writes one field of a chapter. The column is checked against the allowed
+ * list before it goes into the statement. Writes are not awaited one by one:
+ * the connection sends them in the order they were issued, so the last value
+ * typed is the one that stays.
+ */
+export function writeChapterField(novelId: number, chapterId: number, field: string, value: unknown): Promise<void> {
+  const column = checkedChapterField(field);
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(CHAPTERS, [column], { touch: true }), [
+        storedFieldValue(column, value),
+        chapterId,
+      ]);
+    },
+    () => patchStoredChapter(novelId, chapterId, { [column]: value }),
+  );
+}
+
+/**
+ * The autosave's one write: a chapter's content and word count. Only these two
+ * columns (and updated_at) are written, never a copy of the chapter's other
+ * fields, which the sidebar may have changed since the chapter was opened.
+ */
+export async function storeChapterText(novelId: number, chapterId: number, html: string, words: number): Promise<void> {
+  await withStore<unknown>(
+    (db) => db.execute(updateStatement(CHAPTERS, ['content', 'word_count'], { touch: true }), [html, words, chapterId]),
+    () => patchStoredChapter(novelId, chapterId, { content: html, word_count: words }),
+  );
+}
+
+/** What the chapter notebook reads: the outline (summary), the objective and the metadata. */
+export type NotebookRow = { summary: string | null; objective: string | null; metadata: unknown };
+
+/** The chapter's notebook columns; null when the chapter is gone. The notebook lives in the database only. */
+export function selectNotebook(chapterId: number): Promise<NotebookRow | null> {
+  return withStore(
+    async (db) =>
+      (
+        await db.select<NotebookRow>('SELECT summary, objective, metadata FROM chapters WHERE id = $1', [chapterId])
+      )[0] ?? null,
+    () => null,
+  );
+}
+
+/** Writes the outline (the summary column); database only. */
+export function writeOutline(chapterId: number, text: string): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(CHAPTERS, ['summary']), [text, chapterId]);
+    },
+    () => undefined,
+  );
+}
+
+/** Writes the metadata object as JSON text; database only. */
+export function writeChapterMetadata(chapterId: number, metadata: ChapterMetadata): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(CHAPTERS, ['metadata']), [JSON.stringify(metadata), chapterId]);
+    },
+    () => undefined,
+  );
+}

@@ -1,0 +1,16 @@
+// Cultures of the world encyclopedia (saga-scoped).
+import { novelTable, SECONDARY_NOVELS, text } from './columns';
+
+export const CULTURES = novelTable(
+  'cultures',
+  [
+    text('name', { notNull: true }),
+    text('type'),
+    text('description'),
+    text('traditions'),
+    text('beliefs'),
+    text('image'),
+    text('metadata'),
+  ],
+  [SECONDARY_NOVELS],
+);

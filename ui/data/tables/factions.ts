@@ -1,0 +1,17 @@
+// Factions of the world encyclopedia (saga-scoped).
+import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
+
+export const FACTIONS = novelTable(
+  'factions',
+  [
+    text('name', { notNull: true }),
+    text('type'),
+    text('description'),
+    text('image'),
+    text('motto'),
+    integer('parent_id'),
+    text('parent_type'),
+    text('metadata'),
+  ],
+  [SECONDARY_NOVELS],
+);

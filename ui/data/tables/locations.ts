@@ -1,0 +1,15 @@
+// The locations of the world encyclopedia (saga-scoped).
+import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
+
+export const LOCATIONS = novelTable(
+  'locations',
+  [
+    text('name', { notNull: true }),
+    text('type'),
+    text('description'),
+    text('image'),
+    integer('parent_id'),
+    text('metadata'),
+  ],
+  [SECONDARY_NOVELS],
+);

@@ -1,0 +1,16 @@
+// Magic systems of the world encyclopedia (saga-scoped).
+import { novelTable, SECONDARY_NOVELS, text } from './columns';
+
+export const MAGIC_SYSTEMS = novelTable(
+  'magic_systems',
+  [
+    text('name', { notNull: true }),
+    text('type'),
+    text('description'),
+    text('power_source'),
+    text('rules'),
+    text('image'),
+    text('metadata'),
+  ],
+  [SECONDARY_NOVELS],
+);

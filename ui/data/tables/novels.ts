@@ -1,0 +1,175 @@
+// The novels table: its columns and every statement on it.
+
+import { mockStorage } from '../mockStorage';
+import { withStore } from '../store';
+import type { Chapter, Novel, NovelStatus } from '../types';
+import {
+  CREATED_AT,
+  deleteStatement,
+  ID,
+  insertStatement,
+  json,
+  selectByIdStatement,
+  text,
+  UPDATED_AT,
+  updateStatement,
+  type TableSpec,
+} from './columns';
+
+export const NOVELS: TableSpec<'novels'> = {
+  name: 'novels',
+  columns: [
+    ID,
+    text('title', { notNull: true }),
+    text('description'),
+    text('image'),
+    text('categories'),
+    text('tags'),
+    text('saga'),
+    text('status', { default: "'active'" }),
+    json('metadata', '{}'),
+    CREATED_AT,
+    UPDATED_AT,
+    json('plotting_data', '{}', { added: true }),
+    text('language', { default: "'es-MX'", added: true }),
+  ],
+};
+
+/** The fields the create and details dialogs write; lists go to the database as JSON text. */
+export interface NovelFields {
+  title: string;
+  description: string;
+  image: string;
+  categories: string[];
+  tags: string[];
+  saga: string | null;
+}
+
+const DETAILS = ['title', 'description', 'image', 'categories', 'tags', 'saga'] as const;
+const detailValues = (novel: NovelFields) => [
+  novel.title,
+  novel.description,
+  novel.image,
+  JSON.stringify(novel.categories),
+  JSON.stringify(novel.tags),
+  novel.saga,
+];
+
+/** Stores a new novel (status active) and returns its id. The fallback store keeps the object as given. */
+export function insertNovel(novel: NovelFields): Promise<number> {
+  return withStore(
+    async (db) => (await db.execute(insertStatement(NOVELS, DETAILS), detailValues(novel))).lastInsertId,
+    () => mockStorage.saveNovel(novel as unknown as Partial<Novel>).id,
+  );
+}
+
+/** Writes the edited details and sets updated_at. */
+export function updateNovelDetails(id: number, novel: NovelFields): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(NOVELS, DETAILS, { touch: true }), [...detailValues(novel), id]);
+    },
+    () => {
+      const { title, description, image, categories, tags, saga } = novel;
+      mockStorage.updateNovel(id, { title, description, image, categories, tags, saga });
+    },
+  );
+}
+
+export function setNovelImage(id: number, image: string): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(NOVELS, ['image']), [image, id]);
+    },
+    () => {
+      mockStorage.updateNovel(id, { image });
+    },
+  );
+}
+
+/** An archived novel comes back as active; any other status (none included) becomes archived. */
+export function toggledNovelStatus(status: string | null | undefined): NovelStatus {
+  return status === 'archived' ? 'active' : 'archived';
+}
+
+export function setNovelStatus(id: number, status: NovelStatus): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(NOVELS, ['status']), [status, id]);
+    },
+    () => {
+      mockStorage.updateNovel(id, { status });
+    },
+  );
+}
+
+/** Deletes the novel; in the database its chapters and every other row of it go with it. */
+export function deleteNovel(id: number): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(deleteStatement(NOVELS), [id]);
+    },
+    () => mockStorage.deleteNovel(id),
+  );
+}
+
+export function selectNovel(id: number): Promise<Novel | null> {
+  return withStore(
+    async (db) => (await db.select<Novel>(selectByIdStatement(NOVELS), [id]))[0] ?? null,
+    () => mockStorage.getNovels().find((novel) => novel.id === id) ?? null,
+  );
+}
+
+export function selectAllNovels(): Promise<Novel[]> {
+  return withStore(
+    (db) => db.select<Novel>('SELECT * FROM novels'),
+    () => mockStorage.getNovels(),
+  );
+}
+
+/** Saga names of the library; the empty saga is never given. */
+export function selectSagaNames(): Promise<string[]> {
+  const named = (saga: unknown): saga is string => typeof saga === 'string' && saga.trim() !== '';
+  return withStore(
+    async (db) => {
+      const rows = await db.select<{ saga: unknown }>('SELECT DISTINCT saga FROM novels WHERE saga IS NOT NULL');
+      return rows.map((row) => row.saga).filter(named);
+    },
+    () => [
+      ...new Set(
+        mockStorage
+          .getNovels()
+          .map((novel) => novel.saga)
+          .filter(named),
+      ),
+    ],
+  );
+}
+
+/** A novel row with its chapter count and word total (null or absent without chapters). */
+export type NovelWithTotals = Novel & { chapter_count: unknown; total_word_count: unknown };
+
+const WITH_TOTALS =
+  'SELECT n.*, ' +
+  '(SELECT COUNT(*) FROM chapters WHERE novel_id = n.id) as chapter_count, ' +
+  '(SELECT SUM(word_count) FROM chapters WHERE novel_id = n.id) as total_word_count ' +
+  'FROM novels n ORDER BY n.id DESC';
+
+const wordCount = (chapter: Chapter) =>
+  typeof chapter.word_count === 'number' && Number.isFinite(chapter.word_count) ? chapter.word_count : 0;
+
+/** Every novel with its totals: newest id first in the database, in stored order in the fallback store. */
+export function selectNovelsWithTotals(): Promise<NovelWithTotals[]> {
+  return withStore(
+    (db) => db.select<NovelWithTotals>(WITH_TOTALS),
+    () =>
+      mockStorage.getNovels().map((novel) => {
+        const chapters = mockStorage.getChapters(novel.id);
+        return {
+          ...novel,
+          chapter_count: chapters.length,
+          total_word_count: chapters.reduce((sum, chapter) => sum + wordCount(chapter), 0),
+        };
+      }),
+  );
+}

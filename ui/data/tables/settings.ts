@@ -1,0 +1,86 @@
+// The settings table: the one row (id 1) of the author's preferences.
+
+import type { SqlConnection } from '../connection';
+import { mockStorage } from '../mockStorage';
+import { withStore } from '../store';
+import type { UserSettings } from '../types';
+import { integer, json, text, UPDATED_AT, type TableSpec } from './columns';
+
+export const SETTINGS: TableSpec<'settings'> = {
+  name: 'settings',
+  columns: [
+    integer('id', { primaryKey: true, default: '1' }),
+    text('name', { default: "'Escritor Anónimo'" }),
+    text('alias', { default: "'@autor'" }),
+    text('avatar'),
+    json('socials', '{}'),
+    text('theme', { default: "'dark'" }),
+    integer('daily_goal', { default: '1000' }),
+    integer('streak', { default: '0' }),
+    text('last_write_date'),
+    UPDATED_AT,
+    integer('ai_enabled', { default: '0', added: true }),
+    text('ai_provider', { default: "'openai'", added: true }),
+    json('ai_metadata', '{}', { added: true }),
+  ],
+};
+
+/** The row every first start writes. */
+export async function seedSettings(db: SqlConnection): Promise<void> {
+  const rows = await db.select('SELECT * FROM settings WHERE id = 1');
+  if (rows.length === 0) {
+    await db.execute("INSERT INTO settings (id, name, alias) VALUES (1, 'Escritor Anónimo', '@autor')");
+  }
+}
+
+/** The settings row as stored (the fallback store's object outside the host); null when missing. */
+export function selectSettings(): Promise<Partial<UserSettings> | null> {
+  return withStore<Partial<UserSettings> | null>(
+    async (db) => (await db.select<UserSettings>('SELECT * FROM settings WHERE id = 1'))[0] ?? null,
+    () => mockStorage.getSettings() as Partial<UserSettings>,
+  );
+}
+
+/** The stored theme id; the theme is kept in the database only (null outside the host). */
+export function selectTheme(): Promise<string | null> {
+  return withStore(
+    async (db) =>
+      (await db.select<{ theme: string | null }>('SELECT theme FROM settings WHERE id = 1'))[0]?.theme ?? null,
+    () => null,
+  );
+}
+
+export function updateTheme(id: string): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute('UPDATE settings SET theme = $1 WHERE id = 1', [id]);
+    },
+    () => undefined,
+  );
+}
+
+// Statements of the writing statistics on the settings row; they run inside
+// the operations of writingStats.ts, on its connection.
+
+export type StreakRow = { streak: number | null; last_write_date: string | null };
+
+export async function selectStreak(db: SqlConnection): Promise<StreakRow | undefined> {
+  return (await db.select<StreakRow>('SELECT streak, last_write_date FROM settings WHERE id = 1'))[0];
+}
+
+export async function resetStreak(db: SqlConnection): Promise<void> {
+  await db.execute('UPDATE settings SET streak = 0 WHERE id = 1');
+}
+
+/** Sets the streak and the day only while last_write_date still holds previous; true when it did. */
+export async function extendStreak(db: SqlConnection, streak: number, today: string, previous: string | null) {
+  const { rowsAffected } = await db.execute(
+    'UPDATE settings SET streak = $1, last_write_date = $2 WHERE id = 1 AND last_write_date IS $3',
+    [streak, today, previous],
+  );
+  return rowsAffected > 0;
+}
+
+export async function setDailyGoal(db: SqlConnection, goal: number): Promise<void> {
+  await db.execute('UPDATE settings SET daily_goal = $1 WHERE id = 1', [goal]);
+}

@@ -1,0 +1,77 @@
+import { Plus } from 'lucide-react';
+import { useMemo, useState } from 'react';
+import { useNavigate } from 'react-router';
+import { useModals } from '../frame';
+import { workspaceAddress } from '../shared/addresses';
+import { LibraryToolbar, type LibraryViewMode } from './LibraryToolbar';
+import { shownNovels, type NovelSortKey } from './libraryView';
+import { NewNovelTile } from './NewNovelTile';
+import type { NovelMenuActions } from './NovelActionMenu';
+import { NovelCard } from './NovelCard';
+import { NovelTable } from './NovelTable';
+import { useNovelLibrary } from './useNovelLibrary';
+
+/** The page of route /novelas: the author's whole library. */
+export default function NovelsPage() {
+  const navigate = useNavigate();
+  const { openCreateNovelModal } = useModals();
+  const { novels, load, toggleArchive, remove } = useNovelLibrary();
+  const [viewMode, setViewMode] = useState<LibraryViewMode>('grid');
+  const [filterText, setFilterText] = useState('');
+  const [sortKey, setSortKey] = useState<NovelSortKey>('newest');
+  const [sortMenuOpen, setSortMenuOpen] = useState(false);
+
+  const shown = useMemo(() => shownNovels(novels, filterText, sortKey), [novels, filterText, sortKey]);
+  const create = () => openCreateNovelModal(() => void load());
+  const menu: NovelMenuActions = { toggleArchive, remove };
+
+  return (
+    <div className="mx-auto flex max-w-7xl flex-col gap-8">
+      <header className="flex flex-wrap items-end justify-between gap-6">
+        <div>
+          <h1 className="font-display text-4xl font-bold text-white">Mis Novelas</h1>
+          <p className="mt-2 text-text-primary/50">Gestiona y organiza todos tus universos literarios.</p>
+        </div>
+        <button
+          type="button"
+          onClick={create}
+          className="flex items-center gap-2 rounded-xl bg-brand px-6 py-3 text-sm font-bold text-white shadow-lg shadow-brand/20 transition-all hover:brightness-110"
+        >
+          <Plus size={18} />
+          Nueva Novela
+        </button>
+      </header>
+      <LibraryToolbar
+        filterText={filterText}
+        onFilterText={setFilterText}
+        sortKey={sortKey}
+        onSortKey={(key) => {
+          setSortKey(key);
+          setSortMenuOpen(false);
+        }}
+        sortMenuOpen={sortMenuOpen}
+        onToggleSortMenu={() => setSortMenuOpen((open) => !open)}
+        onCloseSortMenu={() => setSortMenuOpen(false)}
+        viewMode={viewMode}
+        onViewMode={setViewMode}
+      />
+      {viewMode === 'grid' ? (
+        <div className="grid grid-cols-1 gap-6 sm:grid-cols-2 lg:grid-cols-3 xl:grid-cols-4">
+          {shown.map((novel, index) => (
+            <NovelCard
+              key={novel.id}
+              novel={novel}
+              index={index}
+              menu={menu}
+              onOpen={() => void navigate(workspaceAddress(novel.id))}
+              onNewChapter={() => void navigate(workspaceAddress(novel.id, true))}
+            />
+          ))}
+          <NewNovelTile onCreate={create} />
+        </div>
+      ) : (
+        <NovelTable novels={shown} menu={menu} onOpen={(novel) => void navigate(workspaceAddress(novel.id))} />
+      )}
+    </div>
+  );
+}

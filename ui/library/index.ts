@@ -1,0 +1,3 @@
+// The novel library (route /novelas).
+
+export { default as NovelsPage } from './NovelsPage';

@@ -1,0 +1,23 @@
+// Readers of JSON columns: the database holds JSON text, the fallback store
+// may hold the value itself. Anything unreadable, or of the wrong kind, reads
+// as the empty value of the column's kind.
+
+import { safeParse } from '../data/safeParse';
+
+/** A list column (categories, tags, a cast, secondary_novels). */
+export function readList<T = unknown>(value: unknown): T[] {
+  const list = safeParse<unknown>(value, []);
+  return Array.isArray(list) ? (list as T[]) : [];
+}
+
+/** A list of texts (categories, tags). */
+export const readTextList = (value: unknown): string[] => readList<string>(value);
+
+/** A list of ids (a chapter's cast, secondary_novels). */
+export const readIdList = (value: unknown): number[] => readList<number>(value);
+
+/** An object column (metadata, plotting_data, socials). */
+export function readObject<T extends object>(value: unknown): T {
+  const parsed = safeParse<unknown>(value, {});
+  return (parsed && typeof parsed === 'object' && !Array.isArray(parsed) ? parsed : {}) as T;
+}

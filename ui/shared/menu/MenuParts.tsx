@@ -1,0 +1,75 @@
+import { Archive, ArchiveRestore, Trash2, type LucideIcon } from 'lucide-react';
+import type { MouseEvent, ReactNode } from 'react';
+import { cn } from '../cn';
+
+interface MenuPanelProps {
+  children: ReactNode;
+  className?: string;
+  onClick?: (event: MouseEvent) => void;
+}
+
+/** The floating panel of a dropdown menu, under the right edge of its button. */
+export function MenuPanel({ children, className, onClick }: MenuPanelProps) {
+  return (
+    <div
+      role="menu"
+      onClick={onClick}
+      className={cn(
+        'absolute top-full right-0 z-30 mt-2 w-48 rounded-xl border border-glass-border bg-background/95 p-1.5 shadow-2xl backdrop-blur-xl',
+        className,
+      )}
+    >
+      {children}
+    </div>
+  );
+}
+
+interface MenuItemProps {
+  icon: LucideIcon;
+  label: string;
+  /** A smaller line under the label. */
+  hint?: string;
+  danger?: boolean;
+  onClick: () => void;
+}
+
+export function MenuItem({ icon: Icon, label, hint, danger, onClick }: MenuItemProps) {
+  return (
+    <button
+      type="button"
+      role="menuitem"
+      aria-label={label}
+      onClick={onClick}
+      className={cn(
+        'flex w-full items-start gap-3 rounded-lg px-3 py-2 text-left text-sm transition-colors',
+        danger ? 'text-red-400 hover:bg-red-500/10' : 'text-text-primary/80 hover:bg-white/5 hover:text-white',
+      )}
+    >
+      <Icon size={16} className="mt-0.5 shrink-0" />
+      <span>
+        <span className={cn('block', hint && 'font-semibold')}>{label}</span>
+        {hint ? <span className="block text-xs opacity-50">{hint}</span> : null}
+      </span>
+    </button>
+  );
+}
+
+interface ArchiveDeleteItemsProps {
+  archived: boolean;
+  onToggleArchive: () => void;
+  onDelete: () => void;
+}
+
+/** "Archivar" (or "Desarchivar") and "Eliminar", the entries of a novel's and a chapter's menu. */
+export function ArchiveDeleteItems({ archived, onToggleArchive, onDelete }: ArchiveDeleteItemsProps) {
+  return (
+    <>
+      <MenuItem
+        icon={archived ? ArchiveRestore : Archive}
+        label={archived ? 'Desarchivar' : 'Archivar'}
+        onClick={onToggleArchive}
+      />
+      <MenuItem icon={Trash2} label="Eliminar" danger onClick={onDelete} />
+    </>
+  );
+}
