@@ -1,10 +1,17 @@
 // The fake writing-assistant provider as the pages meet it: requests from the page's own origin
 // with each provider's headers reach the fake (not the harness's block of outside addresses), get
 // the providers' reply shapes, and are recorded.
-import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
-import { openBrowser, type BrowserSession } from './support/browser';
-import { DEFAULT_REPLY, installFakeProvider, PROVIDER_URLS, type FakeProvider, type ProviderId } from './support/fakeProvider';
-import { startTestHost, type TestHost } from './support/testhost';
+import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { type BrowserSession } from './support/browser';
+import {
+  DEFAULT_REPLY,
+  installFakeProvider,
+  PROVIDER_URLS,
+  type FakeProvider,
+  type ProviderId,
+} from './support/fakeProvider';
+import { useHostAndBrowser } from './support/session';
+import { type TestHost } from './support/testhost';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -13,7 +20,11 @@ let provider: FakeProvider;
 const HEADERS: Record<ProviderId, Record<string, string>> = {
   openai: { Authorization: 'Bearer sk-fake' },
   gemini: { 'x-goog-api-key': 'fake-gemini' },
-  claude: { 'x-api-key': 'fake-claude', 'anthropic-version': '2023-06-01', 'anthropic-dangerous-direct-browser-access': 'true' },
+  claude: {
+    'x-api-key': 'fake-claude',
+    'anthropic-version': '2023-06-01',
+    'anthropic-dangerous-direct-browser-access': 'true',
+  },
 };
 
 /** A POST from the page, as the assistant sends it; the reply's status, status text and body. */
@@ -35,16 +46,11 @@ function send(id: ProviderId, body: unknown = { hola: 1 }) {
   );
 }
 
+useHostAndBrowser('assistant', (started) => ({ host, browser } = started));
+
 beforeAll(async () => {
-  host = await startTestHost();
-  browser = await openBrowser();
   provider = await installFakeProvider(browser.context);
   await browser.page.goto(host.url);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await host?.stop();
 });
 
 beforeEach(() => provider.reset());
@@ -54,7 +60,9 @@ describe('fake provider', () => {
     const openai = await send('openai', { model: 'gpt-4o-mini' });
     expect(openai.body).toMatchObject({ choices: [{ message: { content: DEFAULT_REPLY }, finish_reason: 'stop' }] });
     const gemini = await send('gemini');
-    expect(gemini.body).toMatchObject({ candidates: [{ content: { parts: [{ text: DEFAULT_REPLY }] }, finishReason: 'STOP' }] });
+    expect(gemini.body).toMatchObject({
+      candidates: [{ content: { parts: [{ text: DEFAULT_REPLY }] }, finishReason: 'STOP' }],
+    });
     const claude = await send('claude');
     expect(claude.body).toMatchObject({ content: [{ type: 'text', text: DEFAULT_REPLY }], stop_reason: 'end_turn' });
 
@@ -73,7 +81,9 @@ describe('fake provider', () => {
     provider.answer('openai', { kind: 'cutShort', text: 'a medias' });
     provider.answer('gemini', { kind: 'nullText' });
     provider.answer('claude', { kind: 'failure', status: 401, message: 'invalid x-api-key' });
-    expect((await send('openai')).body).toMatchObject({ choices: [{ message: { content: 'a medias' }, finish_reason: 'length' }] });
+    expect((await send('openai')).body).toMatchObject({
+      choices: [{ message: { content: 'a medias' }, finish_reason: 'length' }],
+    });
     expect((await send('gemini')).body).toMatchObject({ candidates: [{ content: { parts: [] } }] });
     expect(await send('claude')).toMatchObject({
       status: 401,
@@ -88,7 +98,11 @@ describe('fake provider', () => {
     const late = send('openai').then((reply) => (settled.push('openai'), reply));
     await expect.poll(() => provider.requests.length).toBe(4);
     const early = send('gemini').then((reply) => (settled.push('gemini'), reply));
-    expect(await early).toMatchObject({ status: 500, statusText: 'Internal Server Error', body: { error: { code: 500 } } });
+    expect(await early).toMatchObject({
+      status: 500,
+      statusText: 'Internal Server Error',
+      body: { error: { code: 500 } },
+    });
     expect((await late).body).toMatchObject({ choices: [{ message: { content: null } }] });
     expect(settled).toEqual(['gemini', 'openai']);
     expect(provider.requests).toHaveLength(5);

@@ -241,7 +241,11 @@ const CASES: Case[] = [
   },
 ];
 
-const LOG_LINES = ['[AI] Starting analysis with provider:', '[AI] Calling Gemini v1...', '[AI] Gemini Response received:'];
+const LOG_LINES = [
+  '[AI] Starting analysis with provider:',
+  '[AI] Calling Gemini v1...',
+  '[AI] Gemini Response received:',
+];
 const ERROR_LINES = ['[AI] Gemini API Error:', 'Error parsing JSON:', 'Data:'];
 
 let fetchMock: ReturnType<typeof vi.fn>;
@@ -253,7 +257,10 @@ function answer(reply: Reply | undefined) {
   fetchMock.mockImplementation(async () => {
     if (!reply) throw new TypeError('Failed to fetch');
     const status = reply.status ?? 200;
-    return new Response(JSON.stringify(reply.body), { status, statusText: reply.statusText ?? (status === 200 ? 'OK' : '') });
+    return new Response(JSON.stringify(reply.body), {
+      status,
+      statusText: reply.statusText ?? (status === 200 ? 'OK' : ''),
+    });
   });
 }
 
@@ -266,7 +273,9 @@ function sentRequests(): Sent[] {
 
 function consoleText(): string {
   return [...logs.mock.calls, ...errors.mock.calls]
-    .map((args: unknown[]) => args.map((arg: unknown) => (typeof arg === 'string' ? arg : JSON.stringify(arg) ?? String(arg))).join(' '))
+    .map((args: unknown[]) =>
+      args.map((arg: unknown) => (typeof arg === 'string' ? arg : (JSON.stringify(arg) ?? String(arg)))).join(' '),
+    )
     .join('\n');
 }
 
@@ -347,7 +356,11 @@ describe('analyzeText inside the host (settings row 1, protected keys)', () => {
   }
 
   it('turns the chosen provider’s protected key back and sends it', async () => {
-    const { requestAnalysis } = await store('gemini', { openai: protect('sk-other'), gemini: protect(KEY), claude: '' });
+    const { requestAnalysis } = await store('gemini', {
+      openai: protect('sk-other'),
+      gemini: protect(KEY),
+      claude: '',
+    });
     answer(geminiReply('Hola'));
     expect(await requestAnalysis(TEXT, PROMPT)).toEqual({ text: 'Hola', cutShort: false });
     expect(sentRequests()).toEqual([expectedRequest('gemini', TEXT, KEY)]);

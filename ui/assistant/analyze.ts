@@ -1,6 +1,7 @@
 // The writing assistant's one call: the settings row decides whether and whom
 // to ask; exactly one request goes to the chosen provider.
 
+import { logProgress } from '../shared/failure';
 import { PROVIDER_CALLS, type FetchLike } from './providers';
 import { getAiSettings } from './settings';
 import { isAiProvider, type AiSettings, type AssistantReply } from './types';
@@ -18,7 +19,7 @@ const pageDeps: AssistantDeps = {
 /** Checks the settings, then sends text and prompt to the chosen provider. */
 export async function runAnalysis(deps: AssistantDeps, text: string, prompt: string): Promise<AssistantReply> {
   const { enabled, provider, metadata } = await deps.readSettings();
-  console.log('[AI] Starting analysis with provider:', provider);
+  logProgress('[AI] Starting analysis with provider:', provider);
   if (!enabled) throw new Error('La IA no está activada en los ajustes.');
   const key = Object.hasOwn(metadata, provider) ? String(metadata[provider]).trim() : '';
   if (key === '') {

@@ -45,15 +45,25 @@ describe('AI_PROMPTS', () => {
     // The one entry with an empty line: the instructions, then the JSON format block.
     expect(AI_PROMPTS.CHARACTER_ANALYSIS).toContain('para darle más dimensiones o realismo.\n\nResponde ÚNICAMENTE');
     expect(AI_PROMPTS.CHARACTER_ANALYSIS.split('\n')).toHaveLength(13);
-    expect(AI_PROMPTS.CHARACTER_ANALYSIS.endsWith('"suggestions": ["sugerencia 1", "sugerencia 2", "sugerencia 3"]\n}')).toBe(true);
+    expect(
+      AI_PROMPTS.CHARACTER_ANALYSIS.endsWith('"suggestions": ["sugerencia 1", "sugerencia 2", "sugerencia 3"]\n}'),
+    ).toBe(true);
   });
 
   it('asks the analysis entries for the JSON object their callers parse', () => {
-    for (const key of ['MAGIC_ANALYSIS', 'FACTION_ANALYSIS', 'LOCATION_ANALYSIS', 'ITEM_ANALYSIS', 'CULTURE_ANALYSIS'] as const) {
+    for (const key of [
+      'MAGIC_ANALYSIS',
+      'FACTION_ANALYSIS',
+      'LOCATION_ANALYSIS',
+      'ITEM_ANALYSIS',
+      'CULTURE_ANALYSIS',
+    ] as const) {
       expect(AI_PROMPTS[key].split('\n').at(-1)).toBe(
         'Responde en formato JSON: {"complexity": 1-10, "feedback": "...", "risks": [], "suggestions": []}',
       );
     }
-    expect(AI_PROMPTS.MAGIC_ANALYSIS.split('\n')[0]).toMatch(/"Hard" y "Soft".*\. Analiza este sistema de magia o tecnología\.$/);
+    expect(AI_PROMPTS.MAGIC_ANALYSIS.split('\n')[0]).toMatch(
+      /"Hard" y "Soft".*\. Analiza este sistema de magia o tecnología\.$/,
+    );
   });
 });

@@ -2,6 +2,7 @@
 // header (never in the address) and resolves with the reply text as the
 // provider wrote it.
 
+import { logFailure, logProgress } from '../shared/failure';
 import type { AiProvider, AssistantReply } from './types';
 
 export type FetchLike = (url: string, init: RequestInit) => Promise<Response>;
@@ -70,7 +71,7 @@ export const callOpenAI: ProviderCall = async (key, text, prompt, fetch) => {
 };
 
 export const callGemini: ProviderCall = async (key, text, prompt, fetch) => {
-  console.log('[AI] Calling Gemini v1...');
+  logProgress('[AI] Calling Gemini v1...');
   const response = await post(
     fetch,
     PROVIDER_ADDRESSES.gemini,
@@ -82,13 +83,15 @@ export const callGemini: ProviderCall = async (key, text, prompt, fetch) => {
   );
   const body: unknown = await response.json();
   if (!response.ok) {
-    console.error('[AI] Gemini API Error:', body);
+    logFailure('[AI] Gemini API Error:', body);
     throw new Error(`Error de Gemini: ${failureDetail(response, body)}`);
   }
-  console.log('[AI] Gemini Response received:', body);
+  logProgress('[AI] Gemini Response received:', body);
   const candidate = pick(body, 'candidates', 0);
   if (candidate === undefined) {
-    throw new Error('Gemini no devolvió candidatos. Puede que el contenido haya sido bloqueado por filtros de seguridad.');
+    throw new Error(
+      'Gemini no devolvió candidatos. Puede que el contenido haya sido bloqueado por filtros de seguridad.',
+    );
   }
   const finishReason = pick(candidate, 'finishReason');
   if (finishReason === 'SAFETY') {

@@ -20,8 +20,16 @@ describe('parseAnalysisReply', () => {
   });
 
   it.each([
-    ['whose opening fence reads JSON in capitals (the word stays)', `${FENCE}JSON\n${OBJECT}\n${FENCE}`, `JSON\n${OBJECT}`],
-    ['that starts with a line break before its fence (json stays)', `\n${FENCE}json\n${OBJECT}\n${FENCE}`, `json\n${OBJECT}`],
+    [
+      'whose opening fence reads JSON in capitals (the word stays)',
+      `${FENCE}JSON\n${OBJECT}\n${FENCE}`,
+      `JSON\n${OBJECT}`,
+    ],
+    [
+      'that starts with a line break before its fence (json stays)',
+      `\n${FENCE}json\n${OBJECT}\n${FENCE}`,
+      `json\n${OBJECT}`,
+    ],
     ['with a sentence before the object', `Aquí tienes:\n${OBJECT}`, `Aquí tienes:\n${OBJECT}`],
   ])('does not parse a reply %s', (_name, reply, cleaned) => {
     expect(stripCodeFences(reply)).toBe(cleaned);

@@ -3,8 +3,7 @@
 // stored form.
 
 import { isDesktopHost } from '../data/bridge';
-import { mockStorage } from '../data/mockStorage';
-import { withStore } from '../data/store';
+import { selectSettings } from '../data/tables/settings';
 import { hostKeyring, readProviderKeys, revealKeys, type Keyring } from './keys';
 import type { AiSettings } from './types';
 
@@ -15,12 +14,7 @@ export interface StoredAssistantSettings {
   ai_metadata?: unknown;
 }
 
-function readSettingsRow(): Promise<StoredAssistantSettings | null> {
-  return withStore<StoredAssistantSettings | null>(
-    async (db) => (await db.select<StoredAssistantSettings>('SELECT * FROM settings WHERE id = 1'))[0] ?? null,
-    () => mockStorage.getSettings(),
-  );
-}
+const readSettingsRow = (): Promise<StoredAssistantSettings | null> => selectSettings();
 
 /** The stored provider id, or 'openai' when none is stored. */
 export function storedProvider(value: unknown): string {

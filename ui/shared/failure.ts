@@ -1,4 +1,4 @@
-// How failures are handled in the pages. The host and the data store reject
+// How failures (and the few progress lines) reach the console in the pages. The host and the data store reject
 // with a text (a string); programming faults throw Error objects. Every
 // failure that reaches the console goes through logFailure with the whole
 // fixed text of the operation ("Error loading novels:", "Autosave failed:"),
@@ -18,6 +18,11 @@ export function errorText(error: unknown): string {
 /** Writes a failure to the console: the operation's fixed text, then the error as it came (if any). */
 export function logFailure(text: string, ...error: [] | [unknown]): void {
   console.error(text, ...error);
+}
+
+/** Writes a step of a longer operation to the console: a fixed text and what it is about. */
+export function logProgress(text: string, ...detail: [] | [unknown]): void {
+  console.log(text, ...detail);
 }
 
 /** Writes a warning to the console: a fixed text and what it is about. */

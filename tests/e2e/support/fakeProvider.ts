@@ -60,7 +60,9 @@ function openaiBody(content: string | null, finishReason: string) {
     object: 'chat.completion',
     created: 1_700_000_000,
     model: 'gpt-4o-mini-2024-07-18',
-    choices: [{ index: 0, message: { role: 'assistant', content, refusal: null }, logprobs: null, finish_reason: finishReason }],
+    choices: [
+      { index: 0, message: { role: 'assistant', content, refusal: null }, logprobs: null, finish_reason: finishReason },
+    ],
     usage: { prompt_tokens: 10, completion_tokens: 10, total_tokens: 20 },
   };
 }
@@ -95,8 +97,13 @@ const SUCCESS: Record<ProviderId, (text: string | null, cutShort: boolean) => un
 
 const FAILURE: Record<ProviderId, (status: number, message?: string) => unknown> = {
   openai: (_status, message) => ({ error: { message, type: 'invalid_request_error', param: null, code: null } }),
-  gemini: (status, message) => ({ error: { code: status, message, status: status === 429 ? 'RESOURCE_EXHAUSTED' : 'INVALID_ARGUMENT' } }),
-  claude: (status, message) => ({ type: 'error', error: { type: status === 401 ? 'authentication_error' : 'api_error', message } }),
+  gemini: (status, message) => ({
+    error: { code: status, message, status: status === 429 ? 'RESOURCE_EXHAUSTED' : 'INVALID_ARGUMENT' },
+  }),
+  claude: (status, message) => ({
+    type: 'error',
+    error: { type: status === 401 ? 'authentication_error' : 'api_error', message },
+  }),
 };
 
 function reply(provider: ProviderId, answer: FakeAnswer): { status: number; body: unknown } {
@@ -113,7 +120,6 @@ function reply(provider: ProviderId, answer: FakeAnswer): { status: number; body
       return { status: answer.status, body: answer.body };
   }
 }
-
 
 function parseBody(request: Request): unknown {
   const text = request.postData();
@@ -134,13 +140,25 @@ export async function installFakeProvider(context: BrowserContext): Promise<Fake
     async (route: Route) => {
       const request = route.request();
       const provider = HOSTS[new URL(request.url()).hostname] as ProviderId;
-      requests.push({ provider, url: request.url(), method: request.method(), headers: request.headers(), body: parseBody(request) });
-      const { answer, delayMs } = answers.get(provider) ?? { answer: { kind: 'text', text: DEFAULT_REPLY }, delayMs: 0 };
+      requests.push({
+        provider,
+        url: request.url(),
+        method: request.method(),
+        headers: request.headers(),
+        body: parseBody(request),
+      });
+      const { answer, delayMs } = answers.get(provider) ?? {
+        answer: { kind: 'text', text: DEFAULT_REPLY },
+        delayMs: 0,
+      };
       if (delayMs > 0) await new Promise((resolve) => setTimeout(resolve, delayMs));
       const { status, body } = reply(provider, answer);
       await route.fulfill({
         status,
-        headers: { 'Access-Control-Allow-Origin': request.headers()['origin'] ?? '*', 'Content-Type': 'application/json' },
+        headers: {
+          'Access-Control-Allow-Origin': request.headers()['origin'] ?? '*',
+          'Content-Type': 'application/json',
+        },
         body: JSON.stringify(body),
       });
     },
