@@ -31,7 +31,8 @@ function Field({ label, children }: { label: string; children: ReactNode }) {
 
 /** Creates a novel, or edits one when initialData is given. */
 export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initialData }: CreateNovelModalProps) {
-  const [form, setForm] = useState<NovelForm>(EMPTY_FORM);
+  // Mounted already open when its code was fetched on the first opening.
+  const [form, setForm] = useState<NovelForm>(() => (isOpen ? formOf(initialData) : EMPTY_FORM));
   const [saving, setSaving] = useState(false);
   const formId = useId();
   const latestInitial = useRef(initialData);

@@ -1,5 +1,5 @@
 import { EllipsisVertical } from 'lucide-react';
-import { useEffect, useRef, useState, type MouseEvent, type ReactNode } from 'react';
+import { useCallback, useEffect, useRef, useState, type MouseEvent, type ReactNode } from 'react';
 import { cn } from '../cn';
 import { useOutsideClick } from '../useOutsideClick';
 import { MenuPanel } from './MenuParts';
@@ -46,19 +46,22 @@ export function DotsMenu({
   useEffect(() => {
     reported.current = onOpenChange;
   });
+  useEffect(() => reported.current?.(open), [open]);
 
-  useEffect(() => {
-    reported.current?.(open);
-    if (!open) return;
-    const close = () => setOpen(false);
+  const close = useCallback(() => {
+    if (closeOpenMenu === close) closeOpenMenu = null;
+    setOpen(false);
+  }, []);
+  // Closed in the same click that opens this one, so two menus are never shown together.
+  const toggle = () => {
+    if (open) return close();
     closeOpenMenu?.();
     closeOpenMenu = close;
-    return () => {
-      if (closeOpenMenu === close) closeOpenMenu = null;
-    };
-  }, [open]);
+    setOpen(true);
+  };
+  useEffect(() => close, [close]);
 
-  useOutsideClick(box, () => setOpen(false), open);
+  useOutsideClick(box, close, open);
 
   return (
     <div ref={box} className="relative" onClick={stop}>
@@ -66,12 +69,12 @@ export function DotsMenu({
         type="button"
         aria-label={label}
         aria-expanded={open}
-        onClick={() => setOpen((was) => !was)}
+        onClick={toggle}
         className={cn('rounded-lg p-2 transition-colors', triggerClassName, open && openTriggerClassName)}
       >
         <EllipsisVertical size={iconSize} />
       </button>
-      {open && <MenuPanel className={panelClassName}>{children(() => setOpen(false))}</MenuPanel>}
+      {open && <MenuPanel className={panelClassName}>{children(close)}</MenuPanel>}
     </div>
   );
 }
