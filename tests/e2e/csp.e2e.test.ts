@@ -24,7 +24,8 @@ afterAll(async () => {
   await host?.stop();
 });
 
-const violations = () => browser.page.evaluate(() => (window as unknown as { __cspViolations: string[] }).__cspViolations);
+const violations = () =>
+  browser.page.evaluate(() => (window as unknown as { __cspViolations: string[] }).__cspViolations);
 
 describe('content-security policy', () => {
   it('serves every page with the policy and loads each route without a violation', async () => {
