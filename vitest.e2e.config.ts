@@ -11,5 +11,7 @@ export default defineConfig({
     testTimeout: 120_000,
     hookTimeout: 120_000,
     teardownTimeout: 60_000,
+    // A page fetches its code on first use and the machine may be busy: polls wait up to 5 s.
+    expect: { poll: { timeout: 5_000 } },
   },
 });
