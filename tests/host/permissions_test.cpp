@@ -22,6 +22,9 @@ TEST(PermissionSet, GrantsTheBuiltInKeysToMainOnly) {
       {"plugin:sql|load", "main", true, true},
       {"plugin:sql|select", "main", true, true},
       {"plugin:sql|execute_batch", "main", true, true},
+      {"plugin:sql|select_batch", "main", true, true},
+      {"plugin:sql|select_batch", "other", true, false},
+      {"plugin:sql|select_batch", "main", false, false},
       {"plugin:sql|close", "main", true, false},
       {"plugin:window|set_size", "main", true, false},
       {"plugin:window|set_title", "main", true, false},
@@ -44,8 +47,8 @@ TEST(PermissionSet, GrantsTheBuiltInKeysToMainOnly) {
 }
 
 TEST(PermissionSet, HasTheBuiltInKeyCountAndGrantShapes) {
-  // 111 keys, the two key-protection commands and the batch command of the SQL service.
-  EXPECT_EQ(set().commands().size(), 114u);
+  // 111 keys, the two key-protection commands and the two batch commands of the SQL service.
+  EXPECT_EQ(set().commands().size(), 115u);
   EXPECT_EQ(set().check("plugin:fs|exists", "main", true).size(), 2u);
   EXPECT_EQ(set().check("plugin:fs|write_file", "main", true).size(), 1u);
   EXPECT_EQ(set().check("plugin:shell|open", "main", true).size(), 2u);

@@ -41,10 +41,41 @@ bool step(Session& session, sqlite3_stmt* stmt) {
   throw_db_error(session.db);
 }
 
-void begin_immediate(Session& session) {
-  if (sqlite3_exec(session.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw_db_error(session.db);
+// Runs run(query, values) for each of statements ([{query, values}]) inside one transaction
+// opened with begin, and returns the list of their results. On any failure the transaction is
+// rolled back and the failure rethrown.
+template <class Results, class Run>
+Results each_in_transaction(Session& session, const char* begin, const json& statements, Run&& run) {
+  if (sqlite3_exec(session.db, begin, nullptr, nullptr, nullptr) != SQLITE_OK) throw_db_error(session.db);
+  Results results = Results::array();
+  try {
+    for (size_t i = 0; i < statements.size(); ++i) {
+      const json& s = statements[i];
+      results.push_back(run(s["query"].get_ref<const std::string&>(), s["values"]));
+      // A statement may end the transaction itself (COMMIT, ROLLBACK), and SQLite rolls back on
+      // its own after some errors; going on would run the rest outside any transaction.
+      if (sqlite3_get_autocommit(session.db)) {
+        throw CommandError("transaction ended before the batch finished, at statement " + std::to_string(i + 1));
+      }
+    }
+    if (sqlite3_exec(session.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw_db_error(session.db);
+  } catch (...) {
+    if (!sqlite3_get_autocommit(session.db)) sqlite3_exec(session.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
   }
+  return results;
+}
+
+// The rows of every statement of query; with only_reads, a statement that could change the
+// database is refused before it runs.
+ordered_json select_rows(Session& session, const std::string& query, const json& values, bool only_reads) {
+  ordered_json rows = ordered_json::array();
+  for_each_statement(session, query, values, [&](sqlite3_stmt* stmt) {
+    if (only_reads && !sqlite3_stmt_readonly(stmt)) throw CommandError("a read batch may only read");
+    const auto names = column_names(stmt);
+    while (step(session, stmt)) rows.push_back(read_row(stmt, names));
+  });
+  return rows;
 }
 
 }  // namespace
@@ -63,33 +94,21 @@ ExecuteResult execute(Session& session, const std::string& query, const json& va
 }
 
 ordered_json select(Session& session, const std::string& query, const json& values) {
-  ordered_json rows = ordered_json::array();
-  for_each_statement(session, query, values, [&](sqlite3_stmt* stmt) {
-    const auto names = column_names(stmt);
-    while (step(session, stmt)) rows.push_back(read_row(stmt, names));
-  });
-  return rows;
+  return select_rows(session, query, values, false);
 }
 
 json execute_batch(Session& session, const json& statements) {
-  begin_immediate(session);
-  json replies = json::array();
-  try {
-    for (size_t i = 0; i < statements.size(); ++i) {
-      const json& s = statements[i];
-      replies.push_back(execute(session, s["query"].get_ref<const std::string&>(), s["values"]).to_json());
-      // A statement may end the transaction itself (COMMIT, ROLLBACK), and SQLite rolls back on
-      // its own after some errors; going on would run the rest outside any transaction.
-      if (sqlite3_get_autocommit(session.db)) {
-        throw CommandError("transaction ended before the batch finished, at statement " + std::to_string(i + 1));
-      }
-    }
-    if (sqlite3_exec(session.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw_db_error(session.db);
-  } catch (...) {
-    if (!sqlite3_get_autocommit(session.db)) sqlite3_exec(session.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  return replies;
+  return each_in_transaction<json>(
+      session, "BEGIN IMMEDIATE", statements,
+      [&](const std::string& query, const json& values) { return execute(session, query, values).to_json(); });
+}
+
+ordered_json select_batch(Session& session, const json& statements) {
+  // A deferred transaction reads from the one snapshot its first select sees; writers on other
+  // connections go on meanwhile (write-ahead log) and are not seen.
+  return each_in_transaction<ordered_json>(
+      session, "BEGIN", statements,
+      [&](const std::string& query, const json& values) { return select_rows(session, query, values, true); });
 }
 
 }  // namespace qm::sql

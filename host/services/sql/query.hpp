@@ -26,4 +26,9 @@ ordered_json select(Session& session, const std::string& query, const json& valu
 // failing statement's error is thrown.
 json execute_batch(Session& session, const json& statements);
 
+// Runs selects ([{query, values}], already checked) in one read transaction, so that all of them
+// see the database as it was at the first, and returns the rows of each, in order. A statement
+// that could change the database is refused and nothing is returned.
+ordered_json select_batch(Session& session, const json& statements);
+
 }  // namespace qm::sql

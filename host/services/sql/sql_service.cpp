@@ -64,6 +64,11 @@ json statements_arg(const Invocation& inv) {
   return statements;
 }
 
+// Written out here so that every row keeps its keys in column order.
+Payload rows_reply(const sql::ordered_json& rows) {
+  return Payload::json_text(rows.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
 }  // namespace
 
 SqlService::SqlService(const Environment& env, sql::PoolOptions options) : env_(env), options_(options) {}
@@ -129,6 +134,10 @@ json SqlService::execute_batch(const std::string& db, const json& statements) {
   return on_connection(db, [&](sql::Session& s) { return sql::execute_batch(s, statements); });
 }
 
+sql::ordered_json SqlService::select_batch(const std::string& db, const json& statements) {
+  return on_connection(db, [&](sql::Session& s) { return sql::select_batch(s, statements); });
+}
+
 void SqlService::close(const std::optional<std::string>& db) {
   std::vector<std::shared_ptr<sql::Pool>> closing;
   {
@@ -172,12 +181,12 @@ std::vector<CommandSpec> SqlService::commands() {
        }},
       {"select", true,
        [this](Invocation& inv) {
-         auto rows = select(inv.arg_string("db"), inv.arg_string("query"), values_arg(inv));
-         // Written out here so that every row keeps its keys in column order.
-         return Payload::json_text(rows.dump(-1, ' ', false, json::error_handler_t::replace));
+         return rows_reply(select(inv.arg_string("db"), inv.arg_string("query"), values_arg(inv)));
        }},
       {"execute_batch", true,
        [this](Invocation& inv) { return Payload::of(execute_batch(inv.arg_string("db"), statements_arg(inv))); }},
+      {"select_batch", true,
+       [this](Invocation& inv) { return rows_reply(select_batch(inv.arg_string("db"), statements_arg(inv))); }},
       {"close", true,
        [this](Invocation& inv) {
          const json* db = inv.arg_optional("db");

@@ -1,4 +1,4 @@
-// The SQL service: plugin:sql|load, execute, select, execute_batch and close.
+// The SQL service: plugin:sql|load, execute, select, execute_batch, select_batch and close.
 //
 // A pool table maps each database text that load received ("sqlite:quillmere.db") to a pool
 // of connections on a file in the per-user application-data folder.
@@ -34,6 +34,8 @@ class SqlService : public Service {
   sql::ordered_json select(const std::string& db, const std::string& query, const json& values);
   // statements: [{query, values}], as checked by the execute_batch command.
   json execute_batch(const std::string& db, const json& statements);
+  // statements as for execute_batch, read together in one snapshot: the rows of each, in order.
+  sql::ordered_json select_batch(const std::string& db, const json& statements);
   // Closes and forgets the pool of db, or every pool when db is empty.
   void close(const std::optional<std::string>& db);
 
