@@ -1,21 +1,13 @@
 import { ImageIcon, X } from 'lucide-react';
 import { useRef } from 'react';
 import { cn } from '../../shared/cn';
+import { readFileAsDataUrl } from '../../shared/images/dataUrl';
 import { LocalImage } from '../../shared/images/LocalImage';
 import { logFailure } from '../../shared/failure';
 
 interface CoverFieldProps {
   image: string;
   onChange: (image: string) => void;
-}
-
-function readAsDataUrl(file: File): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(reader.error);
-    reader.readAsDataURL(file);
-  });
 }
 
 /** The cover tile (a picked picture file becomes a data URL) and the address field bound to the same value. */
@@ -33,7 +25,7 @@ export function CoverField({ image, onChange }: CoverFieldProps) {
           const file = event.target.files?.[0];
           event.target.value = '';
           if (file)
-            readAsDataUrl(file).then(onChange, (error: unknown) => logFailure('Error reading cover file:', error));
+            readFileAsDataUrl(file).then(onChange, (error: unknown) => logFailure('Error reading cover file:', error));
         }}
       />
       <div className="group relative aspect-[3/4] w-32 shrink-0">

@@ -9,7 +9,7 @@ import { useChapterActions } from '../chapters/useChapterActions';
 import { useNewChapterFlag } from './useNewChapterFlag';
 import { useNovelActions } from './useNovelActions';
 import { useOpenChapter } from '../session/useOpenChapter';
-import { usePageNotice } from './usePageNotice';
+import { usePageNotice } from '../../shared/usePageNotice';
 import { useWorkspaceLists } from './useWorkspaceLists';
 import { useSessionLayout } from '../session/sessionLayout';
 import { WorkspaceSession } from '../session/WorkspaceSession';
@@ -18,6 +18,9 @@ import { PageNoticeBox } from './PageNoticeBox';
 import { WorkspaceNotFound } from './WorkspaceNotFound';
 import { WorkspaceTabs, type WorkspaceTab } from './WorkspaceTabs';
 import { WorkspaceTopBar } from './WorkspaceTopBar';
+
+/** How long the workspace's own notice stays. */
+const NOTICE_MS = 3000;
 
 const sagaNames = (novels: readonly { saga: string | null }[]) => [
   ...new Set(novels.map((novel) => novel.saga).filter((saga): saga is string => !!saga && saga.trim() !== '')),
@@ -31,7 +34,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
   const chapterActions = useChapterActions(novelId, lists, session.showChapter);
   const cast = useCastActions(novelId, lists);
   const novelActions = useNovelActions(novelId, lists);
-  const { notice, closeNotice } = usePageNotice();
+  const { notice, closeNotice } = usePageNotice(NOTICE_MS);
   const [tab, setTab] = useState<WorkspaceTab>('capitulos');
   const [chapterView, setChapterView] = useState<ChapterView>('cuadricula');
   const { novel, loading, chapters } = lists;

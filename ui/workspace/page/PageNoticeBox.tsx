@@ -1,6 +1,6 @@
 import { CircleAlert, CircleCheck, X } from 'lucide-react';
 import { cn } from '../../shared/cn';
-import type { PageNotice } from './usePageNotice';
+import type { PageNotice } from '../../shared/usePageNotice';
 
 /** The workspace's notice at the bottom right: emerald "Éxito" for success, red "Error" otherwise. */
 export function PageNoticeBox({ notice, onClose }: { notice: PageNotice | null; onClose: () => void }) {

@@ -7,13 +7,11 @@ export interface PageNotice {
   type: NoticeType;
 }
 
-export const NOTICE_MS = 3000;
-
 /**
- * The workspace's own notice: a new one replaces the shown one, and every
- * notice (even one with the same text) lasts its full 3000 ms.
+ * A page's own notice (not the shared toasts): a new one replaces the shown
+ * one, and every notice (even one with the same text) lasts its full lastsMs.
  */
-export function usePageNotice() {
+export function usePageNotice(lastsMs: number) {
   const [notice, setNotice] = useState<PageNotice | null>(null);
 
   const showNotice = useCallback((message: string, type: NoticeType = 'success') => {
@@ -23,9 +21,9 @@ export function usePageNotice() {
 
   useEffect(() => {
     if (!notice) return;
-    const timer = setTimeout(() => setNotice((shown) => (shown === notice ? null : shown)), NOTICE_MS);
+    const timer = setTimeout(() => setNotice((shown) => (shown === notice ? null : shown)), lastsMs);
     return () => clearTimeout(timer);
-  }, [notice]);
+  }, [notice, lastsMs]);
 
   return { notice, showNotice, closeNotice };
 }

@@ -1,6 +1,8 @@
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { NOTICE_MS, usePageNotice } from './usePageNotice';
+import { usePageNotice } from './usePageNotice';
+
+const NOTICE_MS = 3000;
 
 beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
@@ -10,7 +12,7 @@ describe('the page notice', () => {
     ['a different text', 'Guardado'],
     ['the same text', 'Palabra añadida'],
   ])('a second notice with %s within 3 s is shown for its own full 3000 ms', (_case, second) => {
-    const { result } = renderHook(() => usePageNotice());
+    const { result } = renderHook(() => usePageNotice(NOTICE_MS));
     act(() => result.current.showNotice('Palabra añadida'));
     act(() => vi.advanceTimersByTime(2000));
     act(() => result.current.showNotice(second, 'error'));
