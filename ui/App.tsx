@@ -7,6 +7,7 @@ const NovelsPage = lazy(() => import('./library').then((feature) => ({ default: 
 const NovelWorkspacePage = lazy(() =>
   import('./workspace').then((feature) => ({ default: feature.NovelWorkspacePage })),
 );
+const SettingsPage = lazy(() => import('./settings').then((feature) => ({ default: feature.SettingsPage })));
 
 interface PageRoute {
   path: string;
@@ -22,7 +23,7 @@ const PAGES: readonly PageRoute[] = [
   { path: '/novelas/editor', title: 'Editor de novela', Page: NovelWorkspacePage },
   { path: '/personajes', title: 'Personajes' },
   { path: '/worldbuilding', title: 'Worldbuilding' },
-  { path: '/settings', title: 'Ajustes' },
+  { path: '/settings', title: 'Ajustes', Page: SettingsPage },
 ];
 
 /**

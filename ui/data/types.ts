@@ -18,10 +18,11 @@ export type ChapterCast = number[];
 export type NovelStatus = 'active' | 'archived';
 export type ChapterStatus = 'draft' | 'published' | 'archived';
 
+/** The author's links; a row created with '{}' holds only the keys typed since (a missing one reads as empty). */
 export interface SocialLinks {
-  twitter: string;
-  instagram: string;
-  web: string;
+  twitter?: string;
+  instagram?: string;
+  web?: string;
 }
 
 /** The writing-assistant keys; never written to the console. */

@@ -1,7 +1,7 @@
 // The settings table: the one row (id 1) of the author's preferences.
 
 import type { SqlConnection } from '../connection';
-import { mockStorage } from '../mockStorage';
+import { mockStorage, type StoredSettings } from '../mockStorage';
 import { withStore } from '../store';
 import type { UserSettings } from '../types';
 import { integer, json, text, UPDATED_AT, type TableSpec } from './columns';
@@ -38,6 +38,45 @@ export function selectSettings(): Promise<Partial<UserSettings> | null> {
   return withStore<Partial<UserSettings> | null>(
     async (db) => (await db.select<UserSettings>('SELECT * FROM settings WHERE id = 1'))[0] ?? null,
     () => mockStorage.getSettings() as Partial<UserSettings>,
+  );
+}
+
+/** The profile and assistant columns the settings page saves, as stored (socials and keys as JSON text). */
+export interface ProfileColumns {
+  name: string;
+  alias: string;
+  avatar: string | null;
+  socials: string;
+  ai_enabled: number;
+  ai_provider: string;
+  ai_metadata: string;
+}
+
+/**
+ * The settings page's save: inside the host the seven profile and assistant
+ * columns (theme, goal and streak stay as they are); outside it the object
+ * local is merged into the fallback store's settings.
+ */
+export function updateProfileSettings(columns: ProfileColumns, local: StoredSettings): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(
+        'UPDATE settings SET name = $1, alias = $2, avatar = $3, socials = $4, ai_enabled = $5, ai_provider = $6, ' +
+          'ai_metadata = $7, updated_at = CURRENT_TIMESTAMP WHERE id = 1',
+        [
+          columns.name,
+          columns.alias,
+          columns.avatar,
+          columns.socials,
+          columns.ai_enabled,
+          columns.ai_provider,
+          columns.ai_metadata,
+        ],
+      );
+    },
+    () => {
+      mockStorage.updateSettings(local);
+    },
   );
 }
 

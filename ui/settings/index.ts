@@ -1,0 +1,3 @@
+// What the pages use from the settings page.
+
+export { default as SettingsPage } from './SettingsPage';

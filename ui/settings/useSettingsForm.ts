@@ -1,0 +1,110 @@
+// The settings page's state: the form loaded once, the save with its busy
+// flag, the avatar pick and the page's messages.
+
+import { useCallback, useEffect, useRef, useState } from 'react';
+import type { AiProvider } from '../assistant';
+import { isDesktopHost } from '../data/bridge';
+import { logFailure } from '../shared/failure';
+import { readFileAsDataUrl } from '../shared/images/dataUrl';
+import { saveUserAvatar } from '../shared/images/pictureStore';
+import { usePageNotice } from '../shared/usePageNotice';
+import { DEFAULT_FORM, NO_STORED_KEYS, type KeyState, type SettingsForm } from './settingsForm';
+import { loadSettings, saveSettings } from './settingsStore';
+
+export const RELOAD_AFTER_SAVE_MS = 1500;
+
+/** How long the page's own messages stay. */
+export const MESSAGE_MS = 5000;
+
+const reloadWindow = () => window.location.reload();
+
+/** reloadPage reloads the whole page after a save (the window's reload unless a test gives another). */
+export function useSettingsForm(reloadPage: () => void = reloadWindow) {
+  const [form, setForm] = useState<SettingsForm>(DEFAULT_FORM);
+  const [loading, setLoading] = useState(true);
+  const [loadFailed, setLoadFailed] = useState(false);
+  const [busy, setBusy] = useState(false);
+  const keys = useRef<KeyState>(NO_STORED_KEYS);
+  const edited = useRef(new Set<AiProvider>());
+  const { notice: message, showNotice: showMessage, closeNotice: closeMessage } = usePageNotice(MESSAGE_MS);
+
+  useEffect(() => {
+    let current = true;
+    loadSettings().then(
+      (loaded) => {
+        if (!current) return;
+        keys.current = loaded.keys;
+        setForm(loaded.form);
+        setLoading(false);
+      },
+      (error: unknown) => {
+        if (!current) return;
+        logFailure('Failed to load settings:', error);
+        setLoadFailed(true);
+        setLoading(false);
+        showMessage('No se pudieron leer los ajustes. Los cambios no se pueden guardar ahora.', 'error');
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [showMessage]);
+
+  const update = useCallback((patch: Partial<SettingsForm>) => setForm((shown) => ({ ...shown, ...patch })), []);
+
+  /** Replaces one provider's key and leaves the other two. */
+  const setKey = useCallback((provider: AiProvider, key: string) => {
+    edited.current.add(provider);
+    setForm((shown) => ({ ...shown, ai_metadata: { ...shown.ai_metadata, [provider]: key } }));
+  }, []);
+
+  const save = useCallback(async () => {
+    if (loadFailed) return;
+    setBusy(true);
+    try {
+      const outcome = await saveSettings(form, keys.current, edited.current);
+      if (outcome === 'keysNotProtected') {
+        showMessage('No se pudieron proteger las llaves de API. No se ha guardado ningún cambio.', 'error');
+        return;
+      }
+      showMessage('Perfil actualizado correctamente. Recargando...', 'success');
+      setTimeout(reloadPage, RELOAD_AFTER_SAVE_MS);
+    } catch (error) {
+      logFailure('Failed to save settings:', error);
+      showMessage('No se pudieron guardar los cambios.', 'error');
+    } finally {
+      setBusy(false);
+    }
+  }, [form, loadFailed, reloadPage, showMessage]);
+
+  const pickAvatar = useCallback(
+    async (file: File | undefined) => {
+      if (!file) return;
+      try {
+        const dataUrl = await readFileAsDataUrl(file);
+        const avatar = isDesktopHost() ? await saveUserAvatar(dataUrl) : dataUrl;
+        setForm((shown) => ({ ...shown, avatar }));
+        showMessage('Miniatura de avatar actualizada (Pulsa guardar para confirmar)', 'success');
+      } catch (error) {
+        logFailure('Avatar error:', error);
+        showMessage('Error al procesar imagen', 'error');
+      }
+    },
+    [showMessage],
+  );
+
+  return {
+    form,
+    loading,
+    loadFailed,
+    busy,
+    setBusy,
+    message,
+    showMessage,
+    closeMessage,
+    update,
+    setKey,
+    save,
+    pickAvatar,
+  };
+}
