@@ -4,6 +4,7 @@ export { analyzeText, requestAnalysis } from './analyze';
 export {
   EMPTY_KEYS,
   hostKeyring,
+  isProtected,
   protectKeys,
   readProviderKeys,
   revealKeys,

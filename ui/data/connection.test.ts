@@ -171,4 +171,23 @@ describe('SqlConnection', () => {
       undefined,
     );
   });
+
+  it('reads together once the writes issued before have finished', async () => {
+    const order: string[] = [];
+    let releaseWrite!: () => void;
+    const written = new Promise<void>((resolve) => (releaseWrite = resolve));
+    const { db } = await loaded(async (cmd, args) => {
+      if (cmd === 'plugin:sql|load') return args.db;
+      order.push(cmd);
+      if (cmd === 'plugin:sql|execute') await written;
+      return cmd === 'plugin:sql|select_batch' ? [[{ n: 1 }], []] : [1, 0];
+    });
+    void db.execute('UPDATE t SET v = 1');
+    const read = db.selectTogether([{ query: 'SELECT 1 AS n' }, { query: 'SELECT 2', values: [3] }]);
+    await new Promise((resolve) => setTimeout(resolve, 5));
+    expect(order).toEqual(['plugin:sql|execute']);
+    releaseWrite();
+    expect(await read).toEqual([[{ n: 1 }], []]);
+    expect(order).toEqual(['plugin:sql|execute', 'plugin:sql|select_batch']);
+  });
 });

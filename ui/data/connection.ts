@@ -67,6 +67,17 @@ export class SqlConnection {
     );
   }
 
+  /**
+   * Runs the selects together in one read transaction on the host, so that all
+   * of them see the database in one state, and returns the rows of each. Sent
+   * once the writes issued before it have finished.
+   */
+  async selectTogether(statements: readonly SqlStatement[]): Promise<Row[][]> {
+    const sent = statements.map(({ query, values }) => ({ query, values: values ?? [] }));
+    await this.settled();
+    return invoke<Row[][]>('plugin:sql|select_batch', { db: this.path, statements: sent });
+  }
+
   select<T = Row>(query: string, values: SqlValues = []): Promise<T[]> {
     return invoke<T[]>('plugin:sql|select', { db: this.path, query, values });
   }

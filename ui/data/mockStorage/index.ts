@@ -3,6 +3,7 @@
 // pages use it outside the desktop host (see withStore); the workspace's quick
 // notes use it always.
 
+import { allRecordsMethods } from './allRecords';
 import { encyclopediaMethods } from './encyclopedia';
 import { novelMethods } from './novels';
 import { settingsMethods } from './settings';
@@ -17,4 +18,5 @@ export const mockStorage = {
   ...settingsMethods,
   ...encyclopediaMethods,
   ...workspaceMethods,
+  ...allRecordsMethods,
 };

@@ -5,8 +5,8 @@ import type { UserSettings } from '../types';
 import type { GoalCheckResult } from '../tables/writingStats';
 import { nowIso, readList, readValue, writeValue } from './records';
 
-const SETTINGS = 'user_settings';
-const STATS = 'writing_stats';
+export const SETTINGS = 'user_settings';
+export const STATS = 'writing_stats';
 
 /**
  * Settings as the fallback store keeps them: returned as stored, so any field

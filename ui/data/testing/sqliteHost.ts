@@ -85,6 +85,17 @@ export function sqliteHost(): SqliteHost {
         const [result] = run<{ c: number; l: number }>(`${query};\nSELECT changes() AS c, last_insert_rowid() AS l;`);
         return [result?.c ?? 0, result?.l ?? 0];
       }
+      case 'plugin:sql|execute_batch': {
+        // One run of the tool: -bail stops at the first failure, before the COMMIT.
+        const statements = (args.statements ?? []) as { query: string; values: unknown[] }[];
+        const script = statements.map((s) => `${bindValues(s.query, s.values)};`).join('\n');
+        run(`BEGIN IMMEDIATE;\n${script}\nCOMMIT;`);
+        return statements.map(() => [0, 0]);
+      }
+      case 'plugin:sql|select_batch': {
+        const statements = (args.statements ?? []) as { query: string; values: unknown[] }[];
+        return statements.map((s) => run(`${bindValues(s.query, s.values)};`));
+      }
       default:
         throw `Command ${cmd} not found`;
     }

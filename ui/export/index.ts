@@ -1,0 +1,3 @@
+// What other features use from the export feature.
+
+export { backupDatabase, restoreDatabase } from './backup/backupArchive';
