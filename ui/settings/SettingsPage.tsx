@@ -9,7 +9,8 @@ import { ProfileTab } from './ProfileTab';
 import { SaveButton } from './SaveButton';
 import { SystemTab } from './SystemTab';
 import { initialTab, SETTINGS_TABS, shownTab } from './tabs';
-import { useSettingsForm } from './useSettingsForm';
+import { useBackupTools } from './useBackupTools';
+import { reloadWindow, useSettingsForm } from './useSettingsForm';
 import { VisualTab } from './VisualTab';
 
 /** The page of route /settings: profile, assistant, theme and system tools. */
@@ -19,6 +20,11 @@ export default function SettingsPage() {
   const [tab, setTab] = useState(() => initialTab(queryTab));
   const settings = useSettingsForm();
   const { form, busy, loadFailed, save } = settings;
+  const tools = useBackupTools({
+    setBusy: settings.setBusy,
+    showMessage: settings.showMessage,
+    reloadPage: reloadWindow,
+  });
 
   useEffect(() => {
     if (queryTab) setTab(queryTab);
@@ -67,7 +73,14 @@ export default function SettingsPage() {
             save={() => void save()}
           />
         )}
-        {shown === 'system' && <SystemTab />}
+        {shown === 'system' && (
+          <SystemTab
+            busy={busy}
+            restoring={tools.restoring}
+            onBackup={() => void tools.backup()}
+            onRestore={(file) => void tools.restore(file)}
+          />
+        )}
         {shown === 'ai' && <AiTab form={form} update={settings.update} setKey={settings.setKey} />}
         {shown === 'visual' && <VisualTab />}
       </m.div>

@@ -1,7 +1,10 @@
 import { TriangleAlert } from 'lucide-react';
+import { BackupCards } from './BackupCards';
 
-/** The system tab: what a backup of the library holds and what it leaves out. */
-export function SystemTab() {
+type SystemTabProps = Parameters<typeof BackupCards>[0];
+
+/** The system tab: what a backup of the library holds and what it leaves out, then backup and restore. */
+export function SystemTab(props: SystemTabProps) {
   return (
     <div className="flex flex-col gap-8">
       <section className="flex items-start gap-4 rounded-3xl border border-amber-500/20 bg-amber-500/5 p-6 md:p-8">
@@ -30,6 +33,7 @@ export function SystemTab() {
           </div>
         </div>
       </section>
+      <BackupCards {...props} />
     </div>
   );
 }

@@ -16,7 +16,7 @@ export const RELOAD_AFTER_SAVE_MS = 1500;
 /** How long the page's own messages stay. */
 export const MESSAGE_MS = 5000;
 
-const reloadWindow = () => window.location.reload();
+export const reloadWindow = () => window.location.reload();
 
 /** reloadPage reloads the whole page after a save (the window's reload unless a test gives another). */
 export function useSettingsForm(reloadPage: () => void = reloadWindow) {
