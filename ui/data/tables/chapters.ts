@@ -248,3 +248,27 @@ export function writeChapterMetadata(chapterId: number, metadata: ChapterMetadat
     () => undefined,
   );
 }
+
+/** Writes a chapter's whole metadata object as JSON text and sets updated_at. */
+export function setChapterMetadata(novelId: number, chapterId: number, metadata: ChapterMetadata): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(CHAPTERS, ['metadata'], { touch: true }), [JSON.stringify(metadata), chapterId]);
+    },
+    () => patchStoredChapter(novelId, chapterId, { metadata: JSON.stringify(metadata) }),
+  );
+}
+
+/** Writes the metadata of several chapters as one unit (all are stored, or none). */
+export async function setChaptersMetadata(
+  novelId: number,
+  entries: ReadonlyArray<readonly [number, ChapterMetadata]>,
+): Promise<void> {
+  const query = updateStatement(CHAPTERS, ['metadata'], { touch: true });
+  await withStore<unknown>(
+    (db) => db.executeBatch(entries.map(([id, metadata]) => ({ query, values: [JSON.stringify(metadata), id] }))),
+    () => {
+      for (const [id, metadata] of entries) patchStoredChapter(novelId, id, { metadata: JSON.stringify(metadata) });
+    },
+  );
+}

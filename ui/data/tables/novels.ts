@@ -2,7 +2,7 @@
 
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
-import type { Chapter, Novel, NovelStatus } from '../types';
+import type { Chapter, Novel, NovelStatus, PlottingData } from '../types';
 import {
   CREATED_AT,
   deleteStatement,
@@ -99,6 +99,18 @@ export function setNovelStatus(id: number, status: NovelStatus): Promise<void> {
     },
     () => {
       mockStorage.updateNovel(id, { status });
+    },
+  );
+}
+
+/** Writes the plot board's notes and tokens (updated_at is left as it was). */
+export function setPlottingData(id: number, plottingData: PlottingData): Promise<void> {
+  return withStore(
+    async (db) => {
+      await db.execute(updateStatement(NOVELS, ['plotting_data']), [JSON.stringify(plottingData), id]);
+    },
+    () => {
+      mockStorage.updateNovel(id, { plotting_data: plottingData });
     },
   );
 }

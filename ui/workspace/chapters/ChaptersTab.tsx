@@ -1,4 +1,5 @@
-import { LayoutGrid, List, Plus } from 'lucide-react';
+import { LayoutGrid, List, Plus, Workflow } from 'lucide-react';
+import type { ReactNode } from 'react';
 import { cn } from '../../shared/cn';
 import { ViewSwitch, type ViewOption } from '../../shared/ViewSwitch';
 import type { ChapterEntry } from '../model/types';
@@ -7,10 +8,10 @@ import { EmptyChapters } from './EmptyChapters';
 
 export type ChapterView = 'lista' | 'cuadricula' | 'tablero';
 
-// The plot board ("tablero", "Tablero de Trama") joins these when the board is wired in.
 const VIEWS: readonly ViewOption<ChapterView>[] = [
   { id: 'lista', label: 'Vista de Lista', icon: List },
   { id: 'cuadricula', label: 'Vista de Cuadrícula', icon: LayoutGrid },
+  { id: 'tablero', label: 'Tablero de Trama', icon: Workflow },
 ];
 
 interface ChaptersTabProps {
@@ -21,10 +22,12 @@ interface ChaptersTabProps {
   onOpen: (chapterId: number) => void;
   onToggleArchive: (chapter: ChapterEntry) => Promise<boolean>;
   onDelete: (chapter: ChapterEntry) => void;
+  /** The plot board, shown in the "tablero" view. */
+  board: ReactNode;
 }
 
 export function ChaptersTab(props: ChaptersTabProps) {
-  const { chapters, view, onView, onCreate, onOpen, onToggleArchive, onDelete } = props;
+  const { chapters, view, onView, onCreate, onOpen, onToggleArchive, onDelete, board } = props;
   return (
     <section className="flex flex-col gap-6">
       <div className="flex flex-wrap items-center justify-between gap-4">
@@ -40,7 +43,9 @@ export function ChaptersTab(props: ChaptersTabProps) {
           </button>
         </div>
       </div>
-      {chapters.length === 0 ? (
+      {view === 'tablero' ? (
+        board
+      ) : chapters.length === 0 ? (
         <EmptyChapters onPrologue={() => onCreate('Prólogo')} />
       ) : (
         <div

@@ -4,6 +4,8 @@ import { CastTab } from '../cast/CastTab';
 import { NewCharacterDialog } from '../cast/NewCharacterDialog';
 import { SagaLibrary } from '../cast/SagaLibrary';
 import { ChaptersTab, type ChapterView } from '../chapters/ChaptersTab';
+import { PlotBoardView } from '../plot/PlotBoardView';
+import { usePlotData } from '../plot/usePlotData';
 import { useCastActions } from '../cast/useCastActions';
 import { useChapterActions } from '../chapters/useChapterActions';
 import { useNewChapterFlag } from './useNewChapterFlag';
@@ -34,6 +36,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
   const chapterActions = useChapterActions(novelId, lists, session.showChapter);
   const cast = useCastActions(novelId, lists);
   const novelActions = useNovelActions(novelId, lists);
+  const plot = usePlotData(novelId, lists);
   const { notice, closeNotice } = usePageNotice(NOTICE_MS);
   const [tab, setTab] = useState<WorkspaceTab>('capitulos');
   const [chapterView, setChapterView] = useState<ChapterView>('cuadricula');
@@ -65,6 +68,14 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
           onOpen={(chapterId) => void session.onOpenChapter(chapterId)}
           onToggleArchive={chapterActions.toggleChapterArchive}
           onDelete={chapterActions.removeChapter}
+          board={
+            <PlotBoardView
+              data={plot}
+              chapters={chapters}
+              cast={lists.cast}
+              onEditChapter={(chapterId) => void session.onOpenChapter(chapterId)}
+            />
+          }
         />
       ) : null}
       {tab === 'personajes' ? (

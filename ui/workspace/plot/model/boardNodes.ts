@@ -7,10 +7,7 @@ import type { BoardNode, BoardNodeKind, BoardCharacter, CanvasNode, XY } from '.
 export const NEW_NODE_POSITION: XY = { x: 100, y: 100 };
 
 const isPosition = (value: unknown): value is XY =>
-  !!value &&
-  typeof value === 'object' &&
-  Number.isFinite((value as XY).x) &&
-  Number.isFinite((value as XY).y);
+  !!value && typeof value === 'object' && Number.isFinite((value as XY).x) && Number.isFinite((value as XY).y);
 
 /**
  * The board nodes of a plotting_data value (text or object): a missing or
@@ -51,5 +48,5 @@ export const newToken = (character: BoardCharacter, now: number): BoardNode => (
   id: `char-${character.id}-${now}`,
   type: 'characterNode',
   position: { ...NEW_NODE_POSITION },
-  data: { characterId: character.id, name: character.name, image: character.image_url ?? null },
+  data: { characterId: character.id, name: character.name, image: character.image ?? null },
 });

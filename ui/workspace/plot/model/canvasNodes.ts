@@ -34,9 +34,7 @@ export function buildCanvasNodes(
 ): CanvasNode[] {
   const shown = filterId === null ? chapters : chapters.filter((chapter) => chapter.id === filterId);
   const cards = shown.map(chapterCard);
-  const others = boardNodes.map(
-    (node) => ({ ...node, type: node.type ?? 'noteNode', data: node.data }) as CanvasNode,
-  );
+  const others = boardNodes.map((node) => ({ ...node, type: node.type ?? 'noteNode', data: node.data }) as CanvasNode);
   return markCards([...cards, ...others], characterId);
 }
 
@@ -60,6 +58,6 @@ export function keepUnchanged(previous: readonly CanvasNode[], next: readonly Ca
       old.position.x === node.position.x &&
       old.position.y === node.position.y &&
       sameData(old.data, node.data);
-    return same ? old : { ...node, selected: old.selected };
+    return same ? old : { ...node, selected: old.selected, dragging: old.dragging, measured: old.measured };
   });
 }

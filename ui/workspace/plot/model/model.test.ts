@@ -108,7 +108,9 @@ describe('relations', () => {
     const again = withRelation(list, newRelation(drawn, 'Otra', '#ec4899'));
     expect(again).toEqual(list);
     expect(again).not.toBe(list);
-    expect(withRelation(list, newRelation({ ...drawn, target: 'note-5', targetHandle: 'top' }, '', '#ec4899'))).toHaveLength(2);
+    expect(
+      withRelation(list, newRelation({ ...drawn, target: 'note-5', targetHandle: 'top' }, '', '#ec4899')),
+    ).toHaveLength(2);
   });
 
   it('never keeps two relations with one id', () => {
@@ -118,7 +120,10 @@ describe('relations', () => {
   });
 
   it('keeps the colour and drops what only the canvas draws', () => {
-    const kept = toBoardRelation({ ...newRelation(drawn, '', '#22c55e'), data: { color: '#22c55e', highlighted: true } });
+    const kept = toBoardRelation({
+      ...newRelation(drawn, '', '#22c55e'),
+      data: { color: '#22c55e', highlighted: true },
+    });
     expect(kept).toEqual({ ...newRelation(drawn, '', '#22c55e'), data: { color: '#22c55e' } });
   });
 });

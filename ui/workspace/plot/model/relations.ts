@@ -43,12 +43,12 @@ export function newRelation(connection: DrawnConnection, label: string, color: s
 }
 
 /** The list with the relation added at the end, or the same list when one with its id is there. */
-export function withRelation<T extends BoardRelation>(list: readonly T[], relation: T): T[] {
+export function withRelation<T extends { id: string }>(list: readonly T[], relation: T): T[] {
   return list.some((existing) => existing.id === relation.id) ? [...list] : [...list, relation];
 }
 
 /** The list without later relations that repeat an earlier one's id: no two stored relations share one. */
-export function uniqueRelations<T extends BoardRelation>(list: readonly T[]): T[] {
+export function uniqueRelations<T extends { id: string }>(list: readonly T[]): T[] {
   const seen = new Set<string>();
   return list.filter((relation) => {
     if (seen.has(relation.id)) return false;

@@ -29,7 +29,7 @@ export interface BoardChapter {
 export interface BoardCharacter {
   id: number;
   name: string;
-  image_url?: ImageRef | null;
+  image?: ImageRef | null;
 }
 
 /**
