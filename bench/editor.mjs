@@ -12,8 +12,8 @@
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
 import { existsSync } from 'node:fs';
 import path from 'node:path';
-import { launchChromium } from '../tests/e2e/support/chromium.mjs';
-import { repoRoot, startTestHost } from '../tests/e2e/support/host-process.mjs';
+import { repoRoot } from '../tests/e2e/support/host-process.mjs';
+import { DB, fmt, invoke, percentile, sql, typedText, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const keystrokes = Number(process.argv[3] ?? 300);
@@ -23,8 +23,6 @@ if (!existsSync(testHost)) {
   process.exit(1);
 }
 
-const DB = 'sqlite:quillmere.db';
-const RELEASES = 'https://api.code-host.example/repos/Tolvanworks/quillmere/releases/latest';
 const LEXICON = [
   'Ilvana',
   'Marhen',
@@ -65,14 +63,6 @@ const countWords = (html) =>
     .split(' ')
     .filter(Boolean).length;
 
-async function invoke(page, cmd, args) {
-  return page.evaluate(([c, a]) => window.__QUILLMERE__.invoke(c, a), [cmd, args]);
-}
-
-async function sql(page, query, values = []) {
-  return invoke(page, 'plugin:sql|execute', { db: DB, query, values });
-}
-
 // Runs in the page: timestamps of every keydown, of the end of its task and of the next painted frame.
 function instrument() {
   const samples = { handled: [], frame: [] };
@@ -110,18 +100,11 @@ function watchStore() {
   });
 }
 
-const percentile = (values, p) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
-};
-
-const typedText = () => Array.from({ length: keystrokes }, (_, i) => (i % 6 === 5 ? ' ' : 'abcde'[i % 5])).join('');
-
 /** Types at the end of the focused editable area; returns the keystroke samples without the first five. */
 async function typeAndSample(page) {
   await page.keyboard.press('Control+End');
   await page.evaluate(instrument);
-  const text = typedText();
+  const text = typedText(keystrokes);
   await page.keyboard.type(text.slice(0, -1), { delay: 25 });
   await page.keyboard.type('Z');
   await page.waitForTimeout(100);
@@ -160,25 +143,8 @@ async function measure(page, host, novelId, chapter) {
   };
 }
 
-const fmt = (ms) => `${ms.toFixed(2)} ms`;
-
 async function main() {
-  const host = await startTestHost({ binary: testHost });
-  const browser = await launchChromium();
-  try {
-    const { page, context } = browser;
-    await page.setViewportSize({ width: 1440, height: 900 });
-    await context.route(RELEASES, (route) =>
-      route.fulfill({
-        status: 200,
-        contentType: 'application/json',
-        headers: { 'Access-Control-Allow-Origin': '*' },
-        body: '{"tag_name":"v1.0.3"}',
-      }),
-    );
-    await page.goto(host.url);
-    await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
-    await invoke(page, 'plugin:sql|load', { db: DB });
+  await withBenchPage(testHost, async (page, host) => {
     const [, novelId] = await sql(page, "INSERT INTO novels (title) VALUES ('Banco de pruebas')");
     for (const word of LEXICON)
       await sql(page, "INSERT INTO lexicon (novel_id, word, type) VALUES ($1, $2, 'fantasy')", [novelId, word]);
@@ -216,10 +182,7 @@ async function main() {
         `  last keystroke to stored row: ${fmt(editor.toStored)} (1000 ms of it the autosave pause; ${editor.words} words stored)`,
       );
     }
-  } finally {
-    await browser.close();
-    await host.stop();
-  }
+  });
 }
 
 await main();

@@ -1,17 +1,8 @@
-import { lazy, Suspense, useState, type ReactNode } from 'react';
+import { lazy } from 'react';
+import { OnceOpened } from '../../shared/OnceOpened';
 import type { CreateNovelModalProps } from './CreateNovelModal';
 import type { DailyGoalModalProps } from './DailyGoalModal';
 import type { PromptModalProps } from './PromptModal';
-
-/**
- * Renders a dialog whose code is loaded on demand: nothing until it is first
- * opened, then the dialog for good (so that it can animate its closing).
- */
-function OnceOpened({ open, children }: { open: boolean; children: ReactNode }) {
-  const [opened, setOpened] = useState(open);
-  if (open && !opened) setOpened(true);
-  return opened ? <Suspense fallback={null}>{children}</Suspense> : null;
-}
 
 // Dialogs that no page shows at start: their code is fetched when first opened.
 const CreateNovelDialog = lazy(() =>

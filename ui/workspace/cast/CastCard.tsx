@@ -1,6 +1,6 @@
 import { Trash2 } from 'lucide-react';
 import type { Character } from '../../data/types';
-import { CharacterAvatar } from '../../shared/CharacterAvatar';
+import { CharacterAvatar } from '../../characters';
 
 /** One member of the cast: portrait, name, role, description and the delete button. */
 export function CastCard({ character, onDelete }: { character: Character; onDelete: () => void }) {

@@ -1,7 +1,7 @@
 import { Library, Link2 } from 'lucide-react';
 import type { Character, Novel } from '../../data/types';
 import { DialogShell } from '../../shared/dialog/DialogShell';
-import { CharacterAvatar } from '../../shared/CharacterAvatar';
+import { CharacterAvatar } from '../../characters';
 
 interface SagaLibraryProps {
   isOpen: boolean;

@@ -1,7 +1,7 @@
 import { Users } from 'lucide-react';
 import { useState } from 'react';
 import type { Character } from '../../../data/types';
-import { CharacterAvatar } from '../../../shared/CharacterAvatar';
+import { CharacterAvatar } from '../../../characters';
 import { SidePanel } from './SidePanel';
 
 export function CastQuickReference({ characters, onClose }: { characters: readonly Character[]; onClose: () => void }) {

@@ -1,7 +1,7 @@
 import { CircleUserRound } from 'lucide-react';
-import { cn } from './cn';
+import { cn } from '../shared/cn';
 import type { ImageRef } from '../data/types';
-import { useLocalImage } from './images/useLocalImage';
+import { useLocalImage } from '../shared/images/useLocalImage';
 
 interface CharacterAvatarProps {
   imagePath: ImageRef | null | undefined;

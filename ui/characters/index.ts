@@ -1,0 +1,11 @@
+// The characters feature: the character record, its full-screen sheet and the avatar.
+
+export { CharacterAvatar } from './CharacterAvatar';
+export { CharacterSheet } from './sheet/onDemand';
+export type { CharacterSheetProps } from './sheet/CharacterSheet';
+export type { CharacterMetadata, CharacterRecord, CharacterTrait } from './record/metadata';
+export { CHARACTER_ROLES, DEFAULT_TAGS, DEFAULT_TRAITS, accessoryList } from './record/metadata';
+export { normalizeCharacterMetadata } from './record/normalize';
+export { computeProfileCompleteness } from './record/completeness';
+export { findSagaVersions } from './record/sagaVersions';
+export type { CharacterToSave } from './record/save';

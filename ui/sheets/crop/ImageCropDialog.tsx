@@ -1,0 +1,140 @@
+import { X } from 'lucide-react';
+import { lazy, Suspense } from 'react';
+import { createPortal } from 'react-dom';
+import { cropImage } from './cropImage';
+import type { ImageCropState } from './useImageCrop';
+
+const CropTool = lazy(() => import('./CropTool'));
+
+const ACCENTS = {
+  blue: 'bg-blue-600 hover:bg-blue-500',
+  emerald: 'bg-emerald-600 hover:bg-emerald-500',
+  purple: 'bg-purple-600 hover:bg-purple-500',
+  amber: 'bg-amber-600 hover:bg-amber-500',
+  rose: 'bg-rose-600 hover:bg-rose-500',
+  indigo: 'bg-indigo-600 hover:bg-indigo-500',
+} as const;
+
+interface ImageCropDialogProps {
+  state: ImageCropState;
+  title: string;
+  aspect: number;
+  showZoom?: boolean;
+  confirmLabel: string;
+  accent?: keyof typeof ACCENTS;
+  /** Stores the cropped picture; runs after the dialog has closed. */
+  onCropped: (dataUrl: string) => Promise<void> | void;
+  /** A crop or store step that failed. */
+  onError: (error: unknown) => void;
+}
+
+/** The hidden picture chooser and, once a picture is chosen, the crop dialog above everything. */
+export function ImageCropDialog({
+  state,
+  title,
+  aspect,
+  showZoom = false,
+  confirmLabel,
+  accent = 'blue',
+  onCropped,
+  onError,
+}: ImageCropDialogProps) {
+  const { image, area } = state;
+
+  const confirm = async () => {
+    if (!image || !area) return;
+    try {
+      const dataUrl = await cropImage(image, area);
+      state.close();
+      if (dataUrl) await onCropped(dataUrl);
+    } catch (error) {
+      state.close();
+      onError(error);
+    }
+  };
+
+  return (
+    <>
+      <input
+        ref={state.inputRef}
+        type="file"
+        accept="image/*"
+        hidden
+        data-testid="image-crop-input"
+        onChange={(event) => void state.onFile(event)}
+      />
+      {image &&
+        createPortal(
+          <div
+            className="fixed inset-0 z-[100000] flex items-center justify-center bg-black/80 p-4 backdrop-blur-md"
+            onClick={(event) => event.stopPropagation()}
+          >
+            <div
+              role="dialog"
+              aria-modal="true"
+              aria-label={title}
+              className="flex h-[600px] max-h-full w-full max-w-[672px] flex-col overflow-hidden rounded-3xl border border-[#2b303b] bg-[#14161a] shadow-2xl"
+            >
+              <header className="flex items-center justify-between border-b border-white/5 px-6 py-4">
+                <h3 className="text-sm font-bold text-white">{title}</h3>
+                <button
+                  type="button"
+                  aria-label="Cerrar"
+                  onClick={state.close}
+                  className="rounded-full p-1.5 text-slate-400 hover:bg-white/5 hover:text-white"
+                >
+                  <X size={18} />
+                </button>
+              </header>
+              <div className="relative min-h-0 flex-1 bg-black">
+                <Suspense fallback={null}>
+                  <CropTool
+                    image={image}
+                    aspect={aspect}
+                    crop={state.crop}
+                    zoom={state.zoom}
+                    onCropChange={state.setCrop}
+                    onZoomChange={state.setZoom}
+                    onAreaChange={state.setArea}
+                  />
+                </Suspense>
+              </div>
+              <footer className="flex items-center gap-4 border-t border-white/5 px-6 py-4">
+                {showZoom && (
+                  <label className="flex flex-1 items-center gap-3 text-[10px] font-black tracking-widest text-slate-500 uppercase">
+                    Zoom
+                    <input
+                      type="range"
+                      min={1}
+                      max={3}
+                      step={0.1}
+                      value={state.zoom}
+                      onChange={(event) => state.setZoom(Number(event.target.value))}
+                      className="flex-1 accent-blue-500"
+                    />
+                  </label>
+                )}
+                <div className="ml-auto flex gap-3">
+                  <button
+                    type="button"
+                    onClick={state.close}
+                    className="rounded-xl px-5 py-2.5 text-sm font-bold text-slate-400 hover:bg-white/5 hover:text-white"
+                  >
+                    Cancelar
+                  </button>
+                  <button
+                    type="button"
+                    onClick={() => void confirm()}
+                    className={`rounded-xl px-5 py-2.5 text-sm font-bold text-white ${ACCENTS[accent]}`}
+                  >
+                    {confirmLabel}
+                  </button>
+                </div>
+              </footer>
+            </div>
+          </div>,
+          document.body,
+        )}
+    </>
+  );
+}
