@@ -128,6 +128,37 @@ describe('the workspace page', () => {
       host.sql('ALTER TABLE novels_away RENAME TO novels');
     }
   });
+
+  it('opens a cast card in the character sheet; a failed save keeps the sheet and its edits, a good one stores every column', async () => {
+    host.sql(
+      "INSERT INTO novels (id, title) VALUES (2, 'El puerto'); INSERT INTO characters (id, novel_id, name, secondary_novels) VALUES (5, 1, 'Ilse', '[2]');",
+    );
+    let failing = true;
+    installBridge((cmd, args) => {
+      if (failing && args.query?.startsWith('UPDATE characters')) throw 'database is locked';
+      return host.handler(cmd, args);
+    });
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    renderAt('/novelas/editor?id=1');
+    fireEvent.click(await screen.findByRole('tab', { name: 'Personajes' }));
+    fireEvent.click(await screen.findByTestId('cast-card'));
+    const name = await screen.findByLabelText('Nombre del Personaje');
+    fireEvent.change(name, { target: { value: 'Ilse Marén' } });
+    fireEvent.click(screen.getByRole('button', { name: 'Hacer Original' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Guardar' }));
+    await screen.findByText('Error al guardar el personaje');
+    expect(screen.getByLabelText('Nombre del Personaje')).toHaveProperty('value', 'Ilse Marén');
+    expect(host.sql('SELECT name FROM characters WHERE id = 5')).toEqual([{ name: 'Ilse' }]);
+
+    failing = false;
+    fireEvent.click(screen.getByRole('button', { name: 'Guardar' }));
+    await waitFor(() => expect(screen.queryByLabelText('Nombre del Personaje')).toBeNull());
+    expect(host.sql('SELECT novel_id, name, secondary_novels FROM characters WHERE id = 5')).toEqual([
+      { novel_id: 2, name: 'Ilse Marén', secondary_novels: '[1]' },
+    ]);
+    await screen.findByText('Ilse Marén');
+    installBridge(host.handler);
+  });
 });
 
 describe('updateChapterMetadata', () => {

@@ -1,7 +1,7 @@
 // The characters table (saga-scoped): its columns and every statement on it.
 
 import { mockStorage } from '../mockStorage';
-import { inSagaScope, selectInSagaScope, selectOutsideSagaScope } from '../sagaScope';
+import { inSagaScope, readNovelIdList, selectInSagaScope, selectOutsideSagaScope } from '../sagaScope';
 import { withStore } from '../store';
 import type { Character } from '../types';
 import { deleteStatement, insertStatement, novelTable, SECONDARY_NOVELS, text, updateStatement } from './columns';
@@ -65,6 +65,81 @@ export function setSecondaryNovels(character: Character, novelIds: readonly numb
     },
     () => {
       mockStorage.updateCharacter(character.novel_id, character.id, { ...character, secondary_novels: secondary });
+    },
+  );
+}
+
+/** What a character sheet hands back: every column it edits, the JSON columns as text. */
+export interface CharacterSave {
+  id?: number | null;
+  novel_id?: number | null;
+  name: string;
+  role?: string | null;
+  description?: string | null;
+  image?: string | null;
+  biography?: string | null;
+  metadata: string;
+  secondary_novels: string;
+}
+
+const SAVED_COLUMNS = [
+  'novel_id',
+  'name',
+  'role',
+  'description',
+  'image',
+  'biography',
+  'metadata',
+  'secondary_novels',
+] as const;
+
+/** The linked novels as stored: never the home novel itself. */
+function linkedWithoutHome(secondary: string, home: number): string {
+  const list = readNovelIdList(secondary);
+  return list.includes(home) ? JSON.stringify(list.filter((id) => id !== home)) : secondary || '[]';
+}
+
+/**
+ * Stores a character edited in a sheet, new or existing, with every column the
+ * sheet edits; a record without a home novel is stored in defaultNovelId, and a
+ * new one without a role as "Secundario". Returns the row's id. Saving a row
+ * that is no longer stored fails.
+ */
+export function saveCharacter(defaultNovelId: number, character: CharacterSave): Promise<number> {
+  const { id } = character;
+  const home = character.novel_id ?? defaultNovelId;
+  const fields = {
+    novel_id: home,
+    name: character.name,
+    role: character.role || (id == null ? 'Secundario' : ''),
+    description: character.description ?? '',
+    image: character.image ?? '',
+    biography: character.biography ?? '',
+    metadata: character.metadata || '{}',
+    secondary_novels: linkedWithoutHome(character.secondary_novels, home),
+  };
+  const values = SAVED_COLUMNS.map((column) => fields[column]);
+  const missing = () => new Error(`character ${id} is not stored`);
+  return withStore(
+    async (db) => {
+      if (id == null) return (await db.execute(insertStatement(CHARACTERS, SAVED_COLUMNS), values)).lastInsertId;
+      const { rowsAffected } = await db.execute(updateStatement(CHARACTERS, SAVED_COLUMNS), [...values, id]);
+      if (rowsAffected === 0) throw missing();
+      return id;
+    },
+    () => {
+      if (id == null) return mockStorage.saveCharacter(home, fields).id;
+      const stored = mockStorage.getAllCharacters().find((row) => row.id === id);
+      if (!stored) throw missing();
+      const { novel_title: _title, ...row } = stored;
+      if (row.novel_id === home) {
+        mockStorage.updateCharacter(home, id, fields);
+      } else {
+        // The fallback store keeps a novel's characters under its own key: the one row moves there.
+        mockStorage.saveCharacter(home, { ...row, ...fields, id });
+        mockStorage.deleteCharacter(row.novel_id, id);
+      }
+      return id;
     },
   );
 }

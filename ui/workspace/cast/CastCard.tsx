@@ -2,10 +2,29 @@ import { Trash2 } from 'lucide-react';
 import type { Character } from '../../data/types';
 import { CharacterAvatar } from '../../characters';
 
-/** One member of the cast: portrait, name, role, description and the delete button. */
-export function CastCard({ character, onDelete }: { character: Character; onDelete: () => void }) {
+interface CastCardProps {
+  character: Character;
+  onOpen: () => void;
+  onDelete: () => void;
+}
+
+/** One member of the cast: portrait, name, role, description and the delete button; a click opens its sheet. */
+export function CastCard({ character, onOpen, onDelete }: CastCardProps) {
   return (
-    <article data-testid="cast-card" className="group glass glass-hover relative flex flex-col gap-4 rounded-3xl p-6">
+    <article
+      data-testid="cast-card"
+      role="button"
+      tabIndex={0}
+      aria-label={character.name}
+      onClick={onOpen}
+      onKeyDown={(event) => {
+        if (event.target === event.currentTarget && (event.key === 'Enter' || event.key === ' ')) {
+          event.preventDefault();
+          onOpen();
+        }
+      }}
+      className="group glass glass-hover relative flex cursor-pointer flex-col gap-4 rounded-3xl p-6"
+    >
       <div className="flex items-center gap-4">
         <CharacterAvatar imagePath={character.image} name={character.name} className="size-16 rounded-2xl bg-white/5" />
         <div className="min-w-0 flex-1">
@@ -18,7 +37,10 @@ export function CastCard({ character, onDelete }: { character: Character; onDele
           type="button"
           aria-label="Eliminar personaje"
           title="Eliminar personaje"
-          onClick={onDelete}
+          onClick={(event) => {
+            event.stopPropagation();
+            onDelete();
+          }}
           className="rounded-lg p-2 text-text-primary/30 opacity-0 transition-all group-hover:opacity-100 hover:bg-red-500/10 hover:text-red-400"
         >
           <Trash2 size={16} />

@@ -7,10 +7,11 @@ interface CastTabProps {
   cast: readonly Character[];
   onSagaLibrary: () => void;
   onNewCharacter: () => void;
+  onOpen: (character: Character) => void;
   onDelete: (character: Character) => void;
 }
 
-export function CastTab({ title, cast, onSagaLibrary, onNewCharacter, onDelete }: CastTabProps) {
+export function CastTab({ title, cast, onSagaLibrary, onNewCharacter, onOpen, onDelete }: CastTabProps) {
   return (
     <section className="flex flex-col gap-6">
       <div className="flex flex-wrap items-end justify-between gap-4">
@@ -37,7 +38,12 @@ export function CastTab({ title, cast, onSagaLibrary, onNewCharacter, onDelete }
       </div>
       <div className="grid grid-cols-1 gap-5 md:grid-cols-2 xl:grid-cols-3">
         {cast.map((character) => (
-          <CastCard key={character.id} character={character} onDelete={() => onDelete(character)} />
+          <CastCard
+            key={character.id}
+            character={character}
+            onOpen={() => onOpen(character)}
+            onDelete={() => onDelete(character)}
+          />
         ))}
         <button
           type="button"

@@ -1,7 +1,8 @@
 import { useState } from 'react';
 import type { Character } from '../../data/types';
+import { saveCharacter, type CharacterSave } from '../../data/tables/characters';
 import { useModals } from '../../frame';
-import { attempt } from '../../shared/failure';
+import { attempt, logFailure } from '../../shared/failure';
 import {
   deleteCharacter,
   storeNewCharacter,
@@ -13,12 +14,13 @@ import type { WorkspaceLists } from '../page/useWorkspaceLists';
 
 /** The cast tab's dialogs and writes: new character, deletion, and linking from the saga library. */
 export function useCastActions(novelId: number, lists: WorkspaceLists) {
-  const { openConfirmation } = useModals();
+  const { openConfirmation, showToast } = useModals();
   const { reloadCast, reloadCandidates } = lists;
   const [newCharacterOpen, setNewCharacterOpen] = useState(false);
   const [draft, setDraft] = useState<CharacterDraft>(EMPTY_CHARACTER_DRAFT);
   const [sagaLibraryOpen, setSagaLibraryOpen] = useState(false);
   const [busy, setBusy] = useState(false);
+  const [sheetCharacter, setSheetCharacter] = useState<Character | null>(null);
 
   const createCharacter = async () => {
     if (busy || draft.name === '') return;
@@ -50,7 +52,24 @@ export function useCastActions(novelId: number, lists: WorkspaceLists) {
     setSagaLibraryOpen(false);
   };
 
+  /** The sheet's save: the row is stored, the sheet closes and the lists reload; a failure keeps the sheet open with its edits. */
+  const saveSheet = async (character: CharacterSave) => {
+    try {
+      await saveCharacter(novelId, character);
+    } catch (error) {
+      logFailure('Error saving character:', error);
+      showToast('Error al guardar el personaje', 'error');
+      return;
+    }
+    setSheetCharacter(null);
+    await Promise.all([reloadCast(), reloadCandidates()]);
+  };
+
   return {
+    sheetCharacter,
+    openSheet: setSheetCharacter,
+    closeSheet: () => setSheetCharacter(null),
+    saveSheet,
     newCharacterOpen,
     setNewCharacterOpen,
     draft,

@@ -1,4 +1,5 @@
-import { useState } from 'react';
+import { useMemo, useState } from 'react';
+import { CharacterSheet } from '../../characters';
 import { CreateNovelModal, PageLoading } from '../../frame';
 import { CastTab } from '../cast/CastTab';
 import { NewCharacterDialog } from '../cast/NewCharacterDialog';
@@ -41,6 +42,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
   const [tab, setTab] = useState<WorkspaceTab>('capitulos');
   const [chapterView, setChapterView] = useState<ChapterView>('cuadricula');
   const { novel, loading, chapters } = lists;
+  const sheetCharacters = useMemo(() => [...lists.candidates, ...lists.cast], [lists.candidates, lists.cast]);
 
   useNewChapterFlag(!loading && !!novel && lists.chaptersLoaded, chapterActions.createChapter);
 
@@ -84,6 +86,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
           cast={lists.cast}
           onSagaLibrary={() => cast.setSagaLibraryOpen(true)}
           onNewCharacter={() => cast.setNewCharacterOpen(true)}
+          onOpen={cast.openSheet}
           onDelete={cast.removeCharacter}
         />
       ) : null}
@@ -109,6 +112,14 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
         candidates={lists.candidates}
         allNovels={lists.allNovels}
         onLink={(character) => void cast.link(character)}
+      />
+      <CharacterSheet
+        isOpen={cast.sheetCharacter !== null}
+        character={cast.sheetCharacter}
+        onClose={cast.closeSheet}
+        onSave={(character) => void cast.saveSheet(character)}
+        allNovels={lists.allNovels}
+        allCharacters={sheetCharacters}
       />
       <PageNoticeBox notice={notice} onClose={closeNotice} />
     </div>
