@@ -26,13 +26,14 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-describe('inside the host', () => {
+// Every statement here is a run of the sqlite3 tool: on a busy machine that takes a while.
+describe('inside the host', { timeout: 60_000 }, () => {
   let host: SqliteHost;
   beforeAll(async () => {
     host = sqliteHost();
     installBridge(host.handler);
     await getDb();
-  });
+  }, 60_000);
   afterAll(() => {
     removeBridge();
     host.dispose();
