@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "framework/json_limits.hpp"
+
 namespace qm {
 
 namespace {
@@ -54,16 +56,27 @@ bool Dispatcher::dispatch(CommandRequest request, Responder done) {
     std::fprintf(stderr, "quillmere: a command request was refused: the bridge key did not match\n");
     return false;
   }
+  const std::string key = request.key;
+  try {
+    check_and_run(std::move(request), done);
+  } catch (const std::exception& e) {
+    // Nothing escapes to the transport (and from there to the event loop).
+    if (done) done(Reply::failure("command " + key + " failed: " + e.what()));
+  }
+  return true;
+}
+
+void Dispatcher::check_and_run(CommandRequest request, Responder& done) {
   auto grants = permissions_.check(request.key, request.window, request.local);
   if (grants.empty()) {
     done(Reply::failure(PermissionSet::refusal(request.key)));
-    return true;
+    return;
   }
   auto it = commands_.find(request.key);
   Invocation inv;
   if (it == commands_.end() || !split_key(request.key, inv.service, inv.command)) {
     done(Reply::failure(PermissionSet::not_found(request.key)));
-    return true;
+    return;
   }
   inv.key = request.key;
   inv.window = request.window;
@@ -74,20 +87,23 @@ bool Dispatcher::dispatch(CommandRequest request, Responder done) {
   if (request.content_type.rfind("application/octet-stream", 0) == 0) {
     inv.raw = std::move(request.body);
   } else if (!request.body.empty()) {
+    if (json_nested_deeper_than(request.body)) {
+      done(Reply::failure("invalid args for command `" + inv.command + "`: the request body is " + too_deep_text()));
+      return;
+    }
     inv.args = json::parse(request.body, nullptr, false);
     if (inv.args.is_discarded()) {
       done(Reply::failure("invalid args for command `" + inv.command + "`: the request body is not JSON"));
-      return true;
+      return;
     }
   }
 
   const CommandSpec& spec = it->second;
   if (!spec.async) {
     done(run(spec, inv));
-    return true;
+    return;
   }
   workers_.post([&spec, inv = std::move(inv), done = std::move(done)]() mutable { done(run(spec, inv)); });
-  return true;
 }
 
 }  // namespace qm

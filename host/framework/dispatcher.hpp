@@ -32,6 +32,8 @@ class Dispatcher {
   static std::string random_key();
 
  private:
+  void check_and_run(CommandRequest request, Responder& done);
+
   const PermissionSet& permissions_;
   std::string bridge_key_;
   WorkerPool& workers_;

@@ -31,6 +31,7 @@ const char* reason(int status) {
   switch (status) {
     case 200: return "OK";
     case 400: return "Bad Request";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 411: return "Length Required";
@@ -138,22 +139,6 @@ bool HttpConnection::peer_gone() {
   char probe;
   ssize_t n = ::recv(fd_, &probe, 1, MSG_PEEK | MSG_DONTWAIT);
   return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
-}
-
-void HttpConnection::wait_until_gone(std::chrono::seconds limit) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    pollfd p{fd_, POLLIN, 0};
-    int rc = ::poll(&p, 1, 1000);
-    if (rc < 0 && errno != EINTR) return;
-    if (rc > 0) {
-      if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return;
-      // Anything the client sends now is not read: a held request ends only by the client leaving.
-      char probe[4096];
-      ssize_t n = ::recv(fd_, probe, sizeof probe, MSG_DONTWAIT);
-      if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return;
-    }
-  }
 }
 
 }  // namespace qm::testhost

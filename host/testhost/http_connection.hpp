@@ -2,7 +2,6 @@
 // and writes complete responses. Enough for one browser talking to the loopback test host.
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,8 +43,6 @@ class HttpConnection {
   bool write_response(const HttpResponse& response, bool keep_alive);
   // True when the peer has closed its side (or the socket failed); never blocks.
   bool peer_gone();
-  // Blocks until the peer closes its side or the time runs out.
-  void wait_until_gone(std::chrono::seconds limit);
 
  private:
   bool fill();

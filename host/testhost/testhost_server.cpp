@@ -20,7 +20,6 @@ namespace qm::testhost {
 
 namespace {
 
-constexpr auto kHeldRequestLimit = std::chrono::minutes(10);
 constexpr auto kPollLimit = std::chrono::seconds(25);
 
 // Adds the bridge script as the first element of the page's head.
@@ -37,6 +36,13 @@ std::string with_init_script(std::string html) {
   if (close == std::string::npos) return html;
   html.insert(close + 1, tag);
   return html;
+}
+
+// The answer to a request with a wrong bridge key: empty, without a result.
+HttpResponse refusal() {
+  HttpResponse r;
+  r.status = 403;
+  return r;
 }
 
 HttpResponse plain(int status, std::string text) {
@@ -181,10 +187,9 @@ bool TestHostServer::command(HttpConnection& connection, const HttpRequest& requ
   std::unique_lock lock(slot->mutex);
   slot->ready.wait(lock, [&] { return slot->reply.has_value() || slot->refused; });
   if (slot->refused) {
-    // No reply at all: the request stays open until the client gives up.
+    // Nothing ran and the page is told nothing (no result header), but the request is finished.
     lock.unlock();
-    connection.wait_until_gone(std::chrono::duration_cast<std::chrono::seconds>(kHeldRequestLimit));
-    return false;
+    return connection.write_response(refusal(), request.keep_alive);
   }
   HttpResponse response;
   response.content_type = slot->reply->body.content_type();
@@ -197,8 +202,7 @@ bool TestHostServer::command(HttpConnection& connection, const HttpRequest& requ
 bool TestHostServer::events(HttpConnection& connection, const HttpRequest& request) {
   if (!same_key(request.header("quillmere-key"), bridge_key_)) {
     std::fprintf(stderr, "quillmere-testhost: an event poll was refused: the bridge key did not match\n");
-    connection.wait_until_gone(std::chrono::duration_cast<std::chrono::seconds>(kHeldRequestLimit));
-    return false;
+    return connection.write_response(refusal(), request.keep_alive);
   }
   auto entries = channel_events_->take(kPollLimit, [&] { return connection.peer_gone(); });
   if (!entries) return false;

@@ -1,5 +1,7 @@
 // The host bridge in a real browser against the real services: a page of the asset table,
 // served by the loopback test host, talks to the SQL and shell services through invoke.
+import { existsSync } from 'node:fs';
+import path from 'node:path';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { type BrowserSession } from './support/browser';
 import { useHostAndBrowser } from './support/session';
@@ -85,21 +87,20 @@ describe('SQL through the bridge', () => {
 });
 
 describe('bridge key', () => {
-  it('leaves a request with a wrong key unanswered and logs no key', async () => {
+  it('finishes a request with a wrong key with an empty refusal, runs nothing and logs no key', async () => {
     const script = await (await fetch(new URL('__qm/init.js', host.url))).text();
     const realKey = /"key":"([0-9a-f]+)"/.exec(script)?.[1];
     expect(realKey).toMatch(/^[0-9a-f]{64}$/);
 
-    const abort = new AbortController();
-    const timer = setTimeout(() => abort.abort(), 1500);
-    const request = fetch(new URL(`__ipc/${encodeURIComponent('plugin:sql|load')}`, host.url), {
+    const response = await fetch(new URL(`__ipc/${encodeURIComponent('plugin:sql|load')}`, host.url), {
       method: 'POST',
       headers: { 'Content-Type': 'application/json', 'Quillmere-Key': 'f'.repeat(64) },
-      body: JSON.stringify({ db }),
-      signal: abort.signal,
+      body: JSON.stringify({ db: 'sqlite:wrong-key.db' }),
     });
-    await expect(request).rejects.toThrow(/abort/i);
-    clearTimeout(timer);
+    expect(response.status).toBe(403);
+    expect(response.headers.get('Quillmere-Result')).toBeNull();
+    expect(await response.text()).toBe('');
+    expect(existsSync(path.join(host.dataDir, 'wrong-key.db'))).toBe(false);
 
     await eventually(async () => (host.stderr().includes('bridge key did not match') ? true : undefined));
     expect(host.stderr()).not.toContain(realKey);

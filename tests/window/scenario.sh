@@ -10,12 +10,14 @@ cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; pkill -f -- "--eval $hom
 trap cleanup EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
 data=$home/data/com.tolvane.quillmere
-cp "$here/scenarios/$name".*js "$home/"
+scripts=$name
+[[ $name == type_and_term ]] && scripts=type_and_close  # the same page, ended by a signal
+cp "$here/scenarios/$scripts".*js "$home/"
 fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null; exit 1; }
 
 start() {
-  local evals=(--eval "$home/$name.js")
-  [[ -f "$home/$name.2.js" ]] && evals+=(--eval "$home/$name.2.js")
+  local evals=(--eval "$home/$scripts.js")
+  [[ -f "$home/$scripts.2.js" ]] && evals+=(--eval "$home/$scripts.2.js")
   "$app" "${evals[@]}" >"$home/out" 2>&1 &
   pid=$!
 }
@@ -86,19 +88,41 @@ case $name in
     expected='eval: ["sqlite:quillmere.db",[1,1],"s,n","ñandú",7,"Command plugin:sql|close not allowed by ACL",[0,1,2,250,255]]'
     [[ "$result" == "$expected" ]] || fail "$result"
     ;;
-  type_and_close)
-    # Real keystrokes into the chapter, then a close request within half a second.
+  type_and_close | type_and_term)
+    # Real keystrokes into the chapter, then within half a second a close request, or SIGTERM
+    # 0.2 s later (a logout): the typing is stored and the app ends with status 0.
     start
     wait_for '^eval: "ready"' || fail "the chapter did not open"
     wid=$(window_id)
     xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
     xdotool type --delay 15 " y la frase final"
-    sleep 0.3
-    "$send_close" "$wid"
-    ended_within 6 || fail "the window did not close"
+    if [[ $name == type_and_term ]]; then
+      sleep 0.2
+      kill -TERM "$pid"
+    else
+      sleep 0.3
+      "$send_close" "$wid"
+    fi
+    ended_within 6 || fail "the app did not end"
     [[ $status -eq 0 ]] || fail "exit status $status"
     stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
     [[ "$stored" == *"Había una vez y la frase final"*"| 7" ]] || fail "typed text lost: '$stored'"
+    ;;
+  long_link)
+    # The desktop's handler for web addresses is a recorder that notes each address's length.
+    mkdir -p "$home/data/applications" "$home/config"
+    printf '#!/bin/sh\nprintf "%%s\\n" "${#1}" >>"%s/opened"\n' "$home" >"$home/record-link"
+    chmod +x "$home/record-link"
+    printf '[Desktop Entry]\nType=Application\nName=Recorder\nExec=%s %%u\nMimeType=x-scheme-handler/https;\n' \
+      "$home/record-link" >"$home/data/applications/qm-record.desktop"
+    printf '[Default Applications]\nx-scheme-handler/https=qm-record.desktop\n' >"$home/config/mimeapps.list"
+    start
+    wait_for '^eval' 40 || fail "no result"
+    result=$(grep '^eval' "$home/out")
+    [[ "$result" == 'eval: [40000,"Quillmere"]' ]] || fail "$result"
+    kill -0 "$pid" 2>/dev/null || fail "the app ended"
+    for _ in $(seq 1 30); do [[ $(wc -l <"$home/opened" 2>/dev/null) -ge 2 ]] && break; sleep 0.1; done
+    [[ "$(cat "$home/opened" 2>/dev/null | tr '\n' ' ')" == "40000 40000 " ]] || fail "opened: $(cat "$home/opened" 2>&1)"
     ;;
   keyring)
     # No session bus at all: the desktop's Secret Service cannot answer.

@@ -1,22 +1,16 @@
 #include "platform/gtk/gtk_platform.hpp"
 
+#include <glib-unix.h>
+
+#include <csignal>
 #include <cstdio>
-#include <regex>
 
 #include "platform/gtk/gtk_downloads.hpp"
 #include "platform/gtk/gtk_requests.hpp"
 #include "platform/xdg_folders.hpp"
+#include "services/shell/addresses.hpp"
 
 namespace qm {
-
-namespace {
-
-bool is_external_address(const std::string& uri) {
-  static const std::regex pattern("^(https?://|mailto:|tel:).+");
-  return std::regex_search(uri, pattern);
-}
-
-}  // namespace
 
 struct GtkCallbacks {
   static gboolean on_ready(gpointer data) {
@@ -30,18 +24,32 @@ struct GtkCallbacks {
     return G_SOURCE_REMOVE;
   }
 
+  // No exception from a request ever reaches the event loop.
   static void on_scheme(WebKitURISchemeRequest* request, gpointer data) {
     auto* self = static_cast<GtkPlatform*>(data);
-    WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
-    handle_scheme_request(*self->app_, *self, request, self->label_of(view));
+    try {
+      WebKitWebView* view = webkit_uri_scheme_request_get_web_view(request);
+      handle_scheme_request(*self->app_, *self, request, self->label_of(view));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quillmere: a page request failed: %s\n", e.what());
+      g_autoptr(GError) error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "the request failed");
+      webkit_uri_scheme_request_finish_error(request, error);
+    }
   }
 
   static void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
     auto* window = static_cast<GtkPlatform::Window*>(data);
-    JSCValue* value = webkit_javascript_result_get_js_value(result);
-    if (!jsc_value_is_string(value)) return;
-    g_autofree char* text = jsc_value_to_string(value);
-    handle_script_message(*window->platform->app_, *window->platform, window->view, window->label, text);
+    try {
+      JSCValue* value = webkit_javascript_result_get_js_value(result);
+      if (!jsc_value_is_string(value)) {
+        std::fprintf(stderr, "quillmere: a script-channel message was dropped: it is not a text\n");
+        return;
+      }
+      g_autofree char* text = jsc_value_to_string(value);
+      handle_script_message(*window->platform->app_, *window->platform, window->view, window->label, text);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quillmere: a script-channel message was dropped: %s\n", e.what());
+    }
   }
 
   // Keeps the window on our own pages: other addresses go to the desktop or nowhere.
@@ -105,8 +113,27 @@ struct GtkCallbacks {
   }
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
-    auto* window = static_cast<GtkPlatform::Window*>(data);
-    if (window->closing) return TRUE;  // already waiting for the page
+    begin_close(static_cast<GtkPlatform::Window*>(data));
+    return TRUE;
+  }
+
+  // Logout, shutdown or a terminal closing (SIGTERM, SIGHUP, SIGINT) ends the app the way a close
+  // request does: each window gives its page the same bounded time to store what is pending.
+  static gboolean on_stop_signal(gpointer data) {
+    auto* self = static_cast<GtkPlatform*>(data);
+    if (self->windows_.empty()) {
+      gtk_main_quit();
+      return G_SOURCE_CONTINUE;
+    }
+    std::vector<GtkPlatform::Window*> open;
+    open.reserve(self->windows_.size());
+    for (auto& [label, window] : self->windows_) open.push_back(window.get());
+    for (auto* window : open) begin_close(window);
+    return G_SOURCE_CONTINUE;
+  }
+
+  static void begin_close(GtkPlatform::Window* window) {
+    if (window->closing) return;  // already waiting for the page
     window->closing = true;
     // The guard belongs to the page's answer, which always comes (with an error once the view
     // is gone); the time limit closes the window even when the page does not answer.
@@ -136,7 +163,6 @@ struct GtkCallbacks {
           close_now(g.get());
         },
         guard);
-    return TRUE;
   }
 
   static void on_destroy(GtkWidget*, gpointer data) {
@@ -185,7 +211,11 @@ void GtkPlatform::run(App& app) {
   app_ = &app;
   if (!gtk_init_check(nullptr, nullptr)) throw StartupError("Failed to setup app: no display could be opened");
   g_idle_add(GtkCallbacks::on_ready, this);
+  guint signal_sources[3];
+  int signals[] = {SIGTERM, SIGHUP, SIGINT};
+  for (size_t i = 0; i < 3; ++i) signal_sources[i] = g_unix_signal_add(signals[i], GtkCallbacks::on_stop_signal, this);
   gtk_main();
+  for (guint source : signal_sources) g_source_remove(source);
   if (!startup_error_.empty()) throw StartupError(startup_error_);
 }
 

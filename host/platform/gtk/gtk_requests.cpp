@@ -2,7 +2,9 @@
 
 #include <libsoup/soup.h>
 
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/gtk/gtk_platform.hpp"
 
@@ -17,7 +19,11 @@ void on_main(MainJob fn) {
   g_main_context_invoke_full(
       nullptr, G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
-        (*static_cast<MainJob*>(data))();
+        try {
+          (*static_cast<MainJob*>(data))();
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "quillmere: a reply could not be delivered: %s\n", e.what());
+        }
         return G_SOURCE_REMOVE;
       },
       std::make_unique<MainJob>(std::move(fn)).release(),
@@ -121,44 +127,31 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
   }
   command.body = read_body(request);
   command.page = std::make_shared<WebViewLink>(platform, label);
-  // A wrong bridge key gets no reply at all: the request stays open until the page goes away.
-  app.dispatcher().dispatch(std::move(command), [held = hold(request)](Reply reply) {
+  const bool accepted = app.dispatcher().dispatch(std::move(command), [held = hold(request)](Reply reply) {
     on_main([held, reply = std::move(reply)] {
       finish(held.get(), 200, reply.body.content_type(), reply.body.serialized(),
              {{"Quillmere-Result", reply.ok ? "ok" : "error"}});
     });
   });
+  // A wrong bridge key: nothing ran and the page is told nothing (no result header, which the
+  // bridge takes as no reply at all), but the request itself is finished and freed.
+  if (!accepted) finish(request, 403, "text/plain", "", {});
 }
 
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
                            const std::string& message) {
-  json msg = json::parse(message, nullptr, false);
-  if (!msg.is_object() || !msg["cmd"].is_string() || !msg["callback"].is_number_unsigned() ||
-      !msg["error"].is_number_unsigned())
+  std::string problem;
+  std::optional<ScriptCall> call = read_script_message(message, problem);
+  if (!call) {
+    std::fprintf(stderr, "quillmere: a script-channel message was dropped: %s\n", problem.c_str());
     return;
-  CommandRequest command;
-  command.key = msg["cmd"].get<std::string>();
-  command.window = label;
-  command.local = is_local_content(view);
-  command.bridge_key = msg.value("key", "");
-  if (msg.value("raw", false) && msg["payload"].is_array()) {
-    command.content_type = "application/octet-stream";
-    for (const auto& b : msg["payload"]) command.body.push_back(static_cast<char>(b.get<int>() & 0xff));
-  } else {
-    command.content_type = "application/json";
-    command.body = msg.value("payload", "{}");
   }
-  if (msg["headers"].is_object())
-    for (auto& [name, value] : msg["headers"].items())
-      if (value.is_string()) {
-        std::string lower = name;
-        for (auto& c : lower) c = static_cast<char>(g_ascii_tolower(c));
-        command.headers[lower] = value.get<std::string>();
-      }
+  call->request.window = label;
+  call->request.local = is_local_content(view);
   auto link = std::make_shared<WebViewLink>(platform, label);
-  command.page = link;
-  uint32_t ok_id = msg["callback"].get<uint32_t>(), error_id = msg["error"].get<uint32_t>();
-  app.dispatcher().dispatch(std::move(command), [link, ok_id, error_id](const Reply& reply) {
+  call->request.page = link;
+  const uint32_t ok_id = call->ok_id, error_id = call->error_id;
+  app.dispatcher().dispatch(std::move(call->request), [link, ok_id, error_id](const Reply& reply) {
     json body;
     if (reply.body.kind == Payload::Kind::Bytes) {
       body = json::array();

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "framework/json_limits.hpp"
 #include "services/fs/path_scope.hpp"
 
 namespace qm {
@@ -125,6 +126,7 @@ Payload FsService::write_file(Invocation& inv) {
 
   json options;
   if (auto h = inv.headers.find("options"); h != inv.headers.end() && !h->second.empty()) {
+    if (json_nested_deeper_than(h->second)) inv.invalid_arg("options", "the options are " + too_deep_text());
     options = json::parse(h->second, nullptr, false);
     if (options.is_discarded() || !(options.is_object() || options.is_null()))
       inv.invalid_arg("options", "expected a JSON object");

@@ -1,8 +1,7 @@
 #include "services/shell/shell_service.hpp"
 
-#include <regex>
-
 #include "framework/page_scripts.hpp"
+#include "services/shell/addresses.hpp"
 
 namespace qm {
 
@@ -10,12 +9,11 @@ std::vector<CommandSpec> ShellService::commands() {
   return {
       {"open", false,
        [this](Invocation& inv) {
-         static const std::regex allowed(kOpenPattern, std::regex::ECMAScript);
          std::string address = inv.arg_string("path");
-         if (!std::regex_search(address, allowed))
+         if (!shell_may_open(address))
            throw CommandError(std::string("Scoped command argument at position 0 was found, but failed regex "
                                           "validation ") +
-                              kOpenPattern);
+                              kShellOpenPattern);
          if (!env_.desktop->open_external(address))
            throw CommandError("the address could not be opened in the default handler");
          return Payload::null();

@@ -9,8 +9,6 @@ namespace qm {
 
 class ShellService : public Service {
  public:
-  static constexpr const char* kOpenPattern = R"(^((mailto:\w+)|(tel:\w+)|(https?://\w+)).+)";
-
   explicit ShellService(const Environment& env) : env_(env) {}
   std::string name() const override { return "shell"; }
   std::vector<CommandSpec> commands() override;

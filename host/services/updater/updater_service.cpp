@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/json_limits.hpp"
 #include "framework/resources.hpp"
 #include "platform/process.hpp"
 #include "services/updater/http_get.hpp"
@@ -42,6 +43,7 @@ struct Manifest {
 };
 
 Manifest read_manifest(const std::string& body) {
+  if (json_nested_deeper_than(body)) throw std::runtime_error("the release JSON is " + too_deep_text());
   Manifest m{json::parse(body, nullptr, false), {}};
   if (m.raw.is_discarded() || !m.raw.is_object()) throw std::runtime_error("the release JSON is not a JSON object");
   auto version = m.raw.find("version");
