@@ -10,6 +10,29 @@ void throw_db_error(int code, const std::string& message) {
   throw CommandError("error returned from database: (code: " + std::to_string(code) + ") " + message);
 }
 
+namespace {
+
+// The page's SQL stays inside its own database file: no other file attached (VACUUM INTO asks
+// for an attach too; a plain VACUUM attaches only a nameless temporary database), and no
+// fts3_tokenizer(), which hands out and takes raw pointers.
+int authorize(void*, int action, const char* file, const char* name, const char*, const char*) {
+  if (action == SQLITE_ATTACH) return file && *file == '\0' ? SQLITE_OK : SQLITE_DENY;
+  if (action == SQLITE_DETACH) return SQLITE_DENY;
+  if (action == SQLITE_FUNCTION && name && sqlite3_stricmp(name, "fts3_tokenizer") == 0) return SQLITE_DENY;
+  return SQLITE_OK;
+}
+
+void harden(sqlite3* db) {
+  int was = 0;
+  const bool ok = sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &was) == SQLITE_OK &&
+                  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, &was) == SQLITE_OK &&
+                  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &was) == SQLITE_OK &&
+                  sqlite3_set_authorizer(db, authorize, nullptr) == SQLITE_OK;
+  if (!ok) throw_db_error(db);
+}
+
+}  // namespace
+
 void throw_db_error(sqlite3* db) { throw_db_error(sqlite3_extended_errcode(db), sqlite3_errmsg(db)); }
 
 std::pair<sqlite3_stmt*, size_t> StatementCache::prepare(sqlite3* db, std::string_view sql) {
@@ -91,6 +114,7 @@ void Connection::loop(const std::filesystem::path& file, ConnectionOptions optio
     }
     sqlite3_extended_result_codes(session.db, 1);
     sqlite3_busy_timeout(session.db, static_cast<int>(options.busy_timeout.count()));
+    harden(session.db);
     if (sqlite3_exec(session.db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
       throw_db_error(session.db);
     }
