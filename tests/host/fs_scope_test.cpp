@@ -1,6 +1,12 @@
 // The file service's path rules: every path, link or encoding trick that would lead outside
 // the Documents folder is refused with the right text.
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -72,8 +78,8 @@ TEST_F(FsScopeTest, ReadFileRefusesEveryWayOut) {
       {"file://evil.example/etc/passwd", "URL is not a valid path"},
       {"https://example.org/secret.txt", "URL is not a valid path"},
       {"data:text/plain,secret", "URL is not a valid path"},
-      {"Quillmere/note.txt", "forbidden path: Quillmere/note.txt"},  // relative without a base folder
-      {d + "/alias/note.txt", ""},
+      {"Quillmere/note.txt", "forbidden path: Quillmere/note.txt"},         // relative without a base folder
+      {d + "/alias/note.txt", "forbidden path: " + d + "/alias/note.txt"},  // no link is followed inside
       {d + "/Quillmere/note.txt", ""},
   };
   for (const auto& c : cases) {
@@ -164,6 +170,57 @@ TEST_F(FsScopeTest, DocumentsFolderReachedThroughALinkStillCounts) {
               call("read_file", {{"path", (tmp / "docs-link" / "escape" / "secret.txt").string()}});
             }),
             "");
+}
+
+TEST_F(FsScopeTest, BothWalksOpenOnlyWhatLiesBelowWithoutLinks) {
+  const std::string d = docs.string();
+  for (fs::Walk walk : {fs::Walk::Kernel, fs::Walk::Components}) {
+    SCOPED_TRACE(walk == fs::Walk::Kernel ? "openat2" : "component walk");
+    service->walk = walk;
+    EXPECT_EQ(call("read_file", {{"path", d + "/Quillmere/note.txt"}}).data, "inside");
+    for (const char* link : {"/alias/note.txt", "/escape/secret.txt", "/leak.txt", "/dangling.txt"}) {
+      EXPECT_EQ(rejection([&] { call("read_file", {{"path", d + link}}); }), "forbidden path: " + d + link);
+      EXPECT_EQ(rejection([&] { call("exists", {{"path", d + link}}); }), "forbidden path: " + d + link);
+    }
+    EXPECT_EQ(rejection([&] { write("dangling.txt", "planted"); }), "forbidden path: " + d + "/dangling.txt");
+    EXPECT_EQ(rejection([&] { write("Quillmere%2Fnew.txt", "nuevo"); }), "");
+    EXPECT_EQ(call("exists", {{"path", d + "/Quillmere/none"}}).value, false);
+  }
+  EXPECT_FALSE(stdfs::exists(outside / "planted.txt"));
+}
+
+TEST_F(FsScopeTest, OnlyRegularFilesAreReadOrWritten) {
+  ASSERT_EQ(mkfifo((docs / "pipe").c_str(), 0600), 0);
+  const std::string pipe = (docs / "pipe").string();
+  const std::string refusal = "failed to open file at path: " + pipe + " with error: not a regular file";
+  EXPECT_EQ(rejection([&] { call("read_file", {{"path", pipe}}); }), refusal);  // never waits for a writer
+  EXPECT_EQ(rejection([&] { call("read_text_file", {{"path", pipe}}); }), refusal);
+  EXPECT_EQ(rejection([&] { write("pipe", "x"); }),
+            "failed to open file at path: " + pipe + " with error: " + std::generic_category().message(ENXIO));
+}
+
+// A folder inside Documents swapped back and forth with a link to a folder outside while writes
+// run: not one write lands outside.
+TEST_F(FsScopeTest, AFolderSwappedForALinkNeverLetsAWriteOut) {
+  stdfs::create_directories(docs / "Quillmere" / "sub");
+  stdfs::create_directory_symlink(outside, docs / "Quillmere" / "alt");
+  std::atomic<bool> stop{false};
+  std::thread swapper([&] {
+    const std::string a = (docs / "Quillmere" / "sub").string(), b = (docs / "Quillmere" / "alt").string();
+    while (!stop) renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+  });
+  int written = 0;
+  for (int i = 0; i < 3000; ++i) {
+    service->walk = i % 2 ? fs::Walk::Components : fs::Walk::Kernel;
+    if (rejection([&] { write("Quillmere%2Fsub%2Ff" + std::to_string(i) + ".txt", "x"); }).empty()) ++written;
+  }
+  stop = true;
+  swapper.join();
+  size_t outside_files = 0;
+  for (const auto& entry : stdfs::directory_iterator(outside))
+    if (entry.path().filename() != "secret.txt") ++outside_files;
+  EXPECT_EQ(outside_files, 0u);
+  EXPECT_GT(written, 0);
 }
 
 TEST(FsPathResolution, FollowsLinksAlongTheWholePath) {

@@ -1,8 +1,13 @@
 #include "services/fs/path_scope.hpp"
 
+#include <fcntl.h>
 #include <fnmatch.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cctype>
 #include <deque>
@@ -206,6 +211,61 @@ bool pattern_matches(const std::string& pattern, const Folders& folders, const s
       parts.push_back({PatternPart::Glob, c});
   }
   return match_parts(parts, 0, components(resolved), 0);
+}
+
+std::optional<std::filesystem::path> pattern_root(const std::string& pattern, const Folders& folders) {
+  if (pattern.empty() || pattern[0] != '$') return std::nullopt;
+  size_t end = 1;
+  while (end < pattern.size() && (std::isupper(static_cast<unsigned char>(pattern[end])) || pattern[end] == '_')) ++end;
+  auto folder = folder_variable(pattern.substr(1, end - 1), folders);
+  if (!folder || folder->empty() || !folder->is_absolute()) return std::nullopt;
+  return folder;
+}
+
+namespace {
+
+int walk_components(int root, const std::vector<std::string>& parts, int flags, mode_t mode) {
+  int fd = ::openat(root, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  for (size_t i = 0; fd >= 0 && i + 1 < parts.size(); ++i) {
+    int next = ::openat(fd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    int err = errno;
+    struct stat st {};
+    // A link where a folder should be reads as "not a directory" here: report it as the link it is.
+    if (next < 0 && err == ENOTDIR && ::fstatat(fd, parts[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(st.st_mode))
+      err = ELOOP;
+    ::close(fd);
+    errno = err;
+    fd = next;
+  }
+  if (fd < 0 || parts.empty()) return fd;
+  int last = ::openat(fd, parts.back().c_str(), flags | O_NOFOLLOW | O_CLOEXEC, mode);
+  int err = errno;
+  ::close(fd);
+  struct stat st {};
+  if (last >= 0 && (flags & O_PATH) && ::fstat(last, &st) == 0 && S_ISLNK(st.st_mode)) {
+    ::close(last);
+    errno = ELOOP;
+    return -1;
+  }
+  errno = err;
+  return last;
+}
+
+}  // namespace
+
+int open_beneath(int root, const std::vector<std::string>& parts, int flags, mode_t mode, Walk walk) {
+  if (walk == Walk::Kernel) {
+    std::string relative = ".";
+    for (const auto& p : parts) relative += "/" + p;
+    open_how how{};
+    how.flags = static_cast<uint64_t>(flags | O_CLOEXEC);
+    how.mode = (flags & O_CREAT) ? mode : 0;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    long fd = ::syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how);
+    if (fd >= 0 || (errno != ENOSYS && errno != EPERM)) return static_cast<int>(fd);
+  }
+  return walk_components(root, parts, flags, mode);
 }
 
 bool scope_allows(const PathScope& scope, const Folders& folders, const std::filesystem::path& resolved) {

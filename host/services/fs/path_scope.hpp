@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <sys/types.h>
 
 #include "framework/command.hpp"
 #include "framework/environment.hpp"
@@ -29,6 +32,19 @@ bool pattern_matches(const std::string& pattern, const Folders& folders, const s
 
 // Allowed when at least one allow pattern matches and no deny pattern does.
 bool scope_allows(const PathScope& scope, const Folders& folders, const std::filesystem::path& resolved);
+
+// The folder a scope pattern is anchored at ($DOCUMENT/** is anchored at the Documents folder),
+// or nothing for a pattern without a folder variable.
+std::optional<std::filesystem::path> pattern_root(const std::string& pattern, const Folders& folders);
+
+// How open_beneath resolves a path: the kernel's openat2 (RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS),
+// or one component at a time with O_NOFOLLOW (where the kernel has no openat2).
+enum class Walk { Kernel, Components };
+
+// Opens parts (components, none "." or "..") below the open folder `root` without following a
+// link on any of them and without leaving root; returns the descriptor, or -1 with errno set
+// (ELOOP for a link on the way). With no parts, opens root itself.
+int open_beneath(int root, const std::vector<std::string>& parts, int flags, mode_t mode = 0, Walk walk = Walk::Kernel);
 
 // Percent-decoding as for a URI component; malformed escapes stay as written.
 std::string percent_decode(const std::string& text);
