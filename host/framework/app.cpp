@@ -6,13 +6,13 @@
 namespace qm {
 
 App::App(Context& context, Environment& environment, std::vector<std::unique_ptr<Service>>& services,
-         std::function<void(App&)>& setup, Platform& platform, WorkerPool& workers)
+         std::function<void(App&)>& setup, Platform& platform, WorkerPool& workers, WorkerPool& network)
     : context_(context),
       environment_(environment),
       services_(services),
       setup_(setup),
       platform_(platform),
-      dispatcher_(context.permissions, Dispatcher::random_key(), workers) {
+      dispatcher_(context.permissions, Dispatcher::random_key(), workers, &network) {
   for (auto& s : services_) dispatcher_.add_service(*s);
 }
 
@@ -75,7 +75,8 @@ int AppBuilder::run(Context context) {
   environment_->context = &context;
   environment_->folders = platform_.folders(context.config.identifier);
   WorkerPool workers;
-  App app(context, *environment_, services_, setup_, platform_, workers);
+  WorkerPool network(2);  // update checks and downloads
+  App app(context, *environment_, services_, setup_, platform_, workers, network);
   platform_.run(app);
   app.exit_event();
   resources_.clear();

@@ -38,7 +38,7 @@ class Platform : public Desktop {
 class App {
  public:
   App(Context& context, Environment& environment, std::vector<std::unique_ptr<Service>>& services,
-      std::function<void(App&)>& setup, Platform& platform, WorkerPool& workers);
+      std::function<void(App&)>& setup, Platform& platform, WorkerPool& workers, WorkerPool& network);
 
   Context& context() { return context_; }
   Environment& environment() { return environment_; }

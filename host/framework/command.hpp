@@ -104,8 +104,9 @@ using Handler = std::function<Payload(Invocation&)>;
 
 struct CommandSpec {
   std::string name;
-  bool async = false;  // async commands run on the worker pool
+  bool async = false;  // async commands run off the main thread: on the worker pool...
   Handler run;
+  bool network = false;  // ...or, when they wait on the network, on the network threads
 };
 
 // A host service: a command prefix plugin:<name>, an optional script injected into every

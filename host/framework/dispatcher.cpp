@@ -32,8 +32,12 @@ Reply run(const CommandSpec& spec, Invocation& inv) {
 
 }  // namespace
 
-Dispatcher::Dispatcher(const PermissionSet& permissions, std::string bridge_key, WorkerPool& workers)
-    : permissions_(permissions), bridge_key_(std::move(bridge_key)), workers_(workers) {}
+Dispatcher::Dispatcher(const PermissionSet& permissions, std::string bridge_key, WorkerPool& workers,
+                       WorkerPool* network)
+    : permissions_(permissions),
+      bridge_key_(std::move(bridge_key)),
+      workers_(workers),
+      network_(network ? *network : workers) {}
 
 std::string Dispatcher::random_key() {
   if (sodium_init() < 0) throw std::runtime_error("libsodium could not be initialised");
@@ -103,7 +107,9 @@ void Dispatcher::check_and_run(CommandRequest request, Responder& done) {
     done(run(spec, inv));
     return;
   }
-  workers_.post([&spec, inv = std::move(inv), done = std::move(done)]() mutable { done(run(spec, inv)); });
+  (spec.network ? network_ : workers_).post([&spec, inv = std::move(inv), done = std::move(done)]() mutable {
+    done(run(spec, inv));
+  });
 }
 
 }  // namespace qm

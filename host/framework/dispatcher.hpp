@@ -16,7 +16,9 @@ namespace qm {
 
 class Dispatcher {
  public:
-  Dispatcher(const PermissionSet& permissions, std::string bridge_key, WorkerPool& workers);
+  // Network commands run on `network` (the workers when there is none).
+  Dispatcher(const PermissionSet& permissions, std::string bridge_key, WorkerPool& workers,
+             WorkerPool* network = nullptr);
 
   // Registers every command of the service under plugin:<name>|<command>.
   void add_service(Service& service);
@@ -37,6 +39,7 @@ class Dispatcher {
   const PermissionSet& permissions_;
   std::string bridge_key_;
   WorkerPool& workers_;
+  WorkerPool& network_;
   std::map<std::string, CommandSpec> commands_;
 };
 

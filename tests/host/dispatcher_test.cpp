@@ -129,6 +129,47 @@ TEST_F(DispatcherTest, WrongBridgeKeyRunsNothingAndRepliesNothing) {
   EXPECT_FALSE(answered);
 }
 
+// A command that waits on the network runs on threads of its own: SQL commands on the workers
+// go on meanwhile.
+TEST(DispatcherLanes, NetworkWaitsDoNotHoldTheWorkers) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  class Mixed : public Service {
+   public:
+    explicit Mixed(std::shared_future<void> gate) : gate_(std::move(gate)) {}
+    std::string name() const override { return "updater"; }
+    std::vector<CommandSpec> commands() override {
+      return {{"check", true,
+               [this](Invocation&) {
+                 gate_.wait();
+                 return Payload::of("checked");
+               },
+               true},
+              {"download", true, [](Invocation&) { return Payload::of("ran"); }}};
+    }
+    std::shared_future<void> gate_;
+  } mixed(released);
+  PermissionSet permissions = PermissionSet::main_window();
+  WorkerPool workers{1}, network{1};
+  Dispatcher dispatcher{permissions, "k", workers, &network};
+  dispatcher.add_service(mixed);
+  auto send = [&](const char* key) {
+    auto reply = std::make_shared<std::promise<Reply>>();
+    CommandRequest r;
+    r.key = key;
+    r.bridge_key = "k";
+    dispatcher.dispatch(std::move(r), [reply](Reply rep) { reply->set_value(std::move(rep)); });
+    return reply->get_future();
+  };
+  auto waiting = send("plugin:updater|check");
+  auto other = send("plugin:updater|download");
+  ASSERT_EQ(other.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_EQ(other.get().body.serialized(), "\"ran\"");
+  EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+  release.set_value();
+  EXPECT_EQ(waiting.get().body.serialized(), "\"checked\"");
+}
+
 TEST(DispatcherKey, RandomKeysDiffer) {
   std::string a = Dispatcher::random_key(), b = Dispatcher::random_key();
   EXPECT_EQ(a.size(), 64u);

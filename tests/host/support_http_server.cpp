@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -141,6 +142,11 @@ void TestHttpServer::answer(int fd) {
   for (size_t at = 0; at < response.body.size(); at += piece) {
     send_all(fd, response.body.data() + at, std::min(piece, response.body.size() - at));
     if (response.piece) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  // Silent until the client gives up (or the server stops).
+  for (int i = 0; response.stall && !stopping_ && i < 3000; ++i) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 10) > 0 && ::recv(fd, buf, sizeof buf, MSG_DONTWAIT) == 0) return;
   }
 }
 

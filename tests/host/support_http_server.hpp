@@ -20,6 +20,7 @@ class TestHttpServer {
     std::map<std::string, std::string> headers = {};
     bool content_length = true;  // false: the body simply ends when the connection closes
     size_t piece = 0;            // when set, the body is written in pieces of this size
+    bool stall = false;          // after what it sent, the connection stays open and silent
   };
   struct Request {
     std::string target;

@@ -156,6 +156,44 @@ TEST_F(UpdaterInstallTest, RefusedDownloadsAndRequests) {
   EXPECT_TRUE(launches.empty());
 }
 
+// A feed or download that stalls is given up; one larger than allowed is refused, whether it
+// says so up front or not. Nothing is handed over.
+TEST_F(UpdaterInstallTest, StalledAndOversizedAnswersAreRefused) {
+  make_service();
+  service->limits.transfer.low_speed_seconds = 1;
+  service->limits.feed_bytes = 4096;
+  service->limits.installer_bytes = 50000;
+
+  server.route("/latest.json", Response{200, "{\"version\":", {{"Content-Length", "100"}}, false, 0, true});
+  std::string stalled = rejection([&] { run(*service, "check"); });
+  EXPECT_NE(stalled.find("too slow"), std::string::npos) << stalled;  // the transport's low-speed time-out
+
+  server.route("/latest.json", Response{200, std::string(8192, ' ') + "{}"});
+  EXPECT_EQ(rejection([&] { run(*service, "check"); }), "the response is larger than 4096 bytes");
+
+  const std::string big = installer;  // 100 kB, over the 50 kB allowed
+  struct Case {
+    std::string name;
+    Response response;
+  } cases[] = {
+      {"announced", Response{200, {}, {{"Content-Length", "10737418240"}}, false}},
+      {"streamed without a length", Response{200, {}, {}, false, 4096}},
+      {"with an honest length", Response{200, {}, {}, true, 4096}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    uint32_t rid = publish(big, key->sign(big, false), c.response);
+    EXPECT_EQ(install(rid), "the response is larger than 50000 bytes");
+  }
+  uint32_t rid = publish(big, key->sign(big, false), Response{200, {}, {}, true, 0, true});
+  service->limits.installer_bytes = 1 << 20;
+  server.route("/q.AppImage",
+               Response{200, big.substr(0, 10), {{"Content-Length", std::to_string(big.size())}}, false, 0, true});
+  std::string slow = install(rid);
+  EXPECT_NE(slow.find("too slow"), std::string::npos) << slow;
+  EXPECT_TRUE(launches.empty());
+}
+
 // The default hand-over, run in a child process since it ends the process that calls it.
 TEST(UpdateHandOver, StartsTheInstallerInItsOwnSessionAndEnds) {
   TempDir tmp;

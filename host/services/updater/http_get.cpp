@@ -12,6 +12,9 @@ namespace {
 struct Transfer {
   CURL* curl = nullptr;
   const HttpStream* stream = nullptr;
+  uint64_t max_bytes = 0;
+  uint64_t received = 0;
+  bool too_large = false;
   bool started = false;
   bool refused = false;      // a non-success response, whose body is not wanted
   std::exception_ptr error;  // thrown by a callback; carried across the C library
@@ -38,6 +41,11 @@ size_t on_body(char* data, size_t size, size_t count, void* user) try {
     }
     t->start();
   }
+  t->received += size * count;
+  if (t->max_bytes && t->received > t->max_bytes) {
+    t->too_large = true;
+    return 0;
+  }
   if (t->stream->on_piece) t->stream->on_piece(std::string_view(data, size * count));
   return size * count;
 } catch (...) {
@@ -62,6 +70,7 @@ long http_get_stream(const HttpRequest& request, const HttpStream& stream) {
   Transfer transfer;
   transfer.curl = curl.get();
   transfer.stream = &stream;
+  transfer.max_bytes = request.limits.max_bytes;
   char error[CURL_ERROR_SIZE] = {0};
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
@@ -70,7 +79,12 @@ long http_get_stream(const HttpRequest& request, const HttpStream& stream) {
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
   curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, request.limits.connect_seconds);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, request.limits.low_speed_bytes);
+  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, request.limits.low_speed_seconds);
+  if (request.limits.max_bytes)
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.limits.max_bytes));
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
@@ -80,6 +94,8 @@ long http_get_stream(const HttpRequest& request, const HttpStream& stream) {
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (transfer.error) std::rethrow_exception(transfer.error);
+  if (transfer.too_large || rc == CURLE_FILESIZE_EXCEEDED)
+    throw HttpFailure("the response is larger than " + std::to_string(request.limits.max_bytes) + " bytes");
   if (transfer.refused) return status;
   if (rc != CURLE_OK) throw HttpFailure(error[0] ? error : curl_easy_strerror(rc));
   if (success(status) && !transfer.started) transfer.start();  // an empty body

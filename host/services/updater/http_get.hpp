@@ -16,10 +16,19 @@ struct HttpFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Bounds of one request: no answer may hold a thread for long or grow without end.
+struct HttpLimits {
+  uint64_t max_bytes = 0;       // a larger body (announced or received) is refused; 0: none
+  long connect_seconds = 15;    // to open the connection
+  long low_speed_bytes = 1;     // slower than this many bytes per second...
+  long low_speed_seconds = 30;  // ...for this long, and the request is given up
+};
+
 struct HttpRequest {
   std::string url;
   std::string accept;
   std::string user_agent;
+  HttpLimits limits;
 };
 
 struct HttpStream {
@@ -31,7 +40,7 @@ struct HttpStream {
 };
 
 // Runs the request; a success (2xx) body is streamed, any other status only reported.
-// Returns the final status. Throws HttpFailure.
+// Redirects are followed to https addresses only. Returns the final status. Throws HttpFailure.
 long http_get_stream(const HttpRequest& request, const HttpStream& stream);
 
 struct HttpResponse {

@@ -77,8 +77,9 @@ UpdaterService::UpdaterService(const Environment& env, UpdaterConfig config)
 
 std::vector<CommandSpec> UpdaterService::commands() {
   return {
-      {"check", true, [this](Invocation& inv) { return check(inv); }},
-      {"download_and_install", true, [this](Invocation& inv) { return download_and_install(inv); }},
+      // Both wait on the network: on threads of their own, never in the way of SQL commands.
+      {"check", true, [this](Invocation& inv) { return check(inv); }, true},
+      {"download_and_install", true, [this](Invocation& inv) { return download_and_install(inv); }, true},
   };
 }
 
@@ -91,8 +92,8 @@ Payload UpdaterService::check(Invocation&) {
   std::optional<std::string> last_failure;
   for (const auto& endpoint : config_.endpoints) {
     try {
-      HttpResponse r =
-          http_get({fill_placeholders(endpoint, current), "application/json", "quillmere-updater/" + current});
+      HttpResponse r = http_get({fill_placeholders(endpoint, current), "application/json",
+                                 "quillmere-updater/" + current, limits.transfer_with(limits.feed_bytes)});
       if (r.status == 204) return Payload::null();
       if (r.status < 200 || r.status >= 300) continue;
       manifest = read_manifest(r.body);
@@ -172,8 +173,9 @@ Payload UpdaterService::download_and_install(Invocation& inv) {
   };
   long status;
   try {
-    status =
-        http_get_stream({update->url, "application/octet-stream", "quillmere-updater/" + current_version()}, stream);
+    status = http_get_stream({update->url, "application/octet-stream", "quillmere-updater/" + current_version(),
+                              limits.transfer_with(limits.installer_bytes)},
+                             stream);
   } catch (const HttpFailure& e) {
     throw CommandError(e.what());
   }

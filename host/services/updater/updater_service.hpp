@@ -13,6 +13,7 @@
 #include "context/config.hpp"
 #include "framework/command.hpp"
 #include "framework/environment.hpp"
+#include "services/updater/http_get.hpp"
 
 namespace qm {
 
@@ -31,6 +32,19 @@ class UpdaterService : public Service {
 
   // Replaced by tests to watch the hand-over without ending the process.
   Launcher launch;
+
+  // How large and how slow the feed and the installer may be (tests make them small).
+  struct Limits {
+    uint64_t feed_bytes = uint64_t{1} << 20;
+    uint64_t installer_bytes = uint64_t{512} << 20;
+    HttpLimits transfer;
+    HttpLimits transfer_with(uint64_t max_bytes) const {
+      HttpLimits l = transfer;
+      l.max_bytes = max_bytes;
+      return l;
+    }
+  };
+  Limits limits;
 
  private:
   struct PendingUpdate;
