@@ -89,10 +89,23 @@ struct GtkCallbacks {
   }
 
   // Visible with G_MESSAGES_DEBUG=quillmere (the start-up benchmark reads it).
+  static constexpr guint kSpellCheckingDelayMs = 1500;
+
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     if (event != WEBKIT_LOAD_FINISHED) return;
     g_log("quillmere", G_LOG_LEVEL_DEBUG, "load finished: %s", webkit_web_view_get_uri(view));
     auto* self = static_cast<GtkPlatform*>(data);
+    if (!self->spell_checking_scheduled_) {
+      // After the first page has drawn and made its first requests, not on the start path.
+      self->spell_checking_scheduled_ = true;
+      g_timeout_add(
+          kSpellCheckingDelayMs,
+          [](gpointer d) -> gboolean {
+            static_cast<GtkPlatform*>(d)->start_spell_checking();
+            return G_SOURCE_REMOVE;
+          },
+          self);
+    }
     if (self->page_loaded) self->page_loaded(self->label_of(view), view);
   }
 
@@ -119,18 +132,36 @@ struct GtkCallbacks {
 
   // Logout, shutdown or a terminal closing (SIGTERM, SIGHUP, SIGINT) ends the app the way a close
   // request does: each window gives its page the same bounded time to store what is pending.
+  // Keystrokes already queued by the window system are handled first (low priority).
   static gboolean on_stop_signal(gpointer data) {
+    g_idle_add_full(G_PRIORITY_LOW, close_all_gently, data, nullptr);
+    return G_SOURCE_CONTINUE;
+  }
+
+  static gboolean close_all_gently(gpointer data) {
     auto* self = static_cast<GtkPlatform*>(data);
     if (self->windows_.empty()) {
       gtk_main_quit();
-      return G_SOURCE_CONTINUE;
+      return G_SOURCE_REMOVE;
     }
     std::vector<GtkPlatform::Window*> open;
     open.reserve(self->windows_.size());
     for (auto& [label, window] : self->windows_) open.push_back(window.get());
     for (auto* window : open) begin_close(window);
-    return G_SOURCE_CONTINUE;
+    return G_SOURCE_REMOVE;
   }
+
+  // The page's flush, once keystrokes have stopped arriving for a moment (at most about a
+  // second): what the web view still had queued when the close came reaches the editor first.
+  static constexpr const char* kFlushScript =
+      "let last = performance.now();"
+      "const first = last, seen = () => { last = performance.now(); };"
+      "for (const type of ['keydown', 'input']) window.addEventListener(type, seen, true);"
+      "while (performance.now() - last < 250 && performance.now() - first < 1200)"
+      "  await new Promise((resolve) => setTimeout(resolve, 25));"
+      "for (const type of ['keydown', 'input']) window.removeEventListener(type, seen, true);"
+      "if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush();"
+      "return true;";
 
   static void begin_close(GtkPlatform::Window* window) {
     if (window->closing) return;  // already waiting for the page
@@ -149,9 +180,7 @@ struct GtkCallbacks {
         },
         guard);
     webkit_web_view_call_async_javascript_function(
-        window->view,
-        "if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush(); return true;", -1, nullptr,
-        nullptr, nullptr, nullptr,
+        window->view, kFlushScript, -1, nullptr, nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer d) {
           std::unique_ptr<CloseGuard> g(static_cast<CloseGuard*>(d));
           g_autoptr(GError) error = nullptr;
@@ -199,12 +228,16 @@ WebKitWebContext* GtkPlatform::web_context() {
   webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
   connect_downloads(context_, folders_.downloads);
-  // The editor marks its text with the novel's language (Spanish by default); the web context's
-  // spell checker takes the dictionaries installed for these languages.
+  return context_;
+}
+
+void GtkPlatform::start_spell_checking() {
+  // The editor marks its text with the novel's language (Mexican Spanish unless the novel says
+  // otherwise); the spell checker takes the dictionaries installed for these languages, that one
+  // first. Loading them takes the main thread a while, so it happens once the first page is up.
   static const gchar* const languages[] = {"es_MX", "es_ES", "es", "en_US", nullptr};
   webkit_web_context_set_spell_checking_enabled(context_, TRUE);
   webkit_web_context_set_spell_checking_languages(context_, languages);
-  return context_;
 }
 
 void GtkPlatform::run(App& app) {

@@ -48,6 +48,7 @@ class GtkPlatform : public Platform {
 
  private:
   WebKitWebContext* web_context();
+  void start_spell_checking();
   void close_all_windows();
   std::string label_of(WebKitWebView* view) const;
 
@@ -55,6 +56,7 @@ class GtkPlatform : public Platform {
   WebKitWebContext* context_ = nullptr;
   std::map<std::string, std::unique_ptr<Window>> windows_;
   std::string startup_error_;
+  bool spell_checking_scheduled_ = false;
   Folders folders_;
   friend struct GtkCallbacks;
 };
