@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Start-up of the real window under X: time from process start to the first page's
-# load-finished event, and the peak resident memory of the host plus its web-view processes.
-#   bench/startup.sh [build-dir] [runs]
+# Start-up of the real window against the floor (bench_floor: a bare GTK 3 + WebKitGTK window
+# with a trivial page), run alternately with a fresh HOME each time, under X (its own Xvfb when
+# there is no display). Per program, the median over the runs of: window mapped, page load
+# finished, first content drawn, last pixel change (settled), and the peak resident memory of the
+# whole process tree; then the ratios app / floor.
+#   bench/startup.sh [build-dir] [runs, default 10]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-runs=${2:-5}
-app="$build/quillmere"
-[[ -x "$app" ]] || { echo "no $app: run scripts/setup.sh first"; exit 1; }
+runs=${2:-10}
+for program in quillmere bench_floor; do
+  [[ -x "$build/$program" ]] || { echo "no $build/$program: build the targets quillmere and bench_floor"; exit 1; }
+done
 if [[ -z "${DISPLAY:-}" ]]; then
-  export DISPLAY=:98
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
   xvfb=$!
   trap 'kill $xvfb 2>/dev/null' EXIT
-  sleep 1
+  for _ in $(seq 1 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$display_file")"
+  sleep 0.5
 fi
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1 G_MESSAGES_DEBUG=quillmere
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 tree_rss_kb() {  # resident memory of a process and all its descendants, in KiB
   ps -e -o pid=,ppid=,rss= | awk -v root="$1" '
@@ -30,23 +38,56 @@ tree_rss_kb() {  # resident memory of a process and all its descendants, in KiB
     }'
 }
 
-printf '%-4s %12s %14s\n' run 'load (ms)' 'peak RSS (MiB)'
-for i in $(seq 1 "$runs"); do
+# One run: prints "mapped load first settled rss_mib" (ms since the start; "-" when not seen).
+measure() {  # measure <program> <window title>
+  local home log start pid wid="" mapped=- loaded=- first=- settled=- peak=0 last="" shot colours now rss
   home=$(mktemp -d)
-  log="$home/stderr.log"
-  start=$(date +%s%N)
-  HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config "$app" >"$log" 2>&1 &
+  log="$home/out.log"
+  start=$(now_ms)
+  HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config \
+    "$build/$1" >"$log" 2>&1 &
   pid=$!
-  loaded=""
-  peak=0
-  for _ in $(seq 1 400); do
+  while (($(now_ms) - start < 15000)); do
+    now=$(now_ms)
     rss=$(tree_rss_kb $pid); ((rss > peak)) && peak=$rss
-    if [[ -z "$loaded" ]] && grep -q "load finished" "$log"; then loaded=$(date +%s%N); fi
-    [[ -n "$loaded" ]] && (( $(date +%s%N) - loaded > 2000000000 )) && break
-    sleep 0.05
+    if [[ -z "$wid" ]]; then
+      wid=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | head -n 1 || true)
+      [[ -n "$wid" ]] && mapped=$((now - start))
+    fi
+    [[ $loaded == - ]] && grep -q "load finished" "$log" && loaded=$((now - start))
+    if [[ -n "$wid" ]]; then
+      shot=$(import -silent -window "$wid" png:- 2>/dev/null | md5sum | cut -c1-32 || true)
+      colours=$(import -silent -window "$wid" png:- 2>/dev/null | convert - -format '%k' info: 2>/dev/null || echo 0)
+      [[ $first == - ]] && ((colours > 8)) && first=$((now - start))
+      [[ -n "$last" && "$shot" != "$last" ]] && settled=$((now - start))
+      last=$shot
+    fi
+    # Settled: nothing has changed for 2 s after the load.
+    [[ $loaded != - && $first != - ]] && ((now - start - ${settled/-/0} > 2000 && now - start - loaded > 2000)) && break
+    sleep 0.02
   done
+  [[ $settled == - ]] && settled=$first
   kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
-  if [[ -n "$loaded" ]]; then ms=$(( (loaded - start) / 1000000 )); else ms="none"; fi
-  printf '%-4s %12s %14s\n' "$i" "$ms" "$((peak / 1024))"
   rm -rf "$home"
+  echo "$mapped $loaded $first $settled $((peak / 1024))"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
+
+: >/tmp/qm-startup-app.txt
+: >/tmp/qm-startup-floor.txt
+for i in $(seq 1 "$runs"); do
+  measure bench_floor Floor >>/tmp/qm-startup-floor.txt
+  measure quillmere Quillmere >>/tmp/qm-startup-app.txt
+  echo "run $i: floor $(tail -n 1 /tmp/qm-startup-floor.txt) | app $(tail -n 1 /tmp/qm-startup-app.txt)"
+done
+
+printf '\n%-28s %10s %10s %8s\n' "median of $runs runs" floor Quillmere ratio
+names=("window mapped (ms)" "page load finished (ms)" "first content drawn (ms)" "last pixel change (ms)"
+       "peak RSS, process tree (MiB)")
+for column in 1 2 3 4 5; do
+  floor=$(awk -v c=$column '$c != "-" { print $c }' /tmp/qm-startup-floor.txt | median)
+  app=$(awk -v c=$column '$c != "-" { print $c }' /tmp/qm-startup-app.txt | median)
+  ratio=$(awk -v a="$app" -v f="$floor" 'BEGIN { if (f > 0 && a != "-") printf "%.2fx", a / f; else print "-" }')
+  printf '%-28s %10s %10s %8s\n' "${names[$((column - 1))]}" "$floor" "$app" "$ratio"
 done
