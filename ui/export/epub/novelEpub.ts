@@ -1,0 +1,80 @@
+// The EPUB 2 e-book of a novel: a ZIP archive whose entries are all stored
+// uncompressed, the mimetype first, each folder entry just before its first file.
+
+import { strToU8, zipSync, type Zippable } from 'fflate';
+import { orderChapters } from '../common/chapterOrder';
+import { readCover } from '../common/cover';
+import { saveFile } from '../common/download';
+import { baseFileName } from '../common/fileName';
+import { pageYielder } from '../common/yieldToPage';
+import type { ExportChapter, ExportNovel, NovelExportSettings } from '../types';
+import { novelBookId } from './bookId';
+import { chapterPage, containerXml, contentOpf, styleCss, titlePage, tocNcx, type BookInfo } from './documents';
+import { chapterBodyXhtml } from './xhtml';
+
+/** External attributes of a folder entry (MS-DOS directory bit). */
+const MSDOS_FOLDER = 0x10;
+
+/** Adds a file, writing each of its folders' entries first when they are not there yet. */
+function addEntry(archive: Zippable, path: string, data: Uint8Array | string): void {
+  const parts = path.split('/');
+  for (let i = 1; i < parts.length; i += 1) {
+    const folder = `${parts.slice(0, i).join('/')}/`;
+    if (!(folder in archive)) archive[folder] = [new Uint8Array(0), { attrs: MSDOS_FOLDER }];
+  }
+  archive[path] = typeof data === 'string' ? strToU8(data) : data;
+}
+
+export async function exportNovelAsEpub(
+  novel: ExportNovel,
+  chapters: readonly ExportChapter[],
+  includeCover = true,
+  settings: Pick<NovelExportSettings, 'onCoverSkipped'> = {},
+): Promise<boolean> {
+  try {
+    const pause = pageYielder();
+    const archive: Zippable = {};
+    addEntry(archive, 'mimetype', 'application/epub+zip');
+    addEntry(archive, 'META-INF/container.xml', containerXml);
+    addEntry(archive, 'OEBPS/Styles/style.css', styleCss);
+
+    const book: BookInfo = {
+      id: await novelBookId(novel),
+      title: novel.title,
+      description: novel.description ?? '',
+      date: new Date().toISOString(),
+      chapters: [],
+    };
+    const ordered = orderChapters(chapters);
+
+    if (includeCover && novel.image) {
+      const cover = await readCover(novel.image);
+      if (cover) {
+        book.cover = { file: `cover.${cover.extension}`, mime: cover.mime };
+        addEntry(archive, `OEBPS/Images/${book.cover.file}`, cover.bytes);
+      } else {
+        console.error('EPUB Cover error', novel.image);
+        settings.onCoverSkipped?.();
+      }
+    }
+
+    const pages: BookInfo['chapters'][number][] = [];
+    for (const chapter of ordered) {
+      pages.push({ title: chapter.title ?? '', body: chapterBodyXhtml(chapter.content) });
+      await pause();
+    }
+    book.chapters = pages;
+
+    addEntry(archive, 'OEBPS/Text/titlepage.xhtml', titlePage(book));
+    book.chapters.forEach((chapter, i) => addEntry(archive, `OEBPS/Text/chapter${i + 1}.xhtml`, chapterPage(chapter)));
+    addEntry(archive, 'OEBPS/content.opf', contentOpf(book));
+    addEntry(archive, 'OEBPS/toc.ncx', tocNcx(book));
+
+    const bytes = zipSync(archive, { level: 0 });
+    saveFile(new Blob([bytes as BlobPart], { type: 'application/epub+zip' }), `${baseFileName(novel.title)}.epub`);
+    return true;
+  } catch (error) {
+    console.error('EPUB Export Error:', error);
+    return false;
+  }
+}
