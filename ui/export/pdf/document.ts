@@ -24,7 +24,13 @@ export interface BodyFrame {
   topY: number;
 }
 
-/** Writes wrapped paragraphs from baseline y, turning pages as needed; gives the next baseline. */
+const MM_PER_POINT = 25.4 / 72;
+
+/**
+ * Writes wrapped paragraphs from baseline y, turning pages as needed; gives the
+ * next baseline. The lines of a paragraph that share a page go out in one text
+ * call, spaced by the line step.
+ */
 export async function writeParagraphs(
   doc: jsPDF,
   paragraphs: readonly string[],
@@ -32,16 +38,24 @@ export async function writeParagraphs(
   startY: number,
   pause: () => Promise<void>,
 ): Promise<number> {
+  const lineHeightFactor = frame.lineStep / (doc.getFontSize() * MM_PER_POINT);
   let y = startY;
   for (const paragraph of paragraphs) {
     const lines: string[] = doc.splitTextToSize(paragraph, frame.width);
-    for (const line of lines) {
+    let next = 0;
+    while (next < lines.length) {
       if (frame.full(y)) {
         doc.addPage();
         y = frame.topY;
       }
-      if (line !== '') doc.text(line, frame.x, y);
-      y += frame.lineStep;
+      const first = y;
+      const run: string[] = [];
+      do {
+        run.push(lines[next]!);
+        next += 1;
+        y += frame.lineStep;
+      } while (next < lines.length && !frame.full(y));
+      doc.text(run, frame.x, first, { lineHeightFactor });
     }
     y += frame.paragraphGap;
     await pause();

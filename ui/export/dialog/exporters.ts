@@ -1,0 +1,54 @@
+// The exporter of each format, loaded only when an export runs, with the
+// dialog's success message.
+
+import type { ExportChapter, ExportFormat, ExportNovel, ExportOptions, ExportPageSize, NovelExportSettings } from '../types';
+
+export interface ExportRequest {
+  novel: ExportNovel;
+  chapters: ExportChapter[];
+  pageSize: ExportPageSize;
+  options: ExportOptions;
+  onCoverSkipped: () => void;
+}
+
+interface FormatExporter {
+  success: string;
+  run: (request: ExportRequest) => Promise<boolean>;
+}
+
+const settings = ({ options, onCoverSkipped }: ExportRequest): NovelExportSettings => ({
+  layout: { pageBreak: options.pageBreak, pageNumbers: options.pageNumbers },
+  onCoverSkipped,
+});
+
+export const EXPORTERS: Record<ExportFormat, FormatExporter> = {
+  pdf: {
+    success: '¡PDF Generado! La descarga comenzará pronto.',
+    run: async (request) => {
+      const { exportNovelAsPDF } = await import('../pdf/novelPdf');
+      return exportNovelAsPDF(request.novel, request.chapters, request.pageSize, settings(request));
+    },
+  },
+  docx: {
+    success: '¡Documento Word listo y descargado!',
+    run: async (request) => {
+      const { exportNovelAsWord } = await import('../docx/novelDocx');
+      return exportNovelAsWord(request.novel, request.chapters, request.pageSize, settings(request));
+    },
+  },
+  epub: {
+    success: '¡EPUB creado con éxito!',
+    run: async (request) => {
+      const { exportNovelAsEpub } = await import('../epub/novelEpub');
+      return exportNovelAsEpub(request.novel, request.chapters, request.options.includeCover, settings(request));
+    },
+  },
+  txt: {
+    success: '¡Archivo de texto plano descargado!',
+    run: async ({ novel, chapters }) => (await import('../text/plainText')).exportNovelAsTXT(novel, chapters),
+  },
+  md: {
+    success: '¡Documento Markdown creado!',
+    run: async ({ novel, chapters }) => (await import('../text/plainText')).exportNovelAsMarkdown(novel, chapters),
+  },
+};
