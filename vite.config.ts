@@ -40,6 +40,8 @@ export default defineConfig({
   root: 'ui',
   base: '/',
   plugins: [react(), tailwindcss(), exportRoutePages()],
+  // Workers are modules, so that they can share the pages' split code.
+  worker: { format: 'es' },
   build: {
     outDir: '../out',
     emptyOutDir: true,

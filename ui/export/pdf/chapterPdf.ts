@@ -4,7 +4,9 @@ import { baseFileName } from '../common/fileName';
 import { htmlToParagraphs } from '../common/htmlToParagraphs';
 import { pageYielder } from '../common/yieldToPage';
 import type { ExportChapterRow } from '../types';
-import { newDocument, savePdf, writeParagraphs } from './document';
+import { saveFile } from '../common/download';
+import { newDocument, writeParagraphs } from './document';
+import { fetchFonts } from './fontFiles';
 import { SANS, SERIF } from './fonts';
 
 const LEFT = 20;
@@ -12,7 +14,7 @@ const RIGHT = 190;
 const META_GREY = 150;
 
 export async function exportChapterAsPDF(novelTitle: string, chapter: ExportChapterRow): Promise<void> {
-  const doc = await newDocument('a4');
+  const doc = newDocument('a4', await fetchFonts());
   const H = doc.internal.pageSize.getHeight();
 
   doc.setFont(SANS, 'bold');
@@ -32,5 +34,5 @@ export async function exportChapterAsPDF(novelTitle: string, chapter: ExportChap
   const frame = { x: LEFT, width: RIGHT - LEFT, lineStep: 6.5, paragraphGap: 4, full: (y: number) => y > H - 20, topY: 20 };
   await writeParagraphs(doc, htmlToParagraphs(chapter.content), frame, 65, pageYielder());
 
-  savePdf(doc, `${baseFileName(chapter.title)}.pdf`);
+  saveFile(doc.output('blob'), `${baseFileName(chapter.title)}.pdf`);
 }

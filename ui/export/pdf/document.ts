@@ -1,15 +1,14 @@
-// What the two PDF exporters share: a document with the embedded fonts, the
-// body text writer and the hand-over of the finished file.
+// What the two PDF exporters share: a document with the embedded fonts and the
+// body text writer.
 
 import { jsPDF } from 'jspdf';
-import { saveFile } from '../common/download';
-import { addFonts } from './fonts';
+import { registerFonts, type FontContents } from './fonts';
 
 export const GREY_RULE = 230;
 
-export async function newDocument(format: 'a4' | [number, number]): Promise<jsPDF> {
+export function newDocument(format: 'a4' | [number, number], fonts: FontContents): jsPDF {
   const doc = new jsPDF({ orientation: 'portrait', unit: 'mm', format, compress: true, putOnlyUsedFonts: true });
-  await addFonts(doc);
+  registerFonts(doc, fonts);
   return doc;
 }
 
@@ -61,8 +60,4 @@ export async function writeParagraphs(
     await pause();
   }
   return y;
-}
-
-export function savePdf(doc: jsPDF, fileName: string): void {
-  saveFile(doc.output('blob'), fileName);
 }

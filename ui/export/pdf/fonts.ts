@@ -1,48 +1,19 @@
 // The PDF files embed subsets of Unicode TrueType fonts so that every character
 // of the text survives: a sans serif (regular and bold) for titles and headings
-// and a serif for the body.
+// and a serif for the body. The page fetches the font files; a document
+// registers them wherever it is built.
 
 import type { jsPDF } from 'jspdf';
-import sansBoldUrl from 'dejavu-fonts-ttf/ttf/DejaVuSans-Bold.ttf?url';
-import sansUrl from 'dejavu-fonts-ttf/ttf/DejaVuSans.ttf?url';
-import serifUrl from 'dejavu-fonts-ttf/ttf/DejaVuSerif.ttf?url';
-import { bytesToBinary } from '../common/pictureBytes';
+import { FONT_FILES } from './fontFiles';
 
 export const SANS = 'DejaVuSans';
 export const SERIF = 'DejaVuSerif';
 
-interface FontFile {
-  file: string;
-  family: string;
-  style: 'normal' | 'bold';
-  url: string;
-}
-
-const FONT_FILES: readonly FontFile[] = [
-  { file: 'DejaVuSans.ttf', family: SANS, style: 'normal', url: sansUrl },
-  { file: 'DejaVuSans-Bold.ttf', family: SANS, style: 'bold', url: sansBoldUrl },
-  { file: 'DejaVuSerif.ttf', family: SERIF, style: 'normal', url: serifUrl },
-];
-
-/** Font file contents as binary strings, fetched once per page load. */
-let loaded: Promise<string[]> | undefined;
-
-async function fetchFont(url: string): Promise<string> {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`font ${url}: ${response.status}`);
-  return bytesToBinary(new Uint8Array(await response.arrayBuffer()));
-}
+/** The contents of the font files as binary strings, in the order of FONT_FILES. */
+export type FontContents = readonly string[];
 
 /** Registers the fonts with a new document. */
-export async function addFonts(doc: jsPDF): Promise<void> {
-  loaded ??= Promise.all(FONT_FILES.map((font) => fetchFont(font.url)));
-  let contents: string[];
-  try {
-    contents = await loaded;
-  } catch (error) {
-    loaded = undefined;
-    throw error;
-  }
+export function registerFonts(doc: jsPDF, contents: FontContents): void {
   FONT_FILES.forEach((font, i) => {
     doc.addFileToVFS(font.file, contents[i] ?? '');
     doc.addFont(font.file, font.family, font.style, undefined, 'Identity-H');
