@@ -46,15 +46,22 @@ try {
     raw: body.length,
     gzip: gzipSync(body, { level: 9 }).length,
   }));
+  const html = await (await fetch(host.url)).text();
+  const entry = new Set([...html.matchAll(/<(?:script|link)[^>]*\s(?:src|href)="([^"]+\.js)"/g)].map((m) => m[1]));
   files.sort((a, b) => b.raw - a.raw);
-  console.log('first page scripts (KB)');
-  console.log(`${'file'.padEnd(48)} ${'raw'.padStart(9)} ${'gzip'.padStart(9)}`);
-  for (const file of files)
-    console.log(`${file.name.padEnd(48)} ${kb(file.raw).padStart(9)} ${kb(file.gzip).padStart(9)}`);
-  const total = (key) => files.reduce((sum, file) => sum + file[key], 0);
-  console.log(
-    `${`total (${files.length} files)`.padEnd(48)} ${kb(total('raw')).padStart(9)} ${kb(total('gzip')).padStart(9)}`,
-  );
+  const row = (name, raw, gzip) => console.log(`${name.padEnd(52)} ${kb(raw).padStart(9)} ${kb(gzip).padStart(9)}`);
+  const total = (list, key) => list.reduce((sum, file) => sum + file[key], 0);
+  console.log('first page scripts (KB = 1024 bytes)');
+  console.log(`${'file'.padEnd(52)} ${'raw'.padStart(9)} ${'gzip'.padStart(9)}`);
+  for (const [title, list] of [
+    ['entry (loaded by the HTML, before the first draw)', files.filter((file) => entry.has(file.name))],
+    ['fetched later or injected by the host', files.filter((file) => !entry.has(file.name))],
+  ]) {
+    console.log(`-- ${title}`);
+    for (const file of list) row(file.name, file.raw, file.gzip);
+    row(`   total (${list.length} files)`, total(list, 'raw'), total(list, 'gzip'));
+  }
+  row(`all scripts (${files.length} files)`, total(files, 'raw'), total(files, 'gzip'));
 } finally {
   await browser?.close();
   await host.stop();
