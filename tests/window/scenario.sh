@@ -133,6 +133,17 @@ case $name in
     [[ "$(stat -c %a "$data/keyring.key" 2>&1)" == 600 ]] || fail "no private key file in $data ($(ls -la "$data" 2>&1))"
     [[ "$(cat "$data/keyring.store")" == file ]] || fail "the key store is not remembered"
     ;;
+  layout_800)
+    # The workspace of a novel with a long title and a saga in the window's first size: nothing
+    # scrolls sideways; the screenshot is kept for a look.
+    start
+    wait_for '^eval: \[' 40 || fail "no result"
+    result=$(grep '^eval: \[' "$home/out")
+    [[ "$result" == 'eval: ["800x600",true,3]' ]] || fail "$result"
+    artifacts="$here/../../test-artifacts"
+    mkdir -p "$artifacts"
+    import -window "$(window_id)" "$artifacts/window-layout-800x600.png" || fail "no screenshot"
+    ;;
   *) fail "no such scenario" ;;
 esac
 echo "window scenario $name passed"

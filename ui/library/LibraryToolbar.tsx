@@ -3,6 +3,7 @@ import { useRef } from 'react';
 import { cn } from '../shared/cn';
 import { SORT_OPTIONS, type NovelSortKey } from './libraryView';
 import { MenuPanel } from '../shared/menu/MenuParts';
+import { useEscape } from '../shared/useEscape';
 import { useOutsideClick } from '../shared/useOutsideClick';
 import { ViewSwitch, type ViewOption } from '../shared/ViewSwitch';
 
@@ -30,6 +31,7 @@ export function LibraryToolbar(props: LibraryToolbarProps) {
   const { filterText, onFilterText, sortKey, onSortKey, sortMenuOpen, onToggleSortMenu, viewMode, onViewMode } = props;
   const sortBox = useRef<HTMLDivElement>(null);
   useOutsideClick(sortBox, props.onCloseSortMenu, sortMenuOpen);
+  useEscape(props.onCloseSortMenu, sortMenuOpen);
   return (
     <div className="flex flex-wrap items-center gap-4">
       <div className="relative min-w-64 flex-1">

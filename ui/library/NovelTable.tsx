@@ -10,18 +10,27 @@ interface NovelTableProps {
   onOpen: (novel: NovelSummary) => void;
 }
 
-const HEADERS = ['Novela', 'Género', 'Progreso', 'Último Cambio', ''];
+// Columns in order; on a narrow page the genre and the last change give their room to the title.
+const CELL = 'px-4 py-4 @2xl:px-6';
+const COLUMNS = [
+  { header: 'Novela', cell: CELL },
+  { header: 'Género', cell: `${CELL} hidden @3xl:table-cell` },
+  { header: 'Progreso', cell: CELL },
+  { header: 'Último Cambio', cell: `${CELL} hidden @2xl:table-cell` },
+  { header: '', cell: CELL },
+] as const;
+const cell = (index: number) => COLUMNS[index]?.cell ?? CELL;
 
 /** The list view: one row per novel. */
 export function NovelTable({ novels, menu, onOpen }: NovelTableProps) {
   return (
-    <div className="glass rounded-3xl">
+    <div className="@container glass rounded-3xl">
       <table className="w-full text-left text-sm">
         <thead>
           <tr className="border-b border-glass-border text-xs tracking-wider text-text-primary/40 uppercase">
-            {HEADERS.map((header, i) => (
-              <th key={i} className="px-6 py-4 font-semibold">
-                {header}
+            {COLUMNS.map((column, i) => (
+              <th key={i} className={`${column.cell} font-semibold`}>
+                {column.header}
               </th>
             ))}
           </tr>
@@ -34,7 +43,7 @@ export function NovelTable({ novels, menu, onOpen }: NovelTableProps) {
               onClick={() => onOpen(novel)}
               className="group cursor-pointer border-b border-glass-border/50 transition-colors last:border-0 hover:bg-white/[0.03]"
             >
-              <td className="px-6 py-4">
+              <td className={cell(0)}>
                 <div className="flex items-center gap-4">
                   <NovelCover
                     image={novel.image}
@@ -48,15 +57,15 @@ export function NovelTable({ novels, menu, onOpen }: NovelTableProps) {
                   </div>
                 </div>
               </td>
-              <td className="px-6 py-4">
+              <td className={cell(1)}>
                 <div className="flex flex-wrap gap-1.5">
                   {novel.categories.map((category) => (
                     <CategoryChip key={category} label={category} />
                   ))}
                 </div>
               </td>
-              <td className="px-6 py-4">
-                <div className="flex w-48 flex-col gap-2">
+              <td className={cell(2)}>
+                <div className="flex w-28 flex-col gap-2 @xl:w-48">
                   <div className="flex justify-between gap-3 text-xs text-text-primary/60">
                     <span>{novel.chapter_count} Capítulos</span>
                     <span>{grouped(novel.total_word_count)} palabras</span>
@@ -70,8 +79,8 @@ export function NovelTable({ novels, menu, onOpen }: NovelTableProps) {
                   </div>
                 </div>
               </td>
-              <td className="px-6 py-4 text-text-primary/60">{localDate(novel.created_at)}</td>
-              <td className="px-6 py-4 text-right">
+              <td className={`${cell(3)} text-text-primary/60`}>{localDate(novel.created_at)}</td>
+              <td className={`${cell(4)} text-right`}>
                 <div className="flex justify-end">
                   <NovelActionMenu novel={novel} {...menu} />
                 </div>

@@ -26,7 +26,7 @@ export default function NovelsPage() {
   const menu: NovelMenuActions = { toggleArchive, remove };
 
   return (
-    <div className="mx-auto flex max-w-7xl flex-col gap-8">
+    <div className="@container mx-auto flex max-w-7xl flex-col gap-8">
       <header className="flex flex-wrap items-end justify-between gap-6">
         <div>
           <h1 className="font-display text-4xl font-bold text-white">Mis Novelas</h1>
@@ -56,7 +56,7 @@ export default function NovelsPage() {
         onViewMode={setViewMode}
       />
       {viewMode === 'grid' ? (
-        <div className="grid grid-cols-1 gap-6 sm:grid-cols-2 lg:grid-cols-3 xl:grid-cols-4">
+        <div className="grid grid-cols-1 gap-6 @lg:grid-cols-2 @4xl:grid-cols-3 @6xl:grid-cols-4">
           {shown.map((novel, index) => (
             <NovelCard
               key={novel.id}

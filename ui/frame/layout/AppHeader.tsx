@@ -6,7 +6,10 @@ import { NotificationBell } from '../notifications/NotificationBell';
 export function AppHeader() {
   const { openCreateNovelModal } = useModals();
   return (
-    <header className="sticky top-0 z-40 flex h-20 shrink-0 items-center justify-between gap-6 border-b border-glass-border bg-background/30 px-8 backdrop-blur-md">
+    <header
+      data-testid="app-header"
+      className="frosted sticky top-0 z-40 flex h-20 shrink-0 items-center justify-between gap-6 border-b border-glass-border bg-background/30 px-8 backdrop-blur-md"
+    >
       <div className="relative w-full max-w-xl">
         <Search
           size={18}

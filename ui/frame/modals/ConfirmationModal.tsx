@@ -59,6 +59,7 @@ export function ConfirmationModal({
             onConfirm();
             onClose();
           }}
+          data-primary
           className={confirmButtonClass(look.button)}
         >
           {confirmText}

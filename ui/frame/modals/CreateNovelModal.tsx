@@ -40,14 +40,24 @@ export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initi
 
   // Every opening starts from the novel being edited, or from an empty form.
   useEffect(() => {
-    if (isOpen) setForm(formOf(latestInitial.current));
+    if (!isOpen) return;
+    setForm(formOf(latestInitial.current));
+    setTitleMissing(false);
   }, [isOpen]);
 
+  const [titleMissing, setTitleMissing] = useState(false);
+  const titleField = useRef<HTMLInputElement>(null);
   const set = <K extends keyof NovelForm>(key: K, value: NovelForm[K]) => setForm((was) => ({ ...was, [key]: value }));
 
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (saving) return;
+    // The form's own check, in Spanish, in place of the web view's built-in bubble.
+    if (form.title === '') {
+      setTitleMissing(true);
+      titleField.current?.focus();
+      return;
+    }
     setSaving(true);
     try {
       await onSave(draftOf(form));
@@ -76,15 +86,30 @@ export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initi
           title={editing ? 'Editar Novela' : 'Crear Nueva Novela'}
         />
       </div>
-      <form id={formId} onSubmit={submit} className="flex min-h-0 flex-1 flex-col gap-6 overflow-y-auto px-8 py-6">
+      <form
+        id={formId}
+        noValidate
+        onSubmit={submit}
+        className="flex min-h-0 flex-1 flex-col gap-6 overflow-y-auto px-8 py-6"
+      >
         <Field label="Título de la Obra">
           <input
+            ref={titleField}
             required
+            aria-invalid={titleMissing}
             value={form.title}
-            onChange={(event) => set('title', event.target.value)}
+            onChange={(event) => {
+              setTitleMissing(false);
+              set('title', event.target.value);
+            }}
             placeholder="Ej: El Despertar de la Magia"
             className={FIELD}
           />
+          {titleMissing && (
+            <span role="alert" className="text-xs font-semibold text-red-400">
+              Completa este campo.
+            </span>
+          )}
         </Field>
         <CoverField image={form.image} onChange={(image) => set('image', image)} />
         <Field label="Sinopsis / Descripción">

@@ -71,8 +71,6 @@ export function PromptModal({
             if (event.key === 'Enter') {
               event.preventDefault();
               confirm();
-            } else if (event.key === 'Escape') {
-              onClose();
             }
           }}
           className="w-full rounded-2xl border border-glass-border bg-surface-low/50 px-5 py-3.5 text-sm text-white outline-none placeholder:text-text-primary/30 focus:border-brand"

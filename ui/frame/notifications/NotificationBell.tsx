@@ -1,6 +1,7 @@
 import { Bell } from 'lucide-react';
 import { AnimatePresence, m } from 'motion/react';
 import { useEffect, useRef, useState } from 'react';
+import { useEscape } from '../../shared/useEscape';
 import { cn } from '../../shared/cn';
 import { unreadDotClass } from './look';
 import { NotificationPanel } from './NotificationPanel';
@@ -27,6 +28,7 @@ export function NotificationBell() {
     document.addEventListener('mousedown', closeOutside);
     return () => document.removeEventListener('mousedown', closeOutside);
   }, [open]);
+  useEscape(() => setOpen(false), open);
 
   return (
     <div ref={area} className="relative">

@@ -2,16 +2,13 @@ import { X } from 'lucide-react';
 import { m } from 'motion/react';
 import { cn } from '../../shared/cn';
 import { NOTIFICATION_LOOK } from './look';
+import { clockTime } from '../../shared/formats';
 import type { AppNotification } from './types';
 
 interface NotificationCardProps {
   notification: AppNotification;
   onRead: (id: string) => void;
   onRemove: (id: string) => void;
-}
-
-function clockTime(date: Date): string {
-  return date.toLocaleTimeString([], { hour: '2-digit', minute: '2-digit' });
 }
 
 /** One notice of the panel: a click marks it read; the action and the x do not. */

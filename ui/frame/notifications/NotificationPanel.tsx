@@ -36,7 +36,7 @@ export function NotificationPanel() {
       animate={{ opacity: 1, y: 0, scale: 1 }}
       exit={{ opacity: 0, y: -10, scale: 0.95 }}
       transition={{ duration: 0.2 }}
-      className="absolute top-full right-0 z-100 mt-4 flex max-h-[500px] w-80 flex-col overflow-hidden rounded-[2rem] border border-glass-border bg-[#0f1115]/95 shadow-2xl backdrop-blur-xl"
+      className="frosted absolute top-full right-0 z-100 mt-4 flex max-h-[500px] w-80 flex-col overflow-hidden rounded-[2rem] border border-glass-border bg-[#0f1115]/95 shadow-2xl backdrop-blur-xl"
     >
       <div className="flex items-center justify-between border-b border-glass-border px-5 py-4">
         <div>

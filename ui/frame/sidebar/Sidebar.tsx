@@ -32,7 +32,7 @@ export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
       initial={false}
       animate={{ width: collapsed ? 80 : 260 }}
       transition={{ duration: 0.2, ease: 'easeOut' }}
-      className="sticky top-0 z-50 flex h-screen shrink-0 flex-col border-r border-glass-border bg-background/50 backdrop-blur-xl"
+      className="frosted sticky top-0 z-50 flex h-screen shrink-0 flex-col border-r border-glass-border bg-background/50 backdrop-blur-xl"
     >
       <div className={cn('flex items-center gap-3 p-6', collapsed && 'justify-center')}>
         <div className="flex size-8 shrink-0 items-center justify-center rounded-lg bg-brand shadow-lg shadow-brand/30">

@@ -1,7 +1,8 @@
 import { X } from 'lucide-react';
 import { AnimatePresence, m } from 'motion/react';
-import type { ReactNode } from 'react';
+import { useRef, type KeyboardEvent, type ReactNode } from 'react';
 import { cn } from '../cn';
+import { useFocusTrap } from './useFocusTrap';
 
 interface DialogShellProps {
   isOpen: boolean;
@@ -19,7 +20,9 @@ interface DialogShellProps {
 /**
  * The common dialog form: a fixed full-window layer with a dimmed, blurred
  * backdrop and a centred card that fades and scales in while rising. The
- * backdrop and the card's x close the dialog without any action.
+ * backdrop and the card's x close the dialog without any action. While open,
+ * the dialog holds the keyboard focus (on its first field, else its primary
+ * button), Escape closes it, and the focus goes back to what opened it.
  */
 export function DialogShell({
   isOpen,
@@ -31,6 +34,15 @@ export function DialogShell({
   cardClassName,
 }: DialogShellProps) {
   const hidden = { opacity: 0, scale: prompt ? 0.95 : 0.9, y: 20 };
+  const card = useRef<HTMLDivElement>(null);
+  useFocusTrap(card, isOpen, onClose);
+  // Enter presses a dialog's button at once, with the key's default held back: the focus goes
+  // back to the opener as the dialog closes, and the rest of the key press must not reach it.
+  const pressOnEnter = (event: KeyboardEvent) => {
+    if (event.key !== 'Enter' || !(event.target instanceof HTMLButtonElement)) return;
+    event.preventDefault();
+    event.target.click();
+  };
   return (
     <AnimatePresence>
       {isOpen && (
@@ -41,13 +53,16 @@ export function DialogShell({
         >
           <m.div
             data-testid="dialog-backdrop"
-            className={cn('absolute inset-0 backdrop-blur-sm', prompt ? 'bg-black/60' : 'bg-background/80')}
+            className={cn('frosted absolute inset-0 backdrop-blur-sm', prompt ? 'bg-black/60' : 'bg-background/80')}
             initial={{ opacity: 0 }}
             animate={{ opacity: 1 }}
             exit={{ opacity: 0 }}
             onClick={onClose}
           />
           <m.div
+            ref={card}
+            tabIndex={-1}
+            onKeyDown={pressOnEnter}
             role="dialog"
             aria-modal="true"
             aria-label={label}
@@ -56,7 +71,7 @@ export function DialogShell({
             exit={hidden}
             transition={{ duration: 0.2 }}
             className={cn(
-              'relative w-full max-w-md overflow-hidden rounded-[2rem] border border-glass-border bg-background shadow-2xl',
+              'relative w-full max-w-md overflow-hidden rounded-[2rem] border border-glass-border bg-background shadow-2xl outline-none',
               cardClassName,
             )}
           >

@@ -1,6 +1,7 @@
 import { EllipsisVertical } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState, type MouseEvent, type ReactNode } from 'react';
 import { cn } from '../cn';
+import { useEscape } from '../useEscape';
 import { useOutsideClick } from '../useOutsideClick';
 import { MenuPanel } from './MenuParts';
 
@@ -28,8 +29,8 @@ const stop = (event: MouseEvent) => event.stopPropagation();
 
 /**
  * A vertical-dots button with its dropdown menu. The menu closes on a second
- * click of the button, on a click elsewhere in the window, when another dots
- * menu opens, and when an entry calls close().
+ * click of the button, on a click elsewhere in the window, on Escape, when
+ * another dots menu opens, and when an entry calls close().
  */
 export function DotsMenu({
   label,
@@ -62,6 +63,7 @@ export function DotsMenu({
   useEffect(() => close, [close]);
 
   useOutsideClick(box, close, open);
+  useEscape(close, open);
 
   return (
     <div ref={box} className="relative" onClick={stop}>

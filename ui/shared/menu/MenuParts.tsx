@@ -1,5 +1,5 @@
 import { Archive, ArchiveRestore, Trash2, type LucideIcon } from 'lucide-react';
-import type { MouseEvent, ReactNode } from 'react';
+import { useLayoutEffect, useRef, useState, type CSSProperties, type MouseEvent, type ReactNode } from 'react';
 import { cn } from '../cn';
 
 interface MenuPanelProps {
@@ -8,14 +8,39 @@ interface MenuPanelProps {
   onClick?: (event: MouseEvent) => void;
 }
 
-/** The floating panel of a dropdown menu, under the right edge of its button. */
+const MARGIN = 8;
+
+/**
+ * Where the panel goes so that it stays inside the window: above its button
+ * when there is no room below, aligned to the button's left edge when it
+ * would leave the window on the left.
+ */
+function placement(panel: HTMLElement): CSSProperties {
+  const rect = panel.getBoundingClientRect();
+  const anchor = panel.parentElement?.getBoundingClientRect();
+  const style: CSSProperties = {};
+  if (rect.bottom > innerHeight - MARGIN && anchor && anchor.top - rect.height - MARGIN >= 0) {
+    Object.assign(style, { top: 'auto', bottom: '100%', marginTop: 0, marginBottom: MARGIN });
+  }
+  if (rect.left < MARGIN) Object.assign(style, { left: 0, right: 'auto' });
+  return style;
+}
+
+/** The floating panel of a dropdown menu, under the right edge of its button (or where it fits). */
 export function MenuPanel({ children, className, onClick }: MenuPanelProps) {
+  const panel = useRef<HTMLDivElement>(null);
+  const [style, setStyle] = useState<CSSProperties>({});
+  useLayoutEffect(() => {
+    if (panel.current) setStyle(placement(panel.current));
+  }, []);
   return (
     <div
+      ref={panel}
       role="menu"
+      style={style}
       onClick={onClick}
       className={cn(
-        'absolute top-full right-0 z-30 mt-2 w-48 rounded-xl border border-glass-border bg-background/95 p-1.5 shadow-2xl backdrop-blur-xl',
+        'frosted absolute top-full right-0 z-30 mt-2 w-48 rounded-xl border border-glass-border bg-background/95 p-1.5 shadow-2xl backdrop-blur-xl',
         className,
       )}
     >

@@ -13,13 +13,13 @@ interface CastTabProps {
 
 export function CastTab({ title, cast, onSagaLibrary, onNewCharacter, onOpen, onDelete }: CastTabProps) {
   return (
-    <section className="flex flex-col gap-6">
+    <section className="@container flex flex-col gap-6">
       <div className="flex flex-wrap items-end justify-between gap-4">
         <div>
           <h2 className="font-display text-2xl font-bold text-white">Elenco de la Obra</h2>
           <p className="mt-1 text-sm text-text-primary/50">Gestiona los personajes que habitan en {title}.</p>
         </div>
-        <div className="flex gap-3">
+        <div className="flex flex-wrap gap-3">
           <button
             type="button"
             onClick={onSagaLibrary}
@@ -36,7 +36,7 @@ export function CastTab({ title, cast, onSagaLibrary, onNewCharacter, onOpen, on
           </button>
         </div>
       </div>
-      <div className="grid grid-cols-1 gap-5 md:grid-cols-2 xl:grid-cols-3">
+      <div className="grid grid-cols-1 gap-5 @2xl:grid-cols-2 @5xl:grid-cols-3">
         {cast.map((character) => (
           <CastCard
             key={character.id}

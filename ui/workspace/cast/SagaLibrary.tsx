@@ -36,7 +36,7 @@ export function SagaLibrary({ isOpen, onClose, candidates, allNovels, onLink }: 
           </div>
         </div>
       </div>
-      <div className="min-h-0 flex-1 overflow-y-auto p-8">
+      <div className="@container min-h-0 flex-1 overflow-y-auto p-6 @2xl:p-8">
         {candidates.length === 0 ? (
           <div className="flex flex-col items-center gap-2 py-12 text-center">
             <p className="font-display text-lg font-bold text-white">No hay personajes en otros proyectos</p>
@@ -45,7 +45,7 @@ export function SagaLibrary({ isOpen, onClose, candidates, allNovels, onLink }: 
             </p>
           </div>
         ) : (
-          <div className="grid grid-cols-1 gap-4 md:grid-cols-2">
+          <div className="grid grid-cols-1 gap-4 @2xl:grid-cols-2">
             {candidates.map((character) => (
               <article
                 key={character.id}

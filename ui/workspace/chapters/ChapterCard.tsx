@@ -27,15 +27,16 @@ export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete }: Chap
       onClick={onOpen}
       className={cn(
         'group glass glass-hover relative flex cursor-pointer flex-col gap-4 rounded-3xl p-6',
-        chapter.status === 'archived' && 'opacity-60',
+        // An archived chapter is dimmed, but never its open menu.
+        chapter.status === 'archived' && '[&_.dimmable]:opacity-60',
         menuOpen && 'z-20',
       )}
     >
       <div className="flex items-start gap-4">
-        <span className="flex size-12 shrink-0 items-center justify-center rounded-2xl bg-brand/15 font-display text-lg font-bold text-brand lining-nums">
+        <span className="dimmable flex size-12 shrink-0 items-center justify-center rounded-2xl bg-brand/15 font-display text-lg font-bold text-brand lining-nums">
           {chapter.order_index}
         </span>
-        <div className="min-w-0 flex-1">
+        <div className="dimmable min-w-0 flex-1">
           <h3 className="truncate font-display text-lg font-bold text-white">{chapter.title}</h3>
           {badge ? (
             <span
@@ -55,7 +56,7 @@ export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete }: Chap
           onDelete={onDelete}
         />
       </div>
-      <div className="mt-auto flex items-center justify-between gap-3 border-t border-glass-border pt-4 text-xs text-text-primary/50">
+      <div className="dimmable mt-auto flex flex-wrap items-center justify-between gap-3 border-t border-glass-border pt-4 text-xs text-text-primary/50">
         <span className="flex items-center gap-1.5">
           <FileText size={14} />
           {grouped(chapter.word_count || 0)} palabras

@@ -29,7 +29,7 @@ interface ChaptersTabProps {
 export function ChaptersTab(props: ChaptersTabProps) {
   const { chapters, view, onView, onCreate, onOpen, onToggleArchive, onDelete, board } = props;
   return (
-    <section className="flex flex-col gap-6">
+    <section className="@container flex flex-col gap-6">
       <div className="flex flex-wrap items-center justify-between gap-4">
         <h2 className="font-display text-2xl font-bold text-white">Lista de Capítulos</h2>
         <div className="flex items-center gap-3">
@@ -51,7 +51,7 @@ export function ChaptersTab(props: ChaptersTabProps) {
         <div
           className={cn(
             'grid gap-5',
-            view === 'cuadricula' ? 'grid-cols-1 md:grid-cols-2 xl:grid-cols-3' : 'grid-cols-1',
+            view === 'cuadricula' ? 'grid-cols-1 @2xl:grid-cols-2 @5xl:grid-cols-3' : 'grid-cols-1',
           )}
         >
           {chapters.map((chapter) => (

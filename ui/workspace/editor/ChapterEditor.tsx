@@ -1,7 +1,8 @@
 import { EditorContent } from '@tiptap/react';
 import { AnimatePresence } from 'motion/react';
-import { useMemo, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { cn } from '../../shared/cn';
+import { useEscape } from '../../shared/useEscape';
 import type { Character, LexiconEntry } from '../../data/types';
 import type { EditorChange, SaveState } from '../session/autosave';
 import './editor.css';
@@ -30,6 +31,8 @@ export interface ChapterEditorProps {
   language?: string;
   zenMode?: boolean;
   saveState?: SaveState;
+  /** Puts the caret at the start of the text once the editor is ready. */
+  autoFocus?: boolean;
 }
 
 /** The writing surface of one chapter; give it a key per chapter so that each chapter gets its own editor. */
@@ -45,12 +48,18 @@ export function ChapterEditor({
   language = DEFAULT_LANGUAGE,
   zenMode = false,
   saveState = 'saved',
+  autoFocus = false,
 }: ChapterEditorProps) {
   const [panel, setPanel] = useState<EditorPanel | null>(null);
   const [focusMode, setFocusMode] = useState(false);
+  useEscape(() => setFocusMode(false), focusMode);
   const lexiconWords = useMemo(() => lexicon.map((entry) => entry.word), [lexicon]);
   const { editor, countWords } = useChapterEditor({ content, onUpdate, lexiconWords, language, focusMode });
   const { notebook, setOutline, setNotes } = useNotebook(chapterId);
+
+  useEffect(() => {
+    if (autoFocus && editor && !editor.isDestroyed) editor.commands.focus('start');
+  }, [autoFocus, editor]);
 
   if (!editor) return null;
 
@@ -76,9 +85,9 @@ export function ChapterEditor({
           status={<SaveStatusLabel state={saveState} />}
         />
       </div>
-      <div className="flex min-h-0 flex-1">
+      <div className="@container flex min-h-0 flex-1">
         <div
-          className="min-w-0 flex-1 cursor-text overflow-y-auto px-8 pb-16 md:px-16"
+          className="min-w-0 flex-1 cursor-text overflow-y-auto px-6 pb-16 @2xl:px-16"
           style={{ paddingTop: focusMode ? '25vh' : '2.5rem' }}
           onClick={(event) => {
             const target = event.target as HTMLElement;

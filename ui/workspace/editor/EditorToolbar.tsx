@@ -97,12 +97,13 @@ export function EditorToolbar({
 
   return (
     <div
+      data-testid="editor-toolbar"
       className={cn(
-        'flex items-center gap-2 border-b border-white/5 px-4 py-2',
+        'flex flex-wrap items-center gap-2 border-b border-white/5 px-4 py-2',
         focusMode && 'bg-transparent opacity-0 transition-opacity hover:bg-[#0a0a0a]/90 hover:opacity-100',
       )}
     >
-      <div className="no-scrollbar flex flex-1 items-center gap-0.5 overflow-x-auto">
+      <div className="flex min-w-0 flex-1 flex-wrap items-center gap-0.5">
         {marks.map(([title, key, Icon, run]) => (
           <ToolButton key={title} title={title} active={active[key]} onClick={run}>
             {icon(Icon)}
@@ -131,16 +132,21 @@ export function EditorToolbar({
           </ToolButton>
         ))}
         <Divider />
-        <ToolButton
-          title="Agregar selección al Lexicón"
-          onClick={() => {
-            const word = selectedText(editor);
-            if (word) onAddLexicon?.(word);
-          }}
-        >
-          {icon(BookPlus)}
-        </ToolButton>
-        <Divider />
+        {/* Shown only where the page takes lexicon words (the chapter sidebar's lexicon). */}
+        {onAddLexicon && (
+          <>
+            <ToolButton
+              title="Agregar selección al Lexicón"
+              onClick={() => {
+                const word = selectedText(editor);
+                if (word) onAddLexicon(word);
+              }}
+            >
+              {icon(BookPlus)}
+            </ToolButton>
+            <Divider />
+          </>
+        )}
         <ToolButton title="Insertar Guion Largo (—)" onClick={() => insertText(editor, LONG_DASH)}>
           ——
         </ToolButton>

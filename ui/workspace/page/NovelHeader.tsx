@@ -7,7 +7,7 @@ import type { ChapterEntry, WorkspaceNovel } from '../model/types';
 
 function Total({ value, label }: { value: string; label: string }) {
   return (
-    <div className="text-right">
+    <div className="@4xl:text-right">
       <div className="font-display text-3xl font-bold text-white lining-nums">{value}</div>
       <div className="text-[10px] font-bold tracking-widest text-text-primary/40 uppercase">{label}</div>
     </div>
@@ -18,22 +18,23 @@ function Total({ value, label }: { value: string; label: string }) {
 export function NovelHeader({ novel, chapters }: { novel: WorkspaceNovel; chapters: readonly ChapterEntry[] }) {
   const words = chapters.reduce((sum, chapter) => sum + (chapter.word_count || 0), 0);
   return (
-    <header className="relative overflow-hidden rounded-[2.5rem] border border-glass-border">
+    <header className="@container relative overflow-hidden rounded-[2.5rem] border border-glass-border">
       <div className="absolute inset-0 aspect-[21/9] w-full">
         <LocalImage src={novel.image} alt="" className="size-full scale-110 object-cover opacity-20 blur-2xl" />
       </div>
       <div className="absolute inset-0 bg-gradient-to-r from-background via-background/80 to-background/40" />
-      <div className="relative flex flex-col gap-8 p-10 md:flex-row md:items-end">
+      <div className="relative flex flex-col gap-6 p-6 @xl:p-10 @4xl:flex-row @4xl:items-end @4xl:gap-8">
         <NovelCover
           image={novel.image}
           title={novel.title}
-          className="aspect-[3/4] w-40 shrink-0 rounded-2xl shadow-2xl"
+          className="aspect-[3/4] w-32 shrink-0 rounded-2xl shadow-2xl @xl:w-40"
         />
         <div className="flex min-w-0 flex-1 flex-col gap-4">
           <div className="flex flex-wrap gap-2">
             {novel.saga ? (
-              <span className="flex items-center gap-1.5 rounded-full bg-brand/20 px-3 py-1 text-xs font-bold text-brand">
-                <Library size={14} /> Saga: {novel.saga}
+              <span className="flex max-w-full min-w-0 items-center gap-1.5 rounded-full bg-brand/20 px-3 py-1 text-xs font-bold whitespace-nowrap text-brand">
+                <Library size={14} className="shrink-0" />
+                <span className="truncate">Saga: {novel.saga}</span>
               </span>
             ) : null}
             {novel.status === 'archived' ? (
@@ -42,14 +43,16 @@ export function NovelHeader({ novel, chapters }: { novel: WorkspaceNovel; chapte
               </span>
             ) : null}
           </div>
-          <h1 className="font-display text-4xl font-bold break-words text-white md:text-5xl">{novel.title}</h1>
+          <h1 className="font-display text-3xl font-bold break-words text-white @xl:text-4xl @4xl:text-5xl">
+            {novel.title}
+          </h1>
           <div className="flex flex-wrap gap-2">
             {novel.categories.map((category) => (
               <CategoryChip key={category} label={category} />
             ))}
           </div>
         </div>
-        <div className="flex shrink-0 gap-8">
+        <div className="flex shrink-0 flex-wrap gap-8">
           <Total value={grouped(words)} label="Palabras Totales" />
           <Total value={String(chapters.length)} label="Capítulos" />
         </div>

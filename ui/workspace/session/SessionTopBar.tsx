@@ -1,18 +1,13 @@
-import { ChevronLeft, ChevronRight, Cpu, PanelRight, Zap } from 'lucide-react';
+import { ChevronLeft, ChevronRight, Zap } from 'lucide-react';
 import { m } from 'motion/react';
 import type { ReactNode } from 'react';
 import { ToggleButton } from '../editor/ToggleButton';
-import type { SidebarTab } from './sessionLayout';
 
 interface SessionTopBarProps {
   novelTitle: string;
   chapterTitle: string;
-  /** The tab the sidebar shows, or null while it is hidden. */
-  shownTab: SidebarTab | null;
   onBack: () => void;
   onZen: () => void;
-  onAssistant: () => void;
-  onChapterSettings: () => void;
   onFinish: () => void;
 }
 
@@ -20,14 +15,16 @@ function BarButton(props: { title: string; active?: boolean; onClick: () => void
   return <ToggleButton {...props} className="size-9 rounded-xl" activeClassName="bg-brand/20 text-brand" />;
 }
 
+// The assistant lab and the chapter settings join this bar together with the chapter sidebar.
 export function SessionTopBar(props: SessionTopBarProps) {
-  const { novelTitle, chapterTitle, shownTab } = props;
+  const { novelTitle, chapterTitle } = props;
   return (
     <m.header
+      data-testid="session-bar"
       initial={{ y: -64, opacity: 0 }}
       animate={{ y: 0, opacity: 1 }}
       exit={{ y: -64, opacity: 0 }}
-      className="flex h-16 shrink-0 items-center justify-between gap-4 border-b border-white/5 bg-background/80 px-6 backdrop-blur"
+      className="frosted flex h-16 shrink-0 items-center justify-between gap-4 border-b border-white/5 bg-background/80 px-6 backdrop-blur"
     >
       <div className="flex min-w-0 items-center gap-3">
         <BarButton title="Volver" onClick={props.onBack}>
@@ -44,12 +41,6 @@ export function SessionTopBar(props: SessionTopBarProps) {
       <div className="flex items-center gap-1">
         <BarButton title="Activar Modo Zen" onClick={props.onZen}>
           <Zap size={16} />
-        </BarButton>
-        <BarButton title="Laboratorio IA" active={shownTab === 'ai'} onClick={props.onAssistant}>
-          <Cpu size={16} />
-        </BarButton>
-        <BarButton title="Configuración de Capítulo" active={shownTab === 'meta'} onClick={props.onChapterSettings}>
-          <PanelRight size={16} />
         </BarButton>
         <button
           type="button"

@@ -21,6 +21,7 @@ export function WorkspaceSession({ novel, session, lists, layout }: WorkspaceSes
       novelId={novel.id}
       novelTitle={novel.title}
       chapter={chapter}
+      caretInEditor={session.newChapterId === chapter.id}
       language={novel.language || DEFAULT_LANGUAGE}
       characters={lists.cast}
       lexicon={lists.lexicon}

@@ -2,6 +2,7 @@ import { Zap } from 'lucide-react';
 import { AnimatePresence, m } from 'motion/react';
 import { useEffect, useMemo, useRef, type ReactNode } from 'react';
 import { cn } from '../../shared/cn';
+import { useEscape } from '../../shared/useEscape';
 import type { Chapter, Character, LexiconEntry } from '../../data/types';
 import { ChapterEditor } from '../editor/ChapterEditor';
 import { setWindowFullscreen } from './fullscreen';
@@ -19,6 +20,8 @@ export interface WritingSessionProps {
   /** The open chapter (the page's copy, which the session and the sidebar edit). */
   chapter: SessionChapter;
   language?: string;
+  /** Puts the caret in the editor as soon as it is ready (a chapter just created). */
+  caretInEditor?: boolean;
   characters?: readonly Character[];
   lexicon?: readonly LexiconEntry[];
   onAddLexicon?: (word: string) => void;
@@ -78,6 +81,7 @@ export function WritingSession(props: WritingSessionProps) {
     setWindowFullscreen(false).catch(() => logFailure('OS Fullscreen revert not supported'));
     layout.setZenMode(false);
   };
+  useEscape(leaveZen, layout.zenMode);
 
   const shownTab = layout.sidebarShown && !layout.zenMode ? layout.sidebarTab : null;
 
@@ -88,17 +92,8 @@ export function WritingSession(props: WritingSessionProps) {
           <SessionTopBar
             novelTitle={props.novelTitle}
             chapterTitle={chapter.title ?? ''}
-            shownTab={shownTab}
             onBack={back}
             onZen={enterZen}
-            onAssistant={() => {
-              layout.setSidebarTab('ai');
-              layout.setSidebarShown(true);
-            }}
-            onChapterSettings={() => {
-              layout.setSidebarShown(!(layout.sidebarShown && layout.sidebarTab === 'meta'));
-              layout.setSidebarTab('meta');
-            }}
             onFinish={close}
           />
         )}
@@ -120,6 +115,7 @@ export function WritingSession(props: WritingSessionProps) {
             onAddLexicon={props.onAddLexicon}
             language={props.language}
             zenMode={layout.zenMode}
+            autoFocus={props.caretInEditor}
             saveState={saveState}
           />
         </main>

@@ -13,6 +13,8 @@ import { logFailure } from '../../shared/failure';
 export function useOpenChapter(novelId: number, reloadChapters: () => Promise<void>) {
   const [openChapter, setOpenChapterState] = useState<OpenChapter | null>(null);
   const [sessionShown, setSessionShown] = useState(false);
+  // The chapter just created: the session opens it with the caret in the editor.
+  const [newChapterId, setNewChapterId] = useState<number | null>(null);
   const openRef = useRef<OpenChapter | null>(null);
   const openGate = useRef(createLoadGate()).current;
   // The last field write issued; writes finish in the order issued, so once it has, all have.
@@ -28,6 +30,7 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
   const showChapter = useCallback(
     (chapter: OpenChapter) => {
       openGate.begin(); // a chapter still being read for an earlier click must not replace this one
+      setNewChapterId(chapter.id);
       setOpenChapter(chapter);
       setSessionShown(true);
     },
@@ -41,6 +44,7 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
       try {
         const chapter = await loadChapter(novelId, chapterId);
         if (!chapter || !isLatest()) return;
+        setNewChapterId(null);
         setOpenChapter(chapter);
         setSessionShown(true);
       } catch (error) {
@@ -81,7 +85,16 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
     void lastWrite.current.then(reloadChapters);
   }, [openGate, reloadChapters, setOpenChapter]);
 
-  return { openChapter, sessionShown, setOpenChapter, showChapter, onOpenChapter, updateChapterMetadata, closeSession };
+  return {
+    openChapter,
+    newChapterId,
+    sessionShown,
+    setOpenChapter,
+    showChapter,
+    onOpenChapter,
+    updateChapterMetadata,
+    closeSession,
+  };
 }
 
 export type OpenChapterState = ReturnType<typeof useOpenChapter>;

@@ -4,6 +4,7 @@ import type { ChapterSnapshot } from '../../../data/types';
 import { useModals } from '../../../frame';
 import { deleteSnapshot, listSnapshots, saveSnapshot } from '../snapshots';
 import { SidePanel } from './SidePanel';
+import { localDateTime } from '../../../shared/formats';
 import { logFailure } from '../../../shared/failure';
 
 interface VersionHistoryProps {
@@ -14,12 +15,6 @@ interface VersionHistoryProps {
   onRestore: (html: string) => void;
   onClose: () => void;
 }
-
-const localDate = (stored: string) => {
-  // Database texts ("2025-03-07 10:00:00") are UTC without a zone mark.
-  const date = new Date(/[zZ]|[+-]\d\d:?\d\d$/.test(stored) ? stored : `${stored.replace(' ', 'T')}Z`);
-  return Number.isNaN(date.getTime()) ? stored : date.toLocaleDateString();
-};
 
 export function VersionHistory({ chapterId, currentHtml, onRestore, onClose }: VersionHistoryProps) {
   const { openPrompt, openConfirmation } = useModals();
@@ -96,7 +91,9 @@ export function VersionHistory({ chapterId, currentHtml, onRestore, onClose }: V
               className="group flex items-center justify-between rounded-xl border border-white/5 bg-black/20 px-3 py-2"
             >
               <div className="min-w-0">
-                <p className="text-[10px] text-text-primary/40">{localDate(snapshot.created_at)}</p>
+                <p className="text-[10px] text-text-primary/40">
+                  {localDateTime(snapshot.created_at) || snapshot.created_at}
+                </p>
                 <p className="truncate text-sm text-text-primary/80">{snapshot.note || 'Versión'}</p>
               </div>
               <div className="flex gap-1 opacity-0 transition-opacity group-hover:opacity-100 focus-within:opacity-100">

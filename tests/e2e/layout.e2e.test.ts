@@ -1,0 +1,223 @@
+// Every built route, dialog and menu at 800 × 600 (the size of a first start) and 1280 × 800,
+// with the sidebar expanded and collapsed: the page never scrolls sideways, no heading breaks a
+// word across lines, and every menu entry and toolbar button lies inside the window. Each state
+// leaves a screenshot in test-artifacts/ (layout-<size>-<state>.png).
+import type { Locator, Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import type { BrowserSession } from './support/browser';
+import { executeInPage } from './support/invoke';
+import { useHostAndBrowser } from './support/session';
+import type { TestHost } from './support/testhost';
+
+let host: TestHost;
+let browser: BrowserSession;
+let novelId = 0;
+
+const LONG_TITLE = 'Las crónicas interminables del faro de Ilvana y la ciudad hundida';
+const SAGA = 'Crónicas del Sur y de las islas del norte';
+const SIZES = [
+  { width: 800, height: 600 },
+  { width: 1280, height: 800 },
+];
+
+useHostAndBrowser('layout', (started) => ({ host, browser } = started));
+
+beforeAll(async () => {
+  const { page } = browser;
+  await page.goto(host.url);
+  await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
+  [, novelId] = await executeInPage(
+    page,
+    'INSERT INTO novels (title, description, categories, saga) VALUES ($1, $2, $3, $4)',
+    [LONG_TITLE, 'Una torre junto al mar', '["Fantasía","Ciencia Ficción","Misterio"]', SAGA],
+  );
+  const [, otherId] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('La ciudad hundida', $1)", [
+    SAGA,
+  ]);
+  for (let i = 1; i <= 7; i++) {
+    await executeInPage(
+      page,
+      "INSERT INTO chapters (novel_id, title, content, characters, order_index, word_count, status, metadata) VALUES ($1, $2, '<p>Texto</p>', '[]', $3, 1234, $4, '{}')",
+      [novelId, `El niño que soñaba con mapas imposibles ${i}`, i, i === 7 ? 'archived' : 'draft'],
+    );
+  }
+  await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Ilvana', 'Cartógrafa')", [
+    novelId,
+  ]);
+  await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Oren', 'Farero')", [otherId]);
+});
+
+/** What is wrong with the page's layout as shown now; empty when nothing is. */
+function layoutProblems(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const problems: string[] = [];
+    const root = document.documentElement;
+    if (root.scrollWidth > root.clientWidth) {
+      problems.push(`the page scrolls sideways (${root.scrollWidth} > ${root.clientWidth})`);
+    }
+    const shown = (element: Element) => {
+      const rect = element.getBoundingClientRect();
+      return rect.width > 0 && rect.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+    };
+    // A word is broken when its own text spans more than one line.
+    for (const heading of document.querySelectorAll('h1, h2, h3')) {
+      if (!shown(heading)) continue;
+      const walker = document.createTreeWalker(heading, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const text = node.textContent ?? '';
+        for (const match of text.matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(node, match.index);
+          range.setEnd(node, match.index + match[0].length);
+          const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+          if (lines.size > 1) problems.push(`heading "${heading.textContent}" breaks the word "${match[0]}"`);
+        }
+      }
+    }
+    // With a dialog open only the dialog counts: what lies behind it is out of reach.
+    const controls = document.querySelectorAll(
+      document.querySelector('[role="dialog"]')
+        ? '[role="dialog"]'
+        : '[role="menuitem"], [role="menuitemradio"], [data-testid="editor-toolbar"] button, ' +
+            '[data-testid="app-header"] button, [data-testid="session-bar"] button',
+    );
+    for (const control of controls) {
+      if (!shown(control)) continue;
+      const rect = control.getBoundingClientRect();
+      if (rect.left < 0 || rect.top < 0 || rect.right > innerWidth + 0.5 || rect.bottom > innerHeight + 0.5) {
+        const name = control.getAttribute('aria-label') ?? control.textContent?.trim() ?? control.tagName;
+        problems.push(`"${name}" lies outside the window (${Math.round(rect.left)},${Math.round(rect.top)})`);
+      }
+    }
+    return problems;
+  });
+}
+
+/** Waits for running animations to end, checks the layout and keeps a screenshot. */
+async function check(page: Page, size: { width: number; height: number }, state: string) {
+  await page.waitForFunction(() =>
+    document.getAnimations().every((animation) => animation.playState !== 'running' || !animation.effect),
+  );
+  await page.waitForTimeout(350); // the animation library's own transitions
+  const problems = await layoutProblems(page); // before the screenshot, which may move the page
+  await browser.screenshot(`layout-${size.width}x${size.height}-${state}`);
+  expect({ state, problems }).toEqual({ state, problems: [] });
+}
+
+async function visit(page: Page, route: string, ready: Locator) {
+  await page.goto(new URL(route, host.url).href);
+  await ready.waitFor();
+}
+
+const collapse = (page: Page) => page.getByRole('button', { name: 'Contraer barra lateral' }).click();
+
+describe.each(SIZES)('at $width × $height', (size) => {
+  beforeAll(() => browser.page.setViewportSize(size));
+
+  it.each([
+    ['dashboard', '/', 'Dashboard'],
+    ['library', '/novelas', 'Mis Novelas'],
+    ['characters', '/personajes', 'Personajes'],
+    ['world', '/worldbuilding', 'Worldbuilding'],
+    ['settings', '/settings', 'Ajustes'],
+  ])('the %s page, sidebar expanded and collapsed', async (name, route, heading) => {
+    const { page } = browser;
+    await visit(page, route, page.getByRole('heading', { level: 1, name: heading }));
+    await check(page, size, `${name}`);
+    await collapse(page);
+    await check(page, size, `${name}-collapsed`);
+  });
+
+  it('the library: list view, a card menu and the sort menu', async () => {
+    const { page } = browser;
+    await visit(page, '/novelas', page.getByTestId('novel-card').first());
+    const card = page.getByTestId('novel-card').first();
+    await card.hover();
+    await card.getByRole('button', { name: 'Acciones' }).click();
+    await check(page, size, 'library-card-menu');
+    await page.getByRole('button', { name: 'Ordenar' }).click();
+    await check(page, size, 'library-sort-menu');
+    await page.getByRole('button', { name: 'Lista' }).click();
+    await check(page, size, 'library-list');
+    await page.getByRole('button', { name: 'Cuadrícula' }).click();
+  });
+
+  it('the workspace: header, chapters as grid and list, menus at the bottom, the cast', async () => {
+    const { page } = browser;
+    await visit(page, `/novelas/editor?id=${novelId}`, page.getByTestId('chapter-card').first());
+    await check(page, size, 'workspace');
+    await collapse(page);
+    await check(page, size, 'workspace-collapsed');
+    await page.getByRole('button', { name: 'Menú de la novela' }).click();
+    await check(page, size, 'workspace-novel-menu');
+    const last = page.getByTestId('chapter-card').last();
+    await last.scrollIntoViewIfNeeded();
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await last.getByRole('button', { name: 'Opciones del capítulo' }).click();
+    await check(page, size, 'workspace-chapter-menu');
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Vista de Lista' }).click();
+    await check(page, size, 'workspace-chapter-list');
+    await page.getByRole('tab', { name: 'Personajes' }).click();
+    await check(page, size, 'workspace-cast');
+  });
+
+  it('the dialogs: create, details, saga library, new character and a confirmation', async () => {
+    const { page } = browser;
+    await visit(page, `/novelas/editor?id=${novelId}`, page.getByTestId('chapter-card').first());
+    const dialogs: Array<[string, () => Promise<unknown>]> = [
+      ['create-novel', () => page.getByRole('button', { name: 'Nuevo Proyecto' }).click()],
+      ['details', () => page.getByRole('button', { name: 'Editar detalles' }).click()],
+      [
+        'delete-chapter',
+        async () => {
+          await page.getByRole('button', { name: 'Opciones del capítulo' }).first().click();
+          await page.getByRole('menuitem', { name: 'Eliminar' }).click();
+        },
+      ],
+      [
+        'saga-library',
+        async () => {
+          await page.getByRole('tab', { name: 'Personajes' }).click();
+          await page.getByRole('button', { name: 'Biblioteca de Saga' }).click();
+        },
+      ],
+      ['new-character', () => page.getByRole('button', { name: 'Nuevo Personaje' }).click()],
+    ];
+    for (const [name, open] of dialogs) {
+      await open();
+      await page.getByRole('dialog').waitFor();
+      await check(page, size, `dialog-${name}`);
+      await page.keyboard.press('Escape');
+      await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+    }
+  });
+
+  it('the writing session: toolbar, panels, a new version, focus mode', async () => {
+    const { page } = browser;
+    await visit(page, `/novelas/editor?id=${novelId}`, page.getByTestId('chapter-card').first());
+    await page.getByTestId('chapter-card').first().getByRole('button', { name: 'Escribir' }).click();
+    await page.locator('.ProseMirror').waitFor();
+    await check(page, size, 'session');
+    for (const [panel, state] of [
+      ['Cuaderno de Ruta (Outline & Notas)', 'session-notebook'],
+      ['Referencia Rápida', 'session-cast'],
+      ['Historial de Versiones', 'session-history'],
+    ] as const) {
+      await page.getByRole('button', { name: panel }).click();
+      await check(page, size, state);
+    }
+    await page.getByRole('button', { name: 'Crear Respaldo' }).click();
+    await page.getByRole('dialog').waitFor();
+    await check(page, size, 'session-new-version');
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Modo Enfoque' }).click();
+    await check(page, size, 'session-focus-mode');
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Finalizar Edición' }).click();
+  });
+
+  it('ran without console errors', () => {
+    expect(browser.errors).toEqual([]);
+  });
+});

@@ -1,0 +1,34 @@
+// First load (the dashboard, which has set the database up): a novel with a long title and a
+// saga, with chapters, then its workspace.
+const invoke = window.__QUILLMERE__.invoke;
+const db = 'sqlite:quillmere.db';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+await invoke('plugin:sql|load', { db });
+for (let i = 0; i < 100; i++) {
+  const rows = await invoke('plugin:sql|select', {
+    db,
+    query: "SELECT count(*) AS n FROM sqlite_master WHERE name = 'chapters'",
+    values: [],
+  });
+  if (rows[0].n === 1) break;
+  await sleep(100);
+}
+const [, novel] = await invoke('plugin:sql|execute', {
+  db,
+  query: 'INSERT INTO novels (title, categories, saga) VALUES ($1, $2, $3)',
+  values: [
+    'Las crónicas interminables del faro de Ilvana y la ciudad hundida',
+    '["Fantasía","Misterio"]',
+    'Crónicas del Sur y de las islas del norte',
+  ],
+});
+for (let i = 1; i <= 3; i++) {
+  await invoke('plugin:sql|execute', {
+    db,
+    query:
+      "INSERT INTO chapters (novel_id, title, content, characters, order_index, word_count, metadata) VALUES ($1, $2, '<p>Texto</p>', '[]', $3, 1234, '{}')",
+    values: [novel, 'El niño que soñaba con mapas imposibles ' + i, i],
+  });
+}
+location.href = '/novelas/editor?id=' + novel;
+return 'seeded';

@@ -1,0 +1,58 @@
+import type { FocusTrap } from 'focus-trap';
+import { useEffect, useRef, type RefObject } from 'react';
+
+// What a dialog focuses when it opens: its first field, else the element marked as its primary
+// button, else the card itself.
+const FIELD = 'input:not([type="hidden"]):not([type="file"]):not([disabled]), textarea:not([disabled]), select';
+const PRIMARY = '[data-primary]:not([disabled])';
+
+function firstFocus(card: HTMLElement): HTMLElement {
+  return card.querySelector<HTMLElement>(FIELD) ?? card.querySelector<HTMLElement>(PRIMARY) ?? card;
+}
+
+// The trap's code is fetched with the first dialog, not with the first page.
+const loadFocusTrap = () => import('focus-trap').then((module) => module.createFocusTrap);
+
+/**
+ * While active, keeps the keyboard focus inside the element of ref: it takes
+ * the focus when activated, Tab and Shift+Tab cycle inside it, Escape calls
+ * onEscape, and the focus goes back to where it was once it is deactivated.
+ * Traps stack: only the newest one answers the keyboard.
+ */
+export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean, onEscape: () => void): void {
+  const escape = useRef(onEscape);
+  useEffect(() => {
+    escape.current = onEscape;
+  });
+
+  useEffect(() => {
+    const card = ref.current;
+    if (!active || !card) return;
+    // Where the focus was when the dialog opened: it goes back there when the dialog closes.
+    const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    let trap: FocusTrap | null = null;
+    let closed = false;
+    void loadFocusTrap().then((createFocusTrap) => {
+      if (closed) return;
+      trap = createFocusTrap(card, {
+        initialFocus: () => firstFocus(card),
+        fallbackFocus: () => card,
+        escapeDeactivates: (event) => {
+          event.preventDefault();
+          escape.current();
+          return false;
+        },
+        // The backdrop closes the dialog through its own click handler.
+        allowOutsideClick: true,
+        setReturnFocus: () => opener ?? false,
+        // Fields are found as the browser lays them out; the test environment lays out nothing.
+        tabbableOptions: { displayCheck: 'none' },
+      });
+      trap.activate();
+    });
+    return () => {
+      closed = true;
+      trap?.deactivate();
+    };
+  }, [ref, active]);
+}

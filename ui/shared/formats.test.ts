@@ -1,0 +1,23 @@
+import { describe, expect, it } from 'vitest';
+import { grouped, localDate, localDateTime } from './formats';
+
+// Times at midday: the local date is the same in every zone the test may run in.
+describe('Spanish dates and numbers whatever the system locale', () => {
+  it.each([
+    ['a database time', '2026-12-17 12:05:00', '17/12/2026'],
+    ['an ISO time', '2026-03-07T12:00:00.000Z', '07/03/2026'],
+    ['nothing', null, ''],
+    ['an unreadable text', 'ayer', ''],
+  ])('a date from %s', (_case, stored, shown) => {
+    expect(localDate(stored)).toBe(shown);
+  });
+
+  it('tells two versions of one day apart by their time', () => {
+    expect(localDateTime('2026-12-17 11:05:00')).not.toBe(localDateTime('2026-12-17 12:40:00'));
+    expect(localDateTime('2026-12-17 12:40:00')).toMatch(/^17\/12\/2026,? \d\d:\d\d$/);
+  });
+
+  it('groups thousands', () => {
+    expect(grouped(1234567)).toBe('1,234,567');
+  });
+});
