@@ -113,7 +113,8 @@ describe('dialogs', () => {
     await expect.poll(async () => (await focused(page)).name).toBe('Eliminar');
     await page.keyboard.press('Enter');
     await expect.poll(() => versions()).toBe('1');
-    await page.waitForTimeout(300);
+    await expect.poll(() => dialogCount(page)).toBe(0);
+    await page.waitForTimeout(500); // a second press would open a new confirmation by now
     expect(await dialogCount(page)).toBe(0);
     expect(await page.getByRole('listitem').count()).toBe(1);
   });
