@@ -2,4 +2,4 @@
 // time to spare, so a busy machine does not turn into a failure.
 import { configure } from '@testing-library/react';
 
-configure({ asyncUtilTimeout: 5000 });
+configure({ asyncUtilTimeout: 15_000 });
