@@ -36,7 +36,7 @@ import { newNote, newToken, storedBoardNodes } from './model/boardNodes';
 import { buildCanvasNodes, keepUnchanged } from './model/canvasNodes';
 import { gridPosition } from './model/grid';
 import { chaptersById, markRelations } from './model/pathMarks';
-import { newRelation, toBoardRelation, toCanvasEdge, withRelation } from './model/relations';
+import { keepUnchangedEdges, newRelation, toBoardRelation, toCanvasEdge, withRelation } from './model/relations';
 import type { BoardChapter, BoardCharacter, BoardNode, BoardRelation, CanvasEdge, CanvasNode, XY } from './model/types';
 import { useDiagnosis } from './useDiagnosis';
 
@@ -117,13 +117,12 @@ function Board(props: PlotBoardProps) {
   }, [chapters, boardNodes, filterId, pathCharacter, showNodes]);
 
   useEffect(() => {
-    showEdges(
-      markRelations(
-        relations.map((relation) => toCanvasEdge(relation, false)),
-        byId,
-        pathCharacter,
-      ),
+    const built = markRelations(
+      relations.map((relation) => toCanvasEdge(relation, false)),
+      byId,
+      pathCharacter,
     );
+    showEdges(keepUnchangedEdges(edgesRef.current, built));
   }, [relations, byId, pathCharacter, showEdges]);
 
   const saveRelations = useCallback(

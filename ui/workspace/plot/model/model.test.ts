@@ -4,7 +4,15 @@ import { buildCanvasNodes, keepUnchanged } from './canvasNodes';
 import { diagnosisPrompt, plotMap } from './diagnosis';
 import { cardPosition, gridPosition } from './grid';
 import { chaptersById, isOnPath, markCards } from './pathMarks';
-import { newRelation, relationId, toBoardRelation, uniqueRelations, withRelation } from './relations';
+import {
+  keepUnchangedEdges,
+  newRelation,
+  relationId,
+  toBoardRelation,
+  toCanvasEdge,
+  uniqueRelations,
+  withRelation,
+} from './relations';
 import { litDots } from './tension';
 import type { BoardChapter, BoardRelation, ChapterCardNode } from './types';
 
@@ -117,6 +125,18 @@ describe('relations', () => {
     const a = newRelation(drawn, 'a', '#ec4899');
     const b = newRelation({ ...drawn, target: '3' }, 'b', '#ec4899');
     expect(uniqueRelations([a, b, { ...a, label: 'copia' }]).map((r) => r.label)).toEqual(['a', 'b']);
+  });
+
+  it('keeps the edge objects that did not change, so a save of the set redraws only the changed ones', () => {
+    const a = newRelation(drawn, 'a', '#ec4899');
+    const b = newRelation({ ...drawn, target: '3' }, 'b', '#ec4899');
+    const before = [a, b].map((r) => toCanvasEdge(r, false));
+    const after = keepUnchangedEdges(
+      before,
+      [a, { ...b, label: 'b2' }].map((r) => toCanvasEdge(r, false)),
+    );
+    expect(after[0]).toBe(before[0]);
+    expect(after[1]).not.toBe(before[1]);
   });
 
   it('keeps the colour and drops what only the canvas draws', () => {
