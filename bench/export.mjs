@@ -105,10 +105,12 @@ try {
   browser = await launchChromium();
   const { page, context } = browser;
   await page.setViewportSize({ width: 1280, height: 900 });
-  await context.route((url) => !['127.0.0.1', 'localhost'].includes(url.hostname), (route) =>
-    route.request().url().includes('/releases/latest')
-      ? route.fulfill({ status: 200, contentType: 'application/json', body: '{"tag_name":"v1.0.3"}' })
-      : route.abort('blockedbyclient'),
+  await context.route(
+    (url) => !['127.0.0.1', 'localhost'].includes(url.hostname),
+    (route) =>
+      route.request().url().includes('/releases/latest')
+        ? route.fulfill({ status: 200, contentType: 'application/json', body: '{"tag_name":"v1.0.3"}' })
+        : route.abort('blockedbyclient'),
   );
   await page.goto(new URL('/novelas', host.url).href);
   await page.getByRole('heading', { level: 1, name: 'Mis Novelas' }).waitFor();
@@ -128,7 +130,9 @@ try {
   console.log(`chapter query alone (${query.rows} rows)${s(query.ms)}`);
   console.log('format   click to download   ratio to query   peak JS heap   longest task');
   for (const [label, r] of results) {
-    console.log(`${label.padEnd(9)}${s(r.ms).padStart(18)}${(r.ms / query.ms).toFixed(1).padStart(17)}${mib(r.peak).padStart(15)}${s(r.longest).padStart(15)}`);
+    console.log(
+      `${label.padEnd(9)}${s(r.ms).padStart(18)}${(r.ms / query.ms).toFixed(1).padStart(17)}${mib(r.peak).padStart(15)}${s(r.longest).padStart(15)}`,
+    );
   }
 } finally {
   await browser?.close();

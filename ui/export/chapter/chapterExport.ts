@@ -6,7 +6,11 @@ import type { ExportChapterRow } from '../types';
 export type ChapterFileKind = 'pdf' | 'docx';
 
 /** Writes the chapter's file and hands it to the download; a failure reaches the caller. */
-export async function exportChapterFile(kind: ChapterFileKind, novelTitle: string, chapter: ExportChapterRow): Promise<void> {
+export async function exportChapterFile(
+  kind: ChapterFileKind,
+  novelTitle: string,
+  chapter: ExportChapterRow,
+): Promise<void> {
   if (kind === 'pdf') {
     const { exportChapterAsPDF } = await import('../pdf/chapterPdf');
     await exportChapterAsPDF(novelTitle, chapter);

@@ -3,7 +3,8 @@
 // a JPEG; any other picture the page can show is drawn to a PNG. A cover that
 // cannot be read gives null and the export goes on without it.
 
-import { readFile } from '../../frame';
+import { logFailure } from '../../shared/failure';
+import { readFile } from '../../data/host/files';
 import type { ImageRef } from '../../data/types';
 import { bytesToBase64, dataUrlToBytes, pictureKind, pictureMime } from './pictureBytes';
 
@@ -39,10 +40,14 @@ function loadImage(url: string): Promise<HTMLImageElement> {
   });
 }
 
-async function withImage<T>(bytes: Uint8Array, mime: string, use: (image: HTMLImageElement) => Promise<T> | T): Promise<T> {
+async function withImage<T>(
+  bytes: Uint8Array,
+  mime: string,
+  draw: (image: HTMLImageElement) => Promise<T> | T,
+): Promise<T> {
   const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type: mime }));
   try {
-    return await use(await loadImage(url));
+    return await draw(await loadImage(url));
   } finally {
     URL.revokeObjectURL(url);
   }
@@ -92,7 +97,7 @@ export async function readCover(ref: ImageRef | null | undefined): Promise<Cover
       return { ...drawn, type: 'png', extension: 'png', mime: 'image/png' };
     });
   } catch (error) {
-    console.error('Scale image error:', error);
+    logFailure('Scale image error:', error);
     return null;
   }
 }

@@ -1,5 +1,5 @@
 import { Check } from 'lucide-react';
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 
 interface OptionRowProps {
   label: string;

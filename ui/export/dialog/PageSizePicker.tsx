@@ -1,4 +1,4 @@
-import { cn } from '../../data/cn';
+import { cn } from '../../shared/cn';
 import type { ExportPageSize } from '../types';
 
 const SIZES: readonly { size: ExportPageSize; label: string; hint: string }[] = [
@@ -15,7 +15,11 @@ interface PageSizePickerProps {
 export function PageSizePicker({ value, onChange }: PageSizePickerProps) {
   return (
     <div>
-      <div role="radiogroup" aria-label="Dimensiones de Impresión" className="grid grid-cols-2 gap-2 rounded-2xl border border-[#2b303b] bg-white/[0.03] p-1">
+      <div
+        role="radiogroup"
+        aria-label="Dimensiones de Impresión"
+        className="grid grid-cols-2 gap-2 rounded-2xl border border-[#2b303b] bg-white/[0.03] p-1"
+      >
         {SIZES.map(({ size, label }) => (
           <button
             key={size}
@@ -25,7 +29,9 @@ export function PageSizePicker({ value, onChange }: PageSizePickerProps) {
             onClick={() => onChange(size)}
             className={cn(
               'rounded-xl px-3 py-2 text-xs font-bold transition-colors',
-              size === value ? 'bg-brand text-white shadow-lg shadow-brand/20' : 'text-text-primary/60 hover:text-white',
+              size === value
+                ? 'bg-brand text-white shadow-lg shadow-brand/20'
+                : 'text-text-primary/60 hover:text-white',
             )}
           >
             {label}

@@ -1,7 +1,14 @@
 // The exporter of each format, loaded only when an export runs, with the
 // dialog's success message.
 
-import type { ExportChapter, ExportFormat, ExportNovel, ExportOptions, ExportPageSize, NovelExportSettings } from '../types';
+import type {
+  ExportChapter,
+  ExportFormat,
+  ExportNovel,
+  ExportOptions,
+  ExportPageSize,
+  NovelExportSettings,
+} from '../types';
 
 export interface ExportRequest {
   novel: ExportNovel;

@@ -3,9 +3,16 @@ import type { ExportRequest } from './exporters';
 import { COVER_SKIPPED, EXPORT_FAILED, runExport, type ExportRunDeps } from './runExport';
 
 const novel = { id: 3, title: 'El viaje', description: null, image: '/docs/portada.png' };
-const choice = { format: 'pdf' as const, pageSize: 'novel' as const, options: { includeCover: true, pageBreak: false, pageNumbers: true } };
+const choice = {
+  format: 'pdf' as const,
+  pageSize: 'novel' as const,
+  options: { includeCover: true, pageBreak: false, pageNumbers: true },
+};
 
-function deps(run: (request: ExportRequest) => Promise<boolean>, loadChapters = async () => [{ title: 'Uno', content: '<p>a</p>' }]) {
+function deps(
+  run: (request: ExportRequest) => Promise<boolean>,
+  loadChapters = async () => [{ title: 'Uno', content: '<p>a</p>' }],
+) {
   const calls: string[] = [];
   const given: ExportRequest[] = [];
   const all: ExportRunDeps = {

@@ -2,6 +2,7 @@
 // chosen format and tell the author how it went. A failure, thrown or
 // reported, shows an error toast and leaves the dialog open.
 
+import { logFailure } from '../../shared/failure';
 import type { ExportChapter, ExportFormat, ExportNovel, ExportOptions, ExportPageSize } from '../types';
 import type { ExportRequest } from './exporters';
 
@@ -43,7 +44,7 @@ export async function runExport(novel: NovelRow, choice: ExportChoice, deps: Exp
     deps.close();
     return true;
   } catch (error) {
-    console.error('Export failed', error);
+    logFailure('Export failed', error);
     deps.toast(EXPORT_FAILED, 'error');
     return false;
   }

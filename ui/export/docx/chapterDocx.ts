@@ -1,5 +1,6 @@
 // The DOCX file of one chapter, for the workspace.
 
+import { logFailure } from '../../shared/failure';
 import { AlignmentType, Document, HeadingLevel, Packer, Paragraph } from 'docx';
 import { saveFile } from '../common/download';
 import { baseFileName } from '../common/fileName';
@@ -26,7 +27,7 @@ export async function exportChapterAsWord(novelTitle: string, chapter: ExportCha
     const doc = new Document({ sections: [{ children }] });
     saveFile(await Packer.toBlob(doc), `${baseFileName(chapter.title)}.docx`);
   } catch (error) {
-    console.error('Word Export Error:', error);
+    logFailure('Word Export Error:', error);
     throw error;
   }
 }

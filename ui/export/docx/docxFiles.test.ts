@@ -24,7 +24,15 @@ const chapters = [
 async function convert(file: string, filter: string): Promise<string> {
   const out = scratchDir();
   const profile = `file://${scratchDir()}`;
-  const converted = await tool('soffice', [`-env:UserInstallation=${profile}`, '--headless', '--convert-to', filter, '--outdir', out, file]);
+  const converted = await tool('soffice', [
+    `-env:UserInstallation=${profile}`,
+    '--headless',
+    '--convert-to',
+    filter,
+    '--outdir',
+    out,
+    file,
+  ]);
   expect(converted.code, converted.stderr).toBe(0);
   return path.join(out, path.basename(file).replace(/\.docx$/, `.${filter.split(':')[0]}`));
 }
@@ -55,7 +63,12 @@ describe('the novel DOCX', () => {
     expect([heading!.spaceBefore, heading!.spaceAfter]).toEqual([400, 400]);
     expect([body!.spaceAfter, body!.line]).toEqual([200, 360]);
     expect(summary.pageBreaks).toBe(0);
-    expect(summary.page).toEqual({ widthCm: 21.59, heightCm: 27.94, margins: [2.54, 2.54, 2.54, 2.54], titlePage: false });
+    expect(summary.page).toEqual({
+      widthCm: 21.59,
+      heightCm: 27.94,
+      margins: [2.54, 2.54, 2.54, 2.54],
+      titlePage: false,
+    });
     expect(summary.footers.default).toBe('');
   });
 
@@ -74,7 +87,12 @@ describe('the novel DOCX', () => {
       ['Normal', 'Tercero.', null, false],
     ]);
     expect([summary.paragraphs[2]!.spaceAfter, summary.paragraphs[2]!.line]).toEqual([120, 320]);
-    expect(summary.page).toEqual({ widthCm: 15.24, heightCm: 22.86, margins: [2.54, 2.54, 2.54, 2.54], titlePage: true });
+    expect(summary.page).toEqual({
+      widthCm: 15.24,
+      heightCm: 22.86,
+      margins: [2.54, 2.54, 2.54, 2.54],
+      titlePage: true,
+    });
     expect(summary.footers.default).toMatch(/PAGE/);
     expect(summary.footers.default).toMatch(/w:jc w:val="center"/);
     expect(summary.footers.first).not.toMatch(/PAGE/);

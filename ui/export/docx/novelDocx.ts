@@ -3,6 +3,7 @@
 // breaks on, each chapter heading starts a page; with page numbers on, the
 // pages after the title page carry a centred number in their footer.
 
+import { logFailure } from '../../shared/failure';
 import {
   AlignmentType,
   Document,
@@ -33,7 +34,10 @@ const MARGIN = '2.54cm';
 const COVER_SIZE = { width: 380, height: 540 };
 
 function pageNumberFooters(): Pick<ISectionOptions, 'footers'> {
-  const number = new Paragraph({ alignment: AlignmentType.CENTER, children: [new TextRun({ children: [PageNumber.CURRENT] })] });
+  const number = new Paragraph({
+    alignment: AlignmentType.CENTER,
+    children: [new TextRun({ children: [PageNumber.CURRENT] })],
+  });
   return { footers: { default: new Footer({ children: [number] }), first: new Footer({ children: [] }) } };
 }
 
@@ -104,7 +108,7 @@ export async function exportNovelAsWord(
     saveFile(await Packer.toBlob(doc), `${baseFileName(novel.title)}_${size.toUpperCase()}.docx`);
     return true;
   } catch (error) {
-    console.error('Full Word Export Error:', error);
+    logFailure('Full Word Export Error:', error);
     return false;
   }
 }

@@ -14,7 +14,8 @@ export interface BookInfo {
 
 const XHTML_DOCTYPE =
   '<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.1//EN" "http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd">';
-const NCX_DOCTYPE = '<!DOCTYPE ncx PUBLIC "-//NISO//DTD ncx 2005-1//EN" "http://www.daisy.org/z3986/2005/ncx-2005-1.dtd">';
+const NCX_DOCTYPE =
+  '<!DOCTYPE ncx PUBLIC "-//NISO//DTD ncx 2005-1//EN" "http://www.daisy.org/z3986/2005/ncx-2005-1.dtd">';
 
 const lines = (...parts: (string | readonly string[])[]) => parts.flat().join('\n') + '\n';
 const indent = (depth: number, items: readonly string[]) => items.map((line) => '  '.repeat(depth) + line);
@@ -90,7 +91,9 @@ export function contentOpf(book: BookInfo): string {
       '<item id="style" href="Styles/style.css" media-type="text/css"/>',
       '<item id="ncx" href="toc.ncx" media-type="application/x-dtbncx+xml"/>',
       '<item id="titlepage" href="Text/titlepage.xhtml" media-type="application/xhtml+xml"/>',
-      ...(book.cover ? [`<item id="cover-image" href="Images/${book.cover.file}" media-type="${book.cover.mime}"/>`] : []),
+      ...(book.cover
+        ? [`<item id="cover-image" href="Images/${book.cover.file}" media-type="${book.cover.mime}"/>`]
+        : []),
       ...chapterItems,
     ]),
     '  </manifest>',

@@ -54,16 +54,30 @@ describe('the EPUB file', { timeout: 60_000 }, () => {
     expect(type).toBe('application/epub+zip');
     expect(await entries(file)).toEqual(
       [
-        'mimetype', 'META-INF/', 'META-INF/container.xml', 'OEBPS/', 'OEBPS/Styles/', 'OEBPS/Styles/style.css',
-        'OEBPS/Text/', 'OEBPS/Text/titlepage.xhtml', 'OEBPS/Text/chapter1.xhtml', 'OEBPS/Text/chapter2.xhtml',
-        'OEBPS/Text/chapter3.xhtml', 'OEBPS/content.opf', 'OEBPS/toc.ncx',
+        'mimetype',
+        'META-INF/',
+        'META-INF/container.xml',
+        'OEBPS/',
+        'OEBPS/Styles/',
+        'OEBPS/Styles/style.css',
+        'OEBPS/Text/',
+        'OEBPS/Text/titlepage.xhtml',
+        'OEBPS/Text/chapter1.xhtml',
+        'OEBPS/Text/chapter2.xhtml',
+        'OEBPS/Text/chapter3.xhtml',
+        'OEBPS/content.opf',
+        'OEBPS/toc.ncx',
       ].map((entry) => [entry, 'stor', entry.endsWith('/') ? 'd' : '-']),
     );
     expect(await unzip(file, 'mimetype')).toBe('application/epub+zip');
     const ncx = await unzip(file, 'OEBPS/toc.ncx');
     expect([...ncx.matchAll(/playOrder="(\d+)"/g)].map((m) => m[1])).toEqual(['1', '2', '3', '4']);
     expect([...ncx.matchAll(/<text>(.*)<\/text>/g)].map((m) => m[1])).toEqual([
-      'El  viaje', 'Cubierta', 'Capítulo 1', 'Capítulo 2', 'Capítulo 3',
+      'El  viaje',
+      'Cubierta',
+      'Capítulo 1',
+      'Capítulo 2',
+      'Capítulo 3',
     ]);
     expect(await unzip(file, 'OEBPS/content.opf')).toContain('<dc:description></dc:description>');
     expect(await epubcheck(file)).toBe('0');
@@ -85,6 +99,7 @@ describe('the EPUB file', { timeout: 60_000 }, () => {
     expect(page).toContain('<p>texto suelto <em>en el cuerpo</em></p>');
     expect(page).toContain('<a href="https://ejemplo.org/a?b=1&amp;c=2">enlace</a> y falso');
     expect(page).toContain('\u00a0©');
+    // eslint-disable-next-line no-control-regex -- the stray control character must not reach the page
     expect(page).not.toMatch(/onerror|onclick|data-x|<img|javascript|target=|\u0001/);
   });
 });

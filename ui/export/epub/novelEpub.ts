@@ -1,6 +1,7 @@
 // The EPUB 2 e-book of a novel: a ZIP archive whose entries are all stored
 // uncompressed, the mimetype first, each folder entry just before its first file.
 
+import { logFailure } from '../../shared/failure';
 import { strToU8, zipSync, type Zippable } from 'fflate';
 import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
@@ -53,7 +54,7 @@ export async function exportNovelAsEpub(
         book.cover = { file: `cover.${cover.extension}`, mime: cover.mime };
         addEntry(archive, `OEBPS/Images/${book.cover.file}`, cover.bytes);
       } else {
-        console.error('EPUB Cover error', novel.image);
+        logFailure('EPUB Cover error', novel.image);
         settings.onCoverSkipped?.();
       }
     }
@@ -74,7 +75,7 @@ export async function exportNovelAsEpub(
     saveFile(new Blob([bytes as BlobPart], { type: 'application/epub+zip' }), `${baseFileName(novel.title)}.epub`);
     return true;
   } catch (error) {
-    console.error('EPUB Export Error:', error);
+    logFailure('EPUB Export Error:', error);
     return false;
   }
 }

@@ -22,7 +22,12 @@ interface Kept {
 }
 
 const inline = (tag: string, fixed?: Record<string, string>): Kept => ({ tag, block: false, content: 'inline', fixed });
-const block = (tag: string, content: Content, fixed?: Record<string, string>): Kept => ({ tag, block: true, content, fixed });
+const block = (tag: string, content: Content, fixed?: Record<string, string>): Kept => ({
+  tag,
+  block: true,
+  content,
+  fixed,
+});
 
 const UNDERLINE = { style: 'text-decoration: underline;' };
 const STRIKE = { style: 'text-decoration: line-through;' };
@@ -51,12 +56,52 @@ const ELEMENTS: Record<string, Kept> = {
   caption: block('p', 'inline'),
   summary: block('p', 'inline'),
   ...Object.fromEntries(
-    ['section', 'article', 'header', 'footer', 'nav', 'aside', 'main', 'figure', 'details', 'form', 'fieldset',
-      'table', 'thead', 'tbody', 'tfoot', 'tr', 'td', 'th'].map((tag) => [tag, block('div', 'flow')]),
+    [
+      'section',
+      'article',
+      'header',
+      'footer',
+      'nav',
+      'aside',
+      'main',
+      'figure',
+      'details',
+      'form',
+      'fieldset',
+      'table',
+      'thead',
+      'tbody',
+      'tfoot',
+      'tr',
+      'td',
+      'th',
+    ].map((tag) => [tag, block('div', 'flow')]),
   ),
   ...Object.fromEntries(
-    ['a', 'abbr', 'acronym', 'b', 'big', 'cite', 'code', 'dfn', 'em', 'i', 'kbd', 'q', 'samp', 'small', 'span',
-      'strong', 'sub', 'sup', 'tt', 'var', 'del', 'ins'].map((tag) => [tag, inline(tag)]),
+    [
+      'a',
+      'abbr',
+      'acronym',
+      'b',
+      'big',
+      'cite',
+      'code',
+      'dfn',
+      'em',
+      'i',
+      'kbd',
+      'q',
+      'samp',
+      'small',
+      'span',
+      'strong',
+      'sub',
+      'sup',
+      'tt',
+      'var',
+      'del',
+      'ins',
+    ].map((tag) => [tag, inline(tag)]),
   ),
   br: inline('br'),
   u: inline('span', UNDERLINE),
@@ -68,9 +113,35 @@ const ELEMENTS: Record<string, Kept> = {
 
 /** Elements left out with everything inside them. */
 const DROPPED = new Set([
-  'script', 'style', 'template', 'noscript', 'iframe', 'object', 'embed', 'img', 'picture', 'video', 'audio',
-  'canvas', 'svg', 'math', 'input', 'button', 'select', 'textarea', 'head', 'link', 'meta', 'title', 'base',
-  'colgroup', 'col', 'map', 'area', 'source', 'track',
+  'script',
+  'style',
+  'template',
+  'noscript',
+  'iframe',
+  'object',
+  'embed',
+  'img',
+  'picture',
+  'video',
+  'audio',
+  'canvas',
+  'svg',
+  'math',
+  'input',
+  'button',
+  'select',
+  'textarea',
+  'head',
+  'link',
+  'meta',
+  'title',
+  'base',
+  'colgroup',
+  'col',
+  'map',
+  'area',
+  'source',
+  'track',
 ]);
 
 /** Inline elements a pre may not hold (their text stays). */
@@ -141,7 +212,8 @@ function describe(element: Element, scope: Scope): Kept | 'drop' | 'unwrap' {
 
 /** One node as inline markup; a block met here gives its inline content. */
 function inlineNode(node: Node, scope: Scope): string {
-  if (node.nodeType === Node.TEXT_NODE || node.nodeType === Node.CDATA_SECTION_NODE) return escapeText(node.nodeValue ?? '');
+  if (node.nodeType === Node.TEXT_NODE || node.nodeType === Node.CDATA_SECTION_NODE)
+    return escapeText(node.nodeValue ?? '');
   if (node.nodeType !== Node.ELEMENT_NODE) return '';
   const element = node as Element;
   const kept = describe(element, scope);
@@ -202,7 +274,8 @@ function blockElement(element: Element, kept: Kept, depth: number): string[] {
     return [`${indent}${open}>${inner}</${kept.tag}>`];
   }
   const lines = blockLines(element, kept.content, depth + 1);
-  if (lines.length === 0) return kept.content === 'items' || kept.content === 'terms' ? [] : [`${indent}${open}></${kept.tag}>`];
+  if (lines.length === 0)
+    return kept.content === 'items' || kept.content === 'terms' ? [] : [`${indent}${open}></${kept.tag}>`];
   return [`${indent}${open}>`, ...lines, `${indent}</${kept.tag}>`];
 }
 

@@ -31,7 +31,14 @@ export async function exportChapterAsPDF(novelTitle: string, chapter: ExportChap
 
   doc.setFont(SERIF, 'normal');
   doc.setFontSize(12);
-  const frame = { x: LEFT, width: RIGHT - LEFT, lineStep: 6.5, paragraphGap: 4, full: (y: number) => y > H - 20, topY: 20 };
+  const frame = {
+    x: LEFT,
+    width: RIGHT - LEFT,
+    lineStep: 6.5,
+    paragraphGap: 4,
+    full: (y: number) => y > H - 20,
+    topY: 20,
+  };
   await writeParagraphs(doc, htmlToParagraphs(chapter.content), frame, 65, pageYielder());
 
   saveFile(doc.output('blob'), `${baseFileName(chapter.title)}.pdf`);

@@ -66,7 +66,8 @@ export async function exportNovelAsPDF(
     options: settings.layout ?? { pageBreak: true, pageNumbers: true },
     fonts: await fetchFonts(),
   };
-  const bytes = (typeof Worker === 'function' ? await buildInWorker(input) : null) ?? (await buildNovelPdf(input, pause));
+  const bytes =
+    (typeof Worker === 'function' ? await buildInWorker(input) : null) ?? (await buildNovelPdf(input, pause));
   saveFile(new Blob([bytes], { type: 'application/pdf' }), `${baseFileName(novel.title)}_${size.toUpperCase()}.pdf`);
   return true;
 }

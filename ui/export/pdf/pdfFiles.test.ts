@@ -75,7 +75,9 @@ describe('the novel PDF', () => {
 
   it('keeps every character of the text, with the fonts embedded', async () => {
     const text = '¿Qué? ñ — “así” … Ωмега ā ł − →';
-    const { file } = await exported(() => exportNovelAsPDF({ title: `Título ${text}` }, [short(`Capítulo ${text}`, text)]));
+    const { file } = await exported(() =>
+      exportNovelAsPDF({ title: `Título ${text}` }, [short(`Capítulo ${text}`, text)]),
+    );
     expect((await pdfPageLines(file, 1)).join(' ')).toBe(`Título ${text}`);
     const page = await pdfPageLines(file, 2);
     expect(page).toEqual([`Capítulo ${text}`, text, '2']);

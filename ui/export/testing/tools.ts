@@ -26,13 +26,21 @@ export function writeTemp(name: string, bytes: Uint8Array): string {
 }
 
 /** Runs a tool; resolves with its standard output and error, even when it exits with a failure status. */
-export async function tool(command: string, args: string[], timeout = 120_000): Promise<{ code: number; stdout: string; stderr: string }> {
+export async function tool(
+  command: string,
+  args: string[],
+  timeout = 120_000,
+): Promise<{ code: number; stdout: string; stderr: string }> {
   try {
     const { stdout, stderr } = await run(command, args, { timeout, maxBuffer: 64 * 1024 * 1024 });
     return { code: 0, stdout, stderr };
   } catch (error) {
     const failed = error as { code?: number; stdout?: string; stderr?: string };
-    return { code: typeof failed.code === 'number' ? failed.code : 1, stdout: failed.stdout ?? '', stderr: failed.stderr ?? '' };
+    return {
+      code: typeof failed.code === 'number' ? failed.code : 1,
+      stdout: failed.stdout ?? '',
+      stderr: failed.stderr ?? '',
+    };
   }
 }
 
