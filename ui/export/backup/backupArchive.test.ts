@@ -8,9 +8,9 @@ import { installBridge, removeBridge } from '../../data/testing/fakeHost';
 import { sqliteHost, type SqliteHost } from '../../data/testing/sqliteHost';
 import { readDocumentText, writeArchive } from './archive';
 import { backupDatabase, restoreDatabase } from './backupArchive';
-import { saveFile } from './saveFile';
+import { saveFile } from '../common/download';
 
-vi.mock('./saveFile', () => ({ saveFile: vi.fn() }));
+vi.mock('../common/download', () => ({ saveFile: vi.fn() }));
 
 const archiveOf = (document: unknown) => new Blob([writeArchive(JSON.stringify(document)) as Uint8Array<ArrayBuffer>]);
 

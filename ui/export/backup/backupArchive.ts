@@ -7,7 +7,7 @@ import { logFailure } from '../../shared/failure';
 import { archiveName, readDocumentText, writeArchive } from './archive';
 import { dropKey, passRowKeys, protectUnmarked } from './archiveKeys';
 import { buildDocument, documentRecords, documentText } from './document';
-import { saveFile } from './saveFile';
+import { saveFile } from '../common/download';
 
 /** Writes the archive of every record and hands it to the download; true once handed over. */
 export async function backupDatabase(): Promise<boolean> {
