@@ -142,7 +142,7 @@ case $name in
     [[ "$result" == 'eval: ["800x600",true,3]' ]] || fail "$result"
     artifacts="$here/../../test-artifacts"
     mkdir -p "$artifacts"
-    import -window "$(window_id)" "$artifacts/window-layout-800x600.png" || fail "no screenshot"
+    timeout 20 import -window "$(window_id)" "$artifacts/window-layout-800x600.png" || fail "no screenshot"
     ;;
   *) fail "no such scenario" ;;
 esac

@@ -13,17 +13,20 @@ pid=$!
 
 wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1)
 [[ -n "$wid" ]] || { echo "FAIL: no window titled Quillmere"; cat "$home/stderr.log"; exit 1; }
-geometry=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
+geometry=$(timeout 10 xdotool getwindowgeometry "$wid" | awk '/Geometry/ {print $2}')
 [[ "$geometry" == "800x600" ]] || { echo "FAIL: window is $geometry, not 800x600"; exit 1; }
 
-# Give the page time to load and paint, then look at it.
+# Give the page time to load and paint, then look at it. A grab of the window can stall on a
+# busy X server: each try is bounded, so a stalled one is tried again instead of hanging the test.
 shot="$artifacts/window-smoke.png"
-for _ in $(seq 1 30); do
+rm -f "$shot"
+for _ in $(seq 1 20); do
   sleep 1
-  import -window "$wid" "$shot" 2>/dev/null || continue
+  timeout 3 import -window "$wid" "$shot" 2>/dev/null || continue
   colours=$(convert "$shot" -format '%k' info:)
   (( colours > 8 )) && break
 done
+[[ -s "$shot" ]] || { echo "FAIL: the window could not be captured"; exit 1; }
 colours=$(convert "$shot" -format '%k' info:)
 (( colours > 8 )) || { echo "FAIL: the window looks blank ($colours colours)"; cat "$home/stderr.log"; exit 1; }
 
