@@ -56,6 +56,16 @@ case $name in
     [[ "$(cat "$home/Downloads/Mi Novela (1).txt")" == "texto de Mi Novela.txt" ]] || fail "wrong content"
     [[ ! -e "$home/fuera.txt" ]] || fail "a download escaped the Downloads folder"
     ;;
+  export_pdf)
+    # Two PDF exports of one novel through the export dialog: both land, the second under a new name.
+    start
+    wait_for '^eval: "exported"' 60 || fail "no result"
+    for f in "El_viaje_LETTER.pdf" "El_viaje_LETTER (1).pdf"; do
+      for _ in $(seq 1 50); do [[ -s "$home/Downloads/$f" ]] && break; sleep 0.1; done
+      [[ -s "$home/Downloads/$f" ]] || fail "missing Downloads/$f ($(ls "$home/Downloads" 2>&1))"
+      pdftotext "$home/Downloads/$f" - | grep -q 'Ωмега ā ł − →' || fail "$f does not hold the chapter's text"
+    done
+    ;;
   restart)
     start
     # The first run ends before its result can be printed; the second run prints its own.

@@ -1,3 +1,7 @@
-// What other features use from the export feature.
+// What other features use from the export feature. The file writers themselves
+// load only when an export runs.
 
 export { backupDatabase, restoreDatabase } from './backup/backupArchive';
+export { exportChapterFile, type ChapterFileKind } from './chapter/chapterExport';
+export { ExportModal, type ExportModalProps } from './dialog/ExportModal';
+export type { ExportChapter, ExportFormat, ExportOptions, ExportPageSize } from './types';

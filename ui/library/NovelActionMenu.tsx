@@ -1,10 +1,12 @@
-import { ArchiveDeleteItems } from '../shared/menu/MenuParts';
+import { Download } from 'lucide-react';
+import { ArchiveDeleteItems, MenuItem } from '../shared/menu/MenuParts';
 import { DotsMenu } from '../shared/menu/DotsMenu';
 import type { NovelSummary } from './novelSummary';
 
 export interface NovelMenuActions {
   toggleArchive: (novel: NovelSummary) => void;
   remove: (novel: NovelSummary) => void;
+  exportNovel: (novel: NovelSummary) => void;
 }
 
 interface NovelActionMenuProps extends NovelMenuActions {
@@ -19,6 +21,7 @@ export function NovelActionMenu({
   novel,
   toggleArchive,
   remove,
+  exportNovel,
   triggerClassName,
   onOpenChange,
 }: NovelActionMenuProps) {
@@ -30,12 +33,22 @@ export function NovelActionMenu({
       onOpenChange={onOpenChange}
     >
       {/* The menu stays open behind the confirmation; the click on the dialog closes it. */}
-      {() => (
-        <ArchiveDeleteItems
-          archived={novel.status === 'archived'}
-          onToggleArchive={() => toggleArchive(novel)}
-          onDelete={() => remove(novel)}
-        />
+      {(close) => (
+        <>
+          <MenuItem
+            icon={Download}
+            label="Exportar"
+            onClick={() => {
+              close();
+              exportNovel(novel);
+            }}
+          />
+          <ArchiveDeleteItems
+            archived={novel.status === 'archived'}
+            onToggleArchive={() => toggleArchive(novel)}
+            onDelete={() => remove(novel)}
+          />
+        </>
       )}
     </DotsMenu>
   );

@@ -1,6 +1,7 @@
 import { Plus } from 'lucide-react';
 import { useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
+import { ExportModal } from '../export';
 import { useModals } from '../frame';
 import { workspaceAddress } from '../shared/addresses';
 import { LibraryToolbar, type LibraryViewMode } from './LibraryToolbar';
@@ -9,6 +10,7 @@ import { NewNovelTile } from './NewNovelTile';
 import type { NovelMenuActions } from './NovelActionMenu';
 import { NovelCard } from './NovelCard';
 import { NovelTable } from './NovelTable';
+import type { NovelSummary } from './novelSummary';
 import { useNovelLibrary } from './useNovelLibrary';
 
 /** The page of route /novelas: the author's whole library. */
@@ -20,10 +22,11 @@ export default function NovelsPage() {
   const [filterText, setFilterText] = useState('');
   const [sortKey, setSortKey] = useState<NovelSortKey>('newest');
   const [sortMenuOpen, setSortMenuOpen] = useState(false);
+  const [exporting, setExporting] = useState<NovelSummary | null>(null);
 
   const shown = useMemo(() => shownNovels(novels, filterText, sortKey), [novels, filterText, sortKey]);
   const create = () => openCreateNovelModal(() => void load());
-  const menu: NovelMenuActions = { toggleArchive, remove };
+  const menu: NovelMenuActions = { toggleArchive, remove, exportNovel: setExporting };
 
   return (
     <div className="@container mx-auto flex max-w-7xl flex-col gap-8">
@@ -72,6 +75,7 @@ export default function NovelsPage() {
       ) : (
         <NovelTable novels={shown} menu={menu} onOpen={(novel) => void navigate(workspaceAddress(novel.id))} />
       )}
+      <ExportModal isOpen={exporting !== null} onClose={() => setExporting(null)} novel={exporting} />
     </div>
   );
 }

@@ -151,6 +151,21 @@ export function selectChapterList(novelId: number): Promise<ChapterListRow[]> {
   );
 }
 
+/** A chapter's title and text, for the exports of a whole novel. */
+export type ChapterTextRow = Pick<Chapter, 'id' | 'title' | 'content' | 'order_index'>;
+
+/** The novel's chapters with their text, in order_index order (chapters sharing an index in creation order). */
+export function selectChapterTexts(novelId: number): Promise<ChapterTextRow[]> {
+  return withStore(
+    (db) =>
+      db.select<ChapterTextRow>(
+        'SELECT id, title, content, order_index FROM chapters WHERE novel_id = $1 ORDER BY order_index ASC, id ASC',
+        [novelId],
+      ),
+    () => [...mockStorage.getChapters(novelId)].sort(byOrder),
+  );
+}
+
 /** One chapter of the novel with its text, or null when the novel has no such chapter. */
 export function selectChapter(novelId: number, chapterId: number): Promise<Chapter | null> {
   return withStore(

@@ -3,9 +3,9 @@
 // a JPEG; any other picture the page can show is drawn to a PNG. A cover that
 // cannot be read gives null and the export goes on without it.
 
-import { logFailure } from '../../shared/failure';
 import { readFile } from '../../data/host/files';
 import type { ImageRef } from '../../data/types';
+import { logFailure } from '../../shared/failure';
 import { bytesToBase64, dataUrlToBytes, pictureKind, pictureMime } from './pictureBytes';
 
 export interface CoverPicture {
@@ -43,11 +43,11 @@ function loadImage(url: string): Promise<HTMLImageElement> {
 async function withImage<T>(
   bytes: Uint8Array,
   mime: string,
-  draw: (image: HTMLImageElement) => Promise<T> | T,
+  read: (image: HTMLImageElement) => Promise<T> | T,
 ): Promise<T> {
   const url = URL.createObjectURL(new Blob([bytes as BlobPart], { type: mime }));
   try {
-    return await draw(await loadImage(url));
+    return await read(await loadImage(url));
   } finally {
     URL.revokeObjectURL(url);
   }

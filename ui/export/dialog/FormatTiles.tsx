@@ -62,7 +62,7 @@ export function FormatTiles({ value, onChange }: FormatTilesProps) {
             aria-checked={active}
             onClick={() => onChange(format)}
             className={cn(
-              'flex flex-col items-center gap-1.5 rounded-2xl border px-2 py-3 text-center transition-all',
+              'flex flex-col items-center gap-1 rounded-2xl border px-2 py-2.5 text-center transition-all',
               active
                 ? cn('shadow-lg', chosen)
                 : 'border-[#2b303b] bg-white/[0.03] text-text-primary/60 hover:border-white/20 hover:text-white',

@@ -20,7 +20,7 @@ export function OptionRow({ label, on, onToggle, disabledHint }: OptionRowProps)
       disabled={disabled}
       onClick={onToggle}
       className={cn(
-        'flex w-full items-center justify-between gap-4 rounded-2xl border border-[#2b303b] bg-white/[0.03] px-4 py-2.5 text-left transition-colors',
+        'flex w-full items-center justify-between gap-4 rounded-2xl border border-[#2b303b] bg-white/[0.03] px-4 py-2 text-left transition-colors',
         disabled ? 'cursor-not-allowed opacity-50' : 'hover:border-white/20',
       )}
     >

@@ -3,7 +3,6 @@
 // breaks on, each chapter heading starts a page; with page numbers on, the
 // pages after the title page carry a centred number in their footer.
 
-import { logFailure } from '../../shared/failure';
 import {
   AlignmentType,
   Document,
@@ -19,6 +18,7 @@ import {
 import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
 import { saveFile } from '../common/download';
+import { logFailure } from '../../shared/failure';
 import { baseFileName } from '../common/fileName';
 import { htmlToParagraphs } from '../common/htmlToParagraphs';
 import { pageYielder } from '../common/yieldToPage';

@@ -1,7 +1,7 @@
 // The EPUB files read back with zipinfo and checked by epubcheck.
 import { describe, expect, it, vi } from 'vitest';
 import { downloadMock, takeFiles } from '../testing/downloads';
-import { tool, writeTemp } from '../testing/tools';
+import { epubcheck, tool, writeTemp } from '../testing/tools';
 import { exportNovelAsEpub } from './novelEpub';
 
 vi.mock('../common/download', () => downloadMock());
@@ -24,11 +24,6 @@ async function entries(file: string): Promise<string[][]> {
 }
 
 const unzip = async (file: string, entry: string) => (await tool('unzip', ['-p', file, entry])).stdout;
-
-export async function epubcheck(file: string): Promise<string> {
-  const { code, stdout, stderr } = await tool('java', ['-jar', '/usr/share/java/epubcheck.jar', '--quiet', file]);
-  return `${code} ${stdout}${stderr}`.trim();
-}
 
 const RICH_CHAPTER = [
   '<p style="text-align: center">Centrado <u>subrayado</u> y <s>tachado</s>\u0001.</p>',
@@ -99,7 +94,7 @@ describe('the EPUB file', { timeout: 60_000 }, () => {
     expect(page).toContain('<p>texto suelto <em>en el cuerpo</em></p>');
     expect(page).toContain('<a href="https://ejemplo.org/a?b=1&amp;c=2">enlace</a> y falso');
     expect(page).toContain('\u00a0©');
-    // eslint-disable-next-line no-control-regex -- the stray control character must not reach the page
-    expect(page).not.toMatch(/onerror|onclick|data-x|<img|javascript|target=|\u0001/);
+    expect(page).not.toMatch(/onerror|onclick|data-x|<img|javascript|target=/);
+    expect(page).not.toContain('\u0001');
   });
 });

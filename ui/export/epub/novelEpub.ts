@@ -1,8 +1,8 @@
 // The EPUB 2 e-book of a novel: a ZIP archive whose entries are all stored
 // uncompressed, the mimetype first, each folder entry just before its first file.
 
-import { logFailure } from '../../shared/failure';
 import { strToU8, zipSync, type Zippable } from 'fflate';
+import { logFailure } from '../../shared/failure';
 import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
 import { saveFile } from '../common/download';

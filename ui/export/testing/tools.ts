@@ -5,11 +5,13 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import { afterAll } from 'vitest';
 
 const run = promisify(execFile);
 
 const scratchDirs: string[] = [];
-process.on('exit', () => scratchDirs.forEach((dir) => rmSync(dir, { recursive: true, force: true })));
+// Registered in the test file that uses these helpers: its folders go when it ends.
+afterAll(() => scratchDirs.splice(0).forEach((dir) => rmSync(dir, { recursive: true, force: true })));
 
 /** A new folder, removed when the test run ends. */
 export function scratchDir(): string {
@@ -42,6 +44,14 @@ export async function tool(
       stderr: failed.stderr ?? '',
     };
   }
+}
+
+/** epubcheck's verdict: "0" alone when it finds nothing, else the status and its messages. */
+export async function epubcheck(file: string): Promise<string> {
+  // A short run: the client compiler and the serial collector start the JVM in half the time.
+  const java = ['-XX:+UseSerialGC', '-XX:TieredStopAtLevel=1', '-jar', '/usr/share/java/epubcheck.jar'];
+  const { code, stdout, stderr } = await tool('java', [...java, '--quiet', file]);
+  return `${code} ${stdout}${stderr}`.trim();
 }
 
 export async function pdfInfo(file: string): Promise<{ pages: number; size: string }> {

@@ -15,6 +15,8 @@ interface DialogShellProps {
   /** Prompt style: black backdrop and a smaller scale-in. */
   prompt?: boolean;
   cardClassName?: string;
+  /** Colour of the backdrop in place of the usual one. */
+  backdrop?: string;
 }
 
 /**
@@ -32,6 +34,7 @@ export function DialogShell({
   children,
   prompt = false,
   cardClassName,
+  backdrop,
 }: DialogShellProps) {
   const hidden = { opacity: 0, scale: prompt ? 0.95 : 0.9, y: 20 };
   const card = useRef<HTMLDivElement>(null);
@@ -53,7 +56,10 @@ export function DialogShell({
         >
           <m.div
             data-testid="dialog-backdrop"
-            className={cn('frosted absolute inset-0 backdrop-blur-sm', prompt ? 'bg-black/60' : 'bg-background/80')}
+            className={cn(
+              'frosted absolute inset-0 backdrop-blur-sm',
+              backdrop ?? (prompt ? 'bg-black/60' : 'bg-background/80'),
+            )}
             initial={{ opacity: 0 }}
             animate={{ opacity: 1 }}
             exit={{ opacity: 0 }}

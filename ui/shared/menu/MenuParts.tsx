@@ -83,10 +83,12 @@ interface ArchiveDeleteItemsProps {
   archived: boolean;
   onToggleArchive: () => void;
   onDelete: () => void;
+  /** Entries between the two. */
+  children?: ReactNode;
 }
 
 /** "Archivar" (or "Desarchivar") and "Eliminar", the entries of a novel's and a chapter's menu. */
-export function ArchiveDeleteItems({ archived, onToggleArchive, onDelete }: ArchiveDeleteItemsProps) {
+export function ArchiveDeleteItems({ archived, onToggleArchive, onDelete, children }: ArchiveDeleteItemsProps) {
   return (
     <>
       <MenuItem
@@ -94,6 +96,7 @@ export function ArchiveDeleteItems({ archived, onToggleArchive, onDelete }: Arch
         label={archived ? 'Desarchivar' : 'Archivar'}
         onClick={onToggleArchive}
       />
+      {children}
       <MenuItem icon={Trash2} label="Eliminar" danger onClick={onDelete} />
     </>
   );

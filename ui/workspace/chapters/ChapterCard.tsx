@@ -1,3 +1,4 @@
+import type { ChapterFileKind } from '../../export';
 import { FileText, PenLine } from 'lucide-react';
 import { useState } from 'react';
 import { cn } from '../../shared/cn';
@@ -15,10 +16,11 @@ interface ChapterCardProps {
   onOpen: () => void;
   onToggleArchive: () => Promise<boolean>;
   onDelete: () => void;
+  onExport: (kind: ChapterFileKind) => void;
 }
 
 /** One chapter: its place, title, status, words, last change, menu and "Escribir". */
-export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete }: ChapterCardProps) {
+export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete, onExport }: ChapterCardProps) {
   const badge = BADGES[chapter.status];
   const [menuOpen, setMenuOpen] = useState(false);
   return (
@@ -54,6 +56,7 @@ export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete }: Chap
           onOpenChange={setMenuOpen}
           onToggleArchive={onToggleArchive}
           onDelete={onDelete}
+          onExport={onExport}
         />
       </div>
       <div className="dimmable mt-auto flex flex-wrap items-center justify-between gap-3 border-t border-glass-border pt-4 text-xs text-text-primary/50">

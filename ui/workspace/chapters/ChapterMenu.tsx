@@ -1,4 +1,6 @@
-import { ArchiveDeleteItems } from '../../shared/menu/MenuParts';
+import type { ChapterFileKind } from '../../export';
+import { FileDown, FileText } from 'lucide-react';
+import { ArchiveDeleteItems, MenuItem } from '../../shared/menu/MenuParts';
 import { DotsMenu } from '../../shared/menu/DotsMenu';
 
 interface ChapterMenuProps {
@@ -6,11 +8,12 @@ interface ChapterMenuProps {
   /** Resolves true once the change is stored: the menu then closes. */
   onToggleArchive: () => Promise<boolean>;
   onDelete: () => void;
+  onExport: (kind: ChapterFileKind) => void;
   onOpenChange: (open: boolean) => void;
 }
 
 /** A chapter card's menu button and, while open, its entries; clicks here never open the chapter. */
-export function ChapterMenu({ archived, onToggleArchive, onDelete, onOpenChange }: ChapterMenuProps) {
+export function ChapterMenu({ archived, onToggleArchive, onDelete, onExport, onOpenChange }: ChapterMenuProps) {
   return (
     <DotsMenu
       label="Opciones del capítulo"
@@ -19,13 +22,22 @@ export function ChapterMenu({ archived, onToggleArchive, onDelete, onOpenChange 
       panelClassName="mt-1 w-44"
       onOpenChange={onOpenChange}
     >
-      {(close) => (
-        <ArchiveDeleteItems
-          archived={archived}
-          onToggleArchive={() => void onToggleArchive().then((stored) => stored && close())}
-          onDelete={onDelete}
-        />
-      )}
+      {(close) => {
+        const exportAs = (kind: ChapterFileKind) => {
+          close();
+          onExport(kind);
+        };
+        return (
+          <ArchiveDeleteItems
+            archived={archived}
+            onToggleArchive={() => void onToggleArchive().then((stored) => stored && close())}
+            onDelete={onDelete}
+          >
+            <MenuItem icon={FileDown} label="Exportar PDF" onClick={() => exportAs('pdf')} />
+            <MenuItem icon={FileText} label="Exportar Word" onClick={() => exportAs('docx')} />
+          </ArchiveDeleteItems>
+        );
+      }}
     </DotsMenu>
   );
 }

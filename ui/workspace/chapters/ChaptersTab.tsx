@@ -1,5 +1,6 @@
-import { LayoutGrid, List, Plus, Workflow } from 'lucide-react';
+import { Download, LayoutGrid, List, Plus, Workflow } from 'lucide-react';
 import type { ReactNode } from 'react';
+import type { ChapterFileKind } from '../../export';
 import { cn } from '../../shared/cn';
 import { ViewSwitch, type ViewOption } from '../../shared/ViewSwitch';
 import type { ChapterEntry } from '../model/types';
@@ -22,18 +23,30 @@ interface ChaptersTabProps {
   onOpen: (chapterId: number) => void;
   onToggleArchive: (chapter: ChapterEntry) => Promise<boolean>;
   onDelete: (chapter: ChapterEntry) => void;
+  onExportChapter: (kind: ChapterFileKind, chapter: ChapterEntry) => void;
+  /** Opens the export dialog of the whole novel. */
+  onExport: () => void;
   /** The plot board, shown in the "tablero" view. */
   board: ReactNode;
 }
 
 export function ChaptersTab(props: ChaptersTabProps) {
-  const { chapters, view, onView, onCreate, onOpen, onToggleArchive, onDelete, board } = props;
+  const { chapters, view, onView, onCreate, onOpen, onToggleArchive, onDelete, onExportChapter, onExport, board } =
+    props;
   return (
     <section className="@container flex flex-col gap-6">
       <div className="flex flex-wrap items-center justify-between gap-4">
         <h2 className="font-display text-2xl font-bold text-white">Lista de Capítulos</h2>
         <div className="flex items-center gap-3">
           <ViewSwitch options={VIEWS} value={view} onChange={onView} />
+          <button
+            type="button"
+            title="Configurar y Exportar Obra"
+            onClick={onExport}
+            className="glass flex items-center gap-2 rounded-xl px-5 py-2.5 text-sm font-bold text-text-primary/80 transition-colors hover:text-white"
+          >
+            <Download size={18} /> Exportar
+          </button>
           <button
             type="button"
             onClick={() => onCreate()}
@@ -61,6 +74,7 @@ export function ChaptersTab(props: ChaptersTabProps) {
               onOpen={() => onOpen(chapter.id)}
               onToggleArchive={() => onToggleArchive(chapter)}
               onDelete={() => onDelete(chapter)}
+              onExport={(kind) => onExportChapter(kind, chapter)}
             />
           ))}
         </div>

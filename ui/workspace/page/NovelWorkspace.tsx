@@ -1,5 +1,6 @@
 import { useMemo, useState } from 'react';
 import { CharacterSheet } from '../../characters';
+import { ExportModal } from '../../export';
 import { CreateNovelModal, PageLoading } from '../../frame';
 import { CastTab } from '../cast/CastTab';
 import { NewCharacterDialog } from '../cast/NewCharacterDialog';
@@ -9,6 +10,7 @@ import { PlotBoardView } from '../plot/PlotBoardView';
 import { usePlotData } from '../plot/usePlotData';
 import { useCastActions } from '../cast/useCastActions';
 import { useChapterActions } from '../chapters/useChapterActions';
+import { useChapterExports } from '../chapters/useChapterExports';
 import { useNewChapterFlag } from './useNewChapterFlag';
 import { useNovelActions } from './useNovelActions';
 import { useOpenChapter } from '../session/useOpenChapter';
@@ -41,8 +43,10 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
   const { notice, closeNotice } = usePageNotice(NOTICE_MS);
   const [tab, setTab] = useState<WorkspaceTab>('capitulos');
   const [chapterView, setChapterView] = useState<ChapterView>('cuadricula');
+  const [exportOpen, setExportOpen] = useState(false);
   const { novel, loading, chapters } = lists;
   const sheetCharacters = useMemo(() => [...lists.candidates, ...lists.cast], [lists.candidates, lists.cast]);
+  const exportChapter = useChapterExports(novelId, novel?.title ?? '');
 
   useNewChapterFlag(!loading && !!novel && lists.chaptersLoaded, chapterActions.createChapter);
 
@@ -58,6 +62,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
         archived={novel.status === 'archived'}
         onToggleArchive={novelActions.toggleArchive}
         onDelete={novelActions.removeNovel}
+        onExport={() => setExportOpen(true)}
       />
       <NovelHeader novel={novel} chapters={chapters} />
       <WorkspaceTabs tab={tab} onTab={setTab} />
@@ -78,6 +83,8 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
               onEditChapter={(chapterId) => void session.onOpenChapter(chapterId)}
             />
           }
+          onExportChapter={(kind, chapter) => void exportChapter(kind, chapter)}
+          onExport={() => setExportOpen(true)}
         />
       ) : null}
       {tab === 'personajes' ? (
@@ -121,6 +128,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
         allNovels={lists.allNovels}
         allCharacters={sheetCharacters}
       />
+      <ExportModal isOpen={exportOpen} onClose={() => setExportOpen(false)} novel={novel} />
       <PageNoticeBox notice={notice} onClose={closeNotice} />
     </div>
   );

@@ -8,10 +8,11 @@ interface WorkspaceTopBarProps {
   archived: boolean;
   onToggleArchive: () => Promise<boolean>;
   onDelete: () => void;
+  onExport: () => void;
 }
 
 /** "VOLVER" to the library on the left; the details button and the novel menu on the right. */
-export function WorkspaceTopBar({ onEdit, archived, onToggleArchive, onDelete }: WorkspaceTopBarProps) {
+export function WorkspaceTopBar({ onEdit, archived, onToggleArchive, onDelete, onExport }: WorkspaceTopBarProps) {
   return (
     <div className="flex items-center justify-between gap-4">
       <Link
@@ -31,7 +32,7 @@ export function WorkspaceTopBar({ onEdit, archived, onToggleArchive, onDelete }:
         >
           <Pencil size={18} />
         </button>
-        <NovelMenu archived={archived} onToggleArchive={onToggleArchive} onDelete={onDelete} />
+        <NovelMenu archived={archived} onToggleArchive={onToggleArchive} onDelete={onDelete} onExport={onExport} />
       </div>
     </div>
   );

@@ -1,0 +1,121 @@
+import { Clock, Download } from 'lucide-react';
+import { useState, type ReactNode } from 'react';
+import { selectChapterTexts } from '../../data/tables/chapters';
+import { useModals } from '../../frame';
+import { DialogShell } from '../../shared/dialog/DialogShell';
+import type { ExportFormat, ExportOptions, ExportPageSize } from '../types';
+import { EXPORTERS } from './exporters';
+import { FormatTiles } from './FormatTiles';
+import { OptionRow } from './OptionRow';
+import { PageSizePicker } from './PageSizePicker';
+import { runExport, type NovelRow } from './runExport';
+
+export interface ExportModalProps {
+  isOpen: boolean;
+  onClose: () => void;
+  novel: NovelRow | null | undefined;
+}
+
+const PRINTED: readonly ExportFormat[] = ['pdf', 'docx'];
+const WITH_OPTIONS: readonly ExportFormat[] = ['pdf', 'docx', 'epub'];
+
+function Section({ title, children }: { title: string; children: ReactNode }) {
+  return (
+    <section className="space-y-2">
+      <h3 className="text-xs font-bold tracking-wider text-text-primary/40 uppercase">{title}</h3>
+      {children}
+    </section>
+  );
+}
+
+/**
+ * The "Exportar Obra" dialog. Its choices start as PDF, letter and every option
+ * on, and keep their values while the page that holds the dialog stays.
+ */
+export function ExportModal({ isOpen, onClose, novel }: ExportModalProps) {
+  const { showToast } = useModals();
+  const [format, setFormat] = useState<ExportFormat>('pdf');
+  const [pageSize, setPageSize] = useState<ExportPageSize>('letter');
+  const [options, setOptions] = useState<ExportOptions>({ includeCover: true, pageBreak: true, pageNumbers: true });
+  const [busy, setBusy] = useState(false);
+  if (!novel) return null;
+
+  const hasCover = Boolean(novel.image);
+  const toggle = (key: keyof ExportOptions) => setOptions((current) => ({ ...current, [key]: !current[key] }));
+
+  const start = async () => {
+    setBusy(true);
+    await runExport(
+      novel,
+      { format, pageSize, options },
+      {
+        loadChapters: selectChapterTexts,
+        exporter: (chosen) => EXPORTERS[chosen],
+        toast: showToast,
+        close: onClose,
+      },
+    );
+    setBusy(false);
+  };
+
+  return (
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label="Exportar Obra"
+      layer="z-100"
+      backdrop="bg-black/80"
+      cardClassName="max-w-[32rem] max-h-[calc(100dvh-2rem)] overflow-auto rounded-[2.5rem] border-[#2b303b] bg-[#14161a] p-8"
+    >
+      <header className="pr-8">
+        <h2 className="font-display text-2xl font-bold text-white">Exportar Obra</h2>
+        <p className="mt-1 text-sm text-text-primary/50">Convierte tu historia en un archivo profesional.</p>
+      </header>
+
+      <div className="mt-5 space-y-4">
+        <FormatTiles value={format} onChange={setFormat} />
+
+        {WITH_OPTIONS.includes(format) && (
+          <Section title="Opciones de Compilación">
+            <OptionRow
+              label="Incluir Portada del Proyecto"
+              on={options.includeCover && hasCover}
+              onToggle={() => toggle('includeCover')}
+              disabledHint={hasCover ? undefined : 'No se ha definido una portada en la configuración.'}
+            />
+            {PRINTED.includes(format) && (
+              <>
+                <OptionRow
+                  label="Salto de página por capítulo"
+                  on={options.pageBreak}
+                  onToggle={() => toggle('pageBreak')}
+                />
+                <OptionRow
+                  label="Incluir numeración de páginas"
+                  on={options.pageNumbers}
+                  onToggle={() => toggle('pageNumbers')}
+                />
+              </>
+            )}
+          </Section>
+        )}
+
+        {PRINTED.includes(format) && (
+          <Section title="Dimensiones de Impresión">
+            <PageSizePicker value={pageSize} onChange={setPageSize} />
+          </Section>
+        )}
+
+        <button
+          type="button"
+          onClick={() => void start()}
+          disabled={busy}
+          className="flex w-full items-center justify-center gap-2 rounded-2xl bg-brand px-6 py-3.5 text-sm font-bold text-white shadow-lg shadow-brand/20 transition-all hover:brightness-110 disabled:cursor-wait disabled:opacity-60"
+        >
+          {busy ? <Clock size={18} className="animate-spin" /> : <Download size={18} />}
+          {busy ? 'Generando archivo...' : 'Comenzar Exportación'}
+        </button>
+      </div>
+    </DialogShell>
+  );
+}
