@@ -126,8 +126,11 @@ describe('the export dialog', () => {
     await page.setViewportSize({ width: 800, height: 600 });
     await page.waitForTimeout(400);
     await page.screenshot({ path: path.join(artifactsDir, 'export-dialog-800x600.png') });
+    // In a low window the choices scroll inside the card; the start button stays in view.
     const box = await dialog.boundingBox();
     expect(box!.height).toBeLessThanOrEqual(600);
+    const start = await dialog.getByRole('button', { name: 'Comenzar Exportación' }).boundingBox();
+    expect(start!.y + start!.height).toBeLessThanOrEqual(600);
     await page.setViewportSize({ width: 1280, height: 900 });
 
     await dialog.getByRole('radio', { name: /E-Book/ }).click();
@@ -260,6 +263,7 @@ describe('files from the export dialog', () => {
         '<p><a href="https://ejemplo.org" target="_blank" rel="noopener noreferrer nofollow">enlace</a> uno<br>dos</p>',
       ].join('');
       const identifiers: string[] = [];
+      const checks: Promise<void>[] = [];
       for (const [kind, image] of Object.entries(covers)) {
         await seedNovel(page, `Libro ${kind} & <otro>`, {
           image,
@@ -269,12 +273,13 @@ describe('files from the export dialog', () => {
         const dialog = await exportDialogFromLibrary(page, `Libro ${kind} & <otro>`);
         const epub = await exportAs(page, dialog, /E-Book/);
         await toast(page, '¡EPUB creado con éxito!');
-        expect(await epubcheck(epub.file), kind).toBe('0');
+        checks.push(epubcheck(epub.file).then((verdict) => expect(verdict, kind).toBe('0')));
         const entries = await zipEntries(epub.file);
         expect(entries).toContain('OEBPS/Images/cover.png');
         expect(await unzip(epub.file, 'OEBPS/content.opf')).toContain('href="Images/cover.png" media-type="image/png"');
         identifiers.push(/<dc:identifier id="BookId">([^<]+)</.exec(await unzip(epub.file, 'OEBPS/content.opf'))![1]!);
       }
+      await Promise.all(checks);
       const dialog = await exportDialogFromLibrary(page, 'Libro PNG & <otro>');
       const again = await exportAs(page, dialog, /E-Book/);
       const opf = await unzip(again.file, 'OEBPS/content.opf');
