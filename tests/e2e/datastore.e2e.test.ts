@@ -9,6 +9,7 @@ import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, it } from 'vitest';
 import type { SqlConnection } from '../../ui/data/connection';
 import { selectInSagaScope, type SagaTable } from '../../ui/data/sagaScope';
+import { SCHEMA_VERSION } from '../../ui/data/schema';
 import { openBrowser, type BrowserSession } from './support/browser';
 import { invokeInPage, invokeOk } from './support/invoke';
 import { eventually, startTestHost, type TestHost } from './support/testhost';
@@ -244,17 +245,37 @@ async function tableNames(file: string): Promise<string[]> {
 
 const QUIET_MS = 500;
 
+/** The SQL of a command's body: its query, or each statement of a batch. */
+function statementsOf(body: string | null): string[] {
+  try {
+    const args = JSON.parse(body ?? '') as { query?: unknown; statements?: { query?: unknown }[] };
+    const queries = args.statements ? args.statements.map((statement) => statement.query) : [args.query];
+    return queries.filter((query): query is string => typeof query === 'string');
+  } catch {
+    return [];
+  }
+}
+
+/** Statements that inspect or change the layout (the version read is not one of them). */
+const isLayoutStatement = (query: string) =>
+  /^(CREATE|ALTER|INSERT OR IGNORE INTO settings|PRAGMA user_version =|SELECT name FROM pragma_table_info)/.test(query);
+
+/** Every SQL statement the page sent during the last start, in order. */
+let sentOnOpen: string[] = [];
+
 /**
- * Opens the dashboard and waits until the page has opened the database (its last table creation
- * was answered) and no host command has been in flight for a while. The channel long-poll on
- * /__events stays open all the time, so only commands are watched.
+ * Opens the dashboard and waits until the page has opened the database (its read of the layout
+ * version was answered) and no host command has been in flight for a while. The channel long-poll
+ * on /__events stays open all the time, so only commands are watched.
  */
 async function openPages(page: Page, host: TestHost) {
   const inFlight = new Set<unknown>();
   let lastChange = Date.now();
   const isCommand = (url: string) => url.includes('/__ipc/');
-  const started = (request: { url(): string }) => {
+  sentOnOpen = [];
+  const started = (request: { url(): string; postData(): string | null }) => {
     if (!isCommand(request.url())) return;
+    sentOnOpen.push(...statementsOf(request.postData()));
     inFlight.add(request);
     lastChange = Date.now();
   };
@@ -267,13 +288,12 @@ async function openPages(page: Page, host: TestHost) {
   page.on('requestfinished', ended);
   page.on('requestfailed', ended);
   try {
-    const lastCreate = page.waitForResponse(
+    const versionRead = page.waitForResponse(
       (response) =>
-        isCommand(response.url()) &&
-        (response.request().postData() ?? '').includes('CREATE TABLE IF NOT EXISTS world_relationships'),
+        isCommand(response.url()) && statementsOf(response.request().postData()).includes('PRAGMA user_version'),
     );
     await page.goto(host.url);
-    await lastCreate;
+    await versionRead;
     await eventually(
       async () => (inFlight.size === 0 && Date.now() - lastChange >= QUIET_MS ? true : undefined),
       30_000,
@@ -574,12 +594,59 @@ describe('a fresh data folder', () => {
     );
   });
 
-  it('is left unchanged by a second start', async () => {
+  it('is stamped with the layout version after one batch of layout statements', async () => {
+    expect(await cli(file, 'PRAGMA user_version')).toBe(String(SCHEMA_VERSION));
+    expect(sentOnOpen.filter((q) => q === 'PRAGMA user_version')).toHaveLength(1);
+    expect(sentOnOpen.filter(isLayoutStatement).at(-1)).toBe(`PRAGMA user_version = ${SCHEMA_VERSION}`);
+  });
+
+  it('is left unchanged by a second start, which reads the version and checks nothing', async () => {
     const before = await cli(file, '.dump');
     expect(await host.stop()).toBe(0);
     host = await startAndOpen(root);
     expect(await cli(file, '.dump')).toBe(before);
+    expect(sentOnOpen.filter((q) => q === 'PRAGMA user_version')).toHaveLength(1);
+    expect(sentOnOpen.filter(isLayoutStatement)).toEqual([]);
     expect(initErrors(browser.errors)).toEqual([]);
+  });
+});
+
+describe('a database stamped by a later version', () => {
+  let host: TestHost;
+  let file: string;
+
+  beforeAll(async () => {
+    const prepared = await newRoot();
+    file = prepared.file;
+    // A layout this build does not know: a column of its own and no table of world relations.
+    host = await startAndOpen(prepared.root);
+    expect(await host.stop()).toBe(0);
+    await cli(
+      file,
+      'ALTER TABLE novels ADD COLUMN subtitle TEXT',
+      'DROP TABLE world_relationships',
+      "INSERT INTO novels (id, title, subtitle) VALUES (3, 'Mareas del Futuro', 'segunda parte')",
+      `PRAGMA user_version = ${SCHEMA_VERSION + 1}`,
+    );
+    host = await startAndOpen(prepared.root);
+  });
+
+  afterAll(async () => {
+    expect(await host?.stop()).toBe(0);
+  });
+
+  it('is opened as it stands: no layout statement, its version and its own columns kept', async () => {
+    expect(sentOnOpen.filter(isLayoutStatement)).toEqual([]);
+    expect(await cli(file, 'PRAGMA user_version')).toBe(String(SCHEMA_VERSION + 1));
+    expect(await tableNames(file)).not.toContain('world_relationships');
+    expect(await cli(file, 'SELECT subtitle FROM novels WHERE id = 3')).toBe('segunda parte');
+    expect(initErrors(browser.errors)).toEqual([]);
+  });
+
+  it('shows its novels in the library', async () => {
+    const { page } = browser;
+    await page.goto(new URL('/novelas', host.url).href);
+    await page.getByRole('heading', { level: 3, name: 'Mareas del Futuro' }).waitFor();
   });
 });
 
@@ -714,8 +781,9 @@ describe('a database of an older layout', () => {
     expect(await host?.stop()).toBe(0);
   });
 
-  it('gains every table and column it lacked', async () => {
+  it('gains every table and column it lacked, in one batch, and is stamped', async () => {
     await expectLayout(file, { inOrder: false });
+    expect(await cli(file, 'PRAGMA user_version')).toBe(String(SCHEMA_VERSION));
   });
 
   it.each(AFTER)('keeps the values of its %s row and gives it the new defaults', async (table, expected) => {

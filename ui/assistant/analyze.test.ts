@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mockStorage } from '../data/mockStorage';
-import { installBridge, removeBridge } from '../data/testing/fakeHost';
+import { emptySqlAnswer, installBridge, removeBridge } from '../data/testing/fakeHost';
 import { PROTECTED_MARK } from './keys';
 import { PROVIDER_ADDRESSES } from './providers';
 
@@ -346,7 +346,7 @@ describe('analyzeText inside the host (settings row 1, protected keys)', () => {
       }
       if (cmd === 'plugin:sql|load') return args.db;
       if (cmd === 'plugin:sql|select') return args.query === 'SELECT * FROM settings WHERE id = 1' ? [row] : [];
-      return [0, 0];
+      return emptySqlAnswer(cmd, args);
     });
   });
 

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installBridge, queriesOf, removeBridge, type CommandArgs } from './testing/fakeHost';
+import { emptySqlAnswer, installBridge, removeBridge, type CommandArgs } from './testing/fakeHost';
 
 // getDb keeps its connection for the page load: each test loads a fresh module.
 async function freshConnection() {
@@ -8,14 +8,17 @@ async function freshConnection() {
 }
 
 /** A host whose SQL commands all succeed with empty answers. */
-function emptySqlHost(cmd: string, args: CommandArgs): unknown {
-  if (cmd === 'plugin:sql|load') return args.db;
-  if (cmd === 'plugin:sql|select') return [];
-  return [0, 0];
-}
+const emptySqlHost = emptySqlAnswer;
 
+/** The layout's set-up runs as one batch, or statement by statement after the batch failed. */
 const schemaRuns = (invoke: ReturnType<typeof installBridge>) =>
-  queriesOf(invoke).filter((query) => query.startsWith('CREATE TABLE IF NOT EXISTS novels')).length;
+  invoke.mock.calls.filter(
+    ([cmd, args]) =>
+      cmd === 'plugin:sql|execute_batch' &&
+      ((args as CommandArgs).statements as { query: string }[])[0]?.query.startsWith(
+        'CREATE TABLE IF NOT EXISTS novels',
+      ),
+  ).length;
 
 const loads = (invoke: ReturnType<typeof installBridge>) =>
   invoke.mock.calls.filter(([cmd]) => cmd === 'plugin:sql|load').length;
@@ -53,7 +56,9 @@ describe('getDb', () => {
   it('after a failed open gives every waiting caller null, logs it, and opens anew on the next call', async () => {
     let failCreate = true;
     const invoke = installBridge((cmd, args) => {
-      if (failCreate && args.query?.startsWith('CREATE TABLE IF NOT EXISTS chapters')) throw 'disk I/O error';
+      const queries = [args.query, ...((args.statements ?? []) as { query: string }[]).map((s) => s.query)];
+      if (failCreate && queries.some((q) => q?.startsWith('CREATE TABLE IF NOT EXISTS chapters')))
+        throw 'disk I/O error';
       return emptySqlHost(cmd, args);
     });
     const { getDb } = await freshConnection();

@@ -1,7 +1,7 @@
 import { act, renderHook, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { PROTECTED_MARK } from '../assistant/keys';
-import { installBridge, removeBridge, type CommandArgs } from '../data/testing/fakeHost';
+import { emptySqlAnswer, installBridge, removeBridge, type CommandArgs } from '../data/testing/fakeHost';
 import { useSettingsForm } from './useSettingsForm';
 
 const STORED_KEYS = JSON.stringify({ openai: `${PROTECTED_MARK}sealed`, gemini: '', claude: '' });
@@ -35,6 +35,7 @@ function host({ failSelect = false, failProtect = false } = {}) {
       if (failProtect) throw 'the key store could not be opened';
       return `${PROTECTED_MARK}new`;
     }
+    if (cmd.startsWith('plugin:sql|')) return emptySqlAnswer(cmd, args);
     throw `Command ${cmd} not allowed by ACL`;
   });
   return { profileSaves: () => executed.filter((args) => args.query?.startsWith('UPDATE settings SET name')) };

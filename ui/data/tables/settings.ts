@@ -25,13 +25,9 @@ export const SETTINGS: TableSpec<'settings'> = {
   ],
 };
 
-/** The row every first start writes. */
-export async function seedSettings(db: SqlConnection): Promise<void> {
-  const rows = await db.select('SELECT * FROM settings WHERE id = 1');
-  if (rows.length === 0) {
-    await db.execute("INSERT INTO settings (id, name, alias) VALUES (1, 'Escritor Anónimo', '@autor')");
-  }
-}
+/** The row every first start writes; leaves an existing row as it is. */
+export const SEED_SETTINGS =
+  "INSERT OR IGNORE INTO settings (id, name, alias) VALUES (1, 'Escritor Anónimo', '@autor')";
 
 /** The settings row as stored (the fallback store's object outside the host); null when missing. */
 export function selectSettings(): Promise<Partial<UserSettings> | null> {

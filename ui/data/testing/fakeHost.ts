@@ -21,6 +21,22 @@ export function installBridge(handler: Handler) {
   return invoke;
 }
 
+/** The SQL service's answer when nothing is stored: no rows, no changes. */
+export function emptySqlAnswer(cmd: string, args: CommandArgs): unknown {
+  switch (cmd) {
+    case 'plugin:sql|load':
+      return args.db;
+    case 'plugin:sql|select':
+      return [];
+    case 'plugin:sql|select_batch':
+      return (args.statements ?? []).map(() => []);
+    case 'plugin:sql|execute_batch':
+      return (args.statements ?? []).map(() => [0, 0]);
+    default:
+      return [0, 0];
+  }
+}
+
 export function removeBridge(): void {
   delete window.__QUILLMERE__;
 }
