@@ -1,9 +1,11 @@
 import { Plus } from 'lucide-react';
+import type { CellMeasure } from '../shared/virtual';
 
 /** The dashed tile after the grid cards that opens the create dialog. */
-export function NewNovelTile({ onCreate }: { onCreate: () => void }) {
+export function NewNovelTile({ onCreate, measure }: { onCreate: () => void; measure?: CellMeasure }) {
   return (
     <button
+      {...measure}
       type="button"
       onClick={onCreate}
       className="group flex min-h-80 flex-col items-center justify-center gap-4 rounded-3xl border-2 border-dashed border-glass-border p-8 text-center transition-colors hover:border-brand/50 hover:bg-brand/5"

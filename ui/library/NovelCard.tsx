@@ -1,7 +1,8 @@
 import { BookOpen, Clock, Library, Plus } from 'lucide-react';
 import { m } from 'motion/react';
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { cn } from '../shared/cn';
+import type { CellMeasure } from '../shared/virtual';
 import { CategoryChip } from '../shared/CategoryChip';
 import { grouped, localDate } from '../shared/formats';
 import { NovelActionMenu, type NovelMenuActions } from './NovelActionMenu';
@@ -10,21 +11,29 @@ import type { NovelSummary } from './novelSummary';
 
 interface NovelCardProps {
   novel: NovelSummary;
-  index: number;
+  /** Seconds before the card fades in rising; null shows it at once. */
+  entrance: number | null;
   menu: NovelMenuActions;
   onOpen: () => void;
   onNewChapter: () => void;
+  /** Told once the card has been drawn. */
+  onShown?: (novel: NovelSummary) => void;
+  measure?: CellMeasure;
 }
 
 /** A grid card: cover, saga badge, categories, title, description and totals. */
-export function NovelCard({ novel, index, menu, onOpen, onNewChapter }: NovelCardProps) {
+export function NovelCard({ novel, entrance, menu, onOpen, onNewChapter, onShown, measure }: NovelCardProps) {
   const [menuOpen, setMenuOpen] = useState(false);
+  useEffect(() => {
+    onShown?.(novel);
+  }, [onShown, novel]);
   return (
     <m.article
+      {...measure}
       data-testid="novel-card"
-      initial={{ opacity: 0, y: 20 }}
+      initial={entrance === null ? false : { opacity: 0, y: 20 }}
       animate={{ opacity: 1, y: 0 }}
-      transition={{ delay: index * 0.1 }}
+      transition={{ delay: entrance ?? 0 }}
       whileHover={{ y: -6 }}
       onClick={onOpen}
       className={cn(

@@ -1,9 +1,10 @@
 import { Plus } from 'lucide-react';
-import { useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { ExportModal } from '../export';
 import { useModals } from '../frame';
 import { workspaceAddress } from '../shared/addresses';
+import { VirtualGrid } from '../shared/virtual';
 import { LibraryToolbar, type LibraryViewMode } from './LibraryToolbar';
 import { shownNovels, type NovelSortKey } from './libraryView';
 import { NewNovelTile } from './NewNovelTile';
@@ -12,6 +13,11 @@ import { NovelCard } from './NovelCard';
 import { NovelTable } from './NovelTable';
 import type { NovelSummary } from './novelSummary';
 import { useNovelLibrary } from './useNovelLibrary';
+
+/** Up to this many novels (more than a large screen shows) the grid is drawn whole. */
+const DRAW_WHOLE_UP_TO = 24;
+/** In a longer grid only the first cards stagger their entrance; later ones rise as they scroll in. */
+const STAGGERED = 16;
 
 /** The page of route /novelas: the author's whole library. */
 export default function NovelsPage() {
@@ -27,6 +33,17 @@ export default function NovelsPage() {
   const shown = useMemo(() => shownNovels(novels, filterText, sortKey), [novels, filterText, sortKey]);
   const create = () => openCreateNovelModal(() => void load());
   const menu: NovelMenuActions = { toggleArchive, remove, exportNovel: setExporting };
+
+  // Cards of a long grid are drawn as they come near the screen; one already
+  // shown on this visit comes back without its entrance.
+  const [shownBefore] = useState(() => new Set<number>());
+  const markShown = useCallback((novel: NovelSummary) => void shownBefore.add(novel.id), [shownBefore]);
+  const long = shown.length + 1 > DRAW_WHOLE_UP_TO;
+  const entrance = (novel: NovelSummary, index: number) => {
+    if (!long) return index * 0.1;
+    if (shownBefore.has(novel.id)) return null;
+    return index < STAGGERED ? index * 0.1 : 0;
+  };
 
   return (
     <div className="@container mx-auto flex max-w-7xl flex-col gap-8">
@@ -59,19 +76,29 @@ export default function NovelsPage() {
         onViewMode={setViewMode}
       />
       {viewMode === 'grid' ? (
-        <div className="grid grid-cols-1 gap-6 @lg:grid-cols-2 @4xl:grid-cols-3 @6xl:grid-cols-4">
-          {shown.map((novel, index) => (
-            <NovelCard
-              key={novel.id}
-              novel={novel}
-              index={index}
-              menu={menu}
-              onOpen={() => void navigate(workspaceAddress(novel.id))}
-              onNewChapter={() => void navigate(workspaceAddress(novel.id, true))}
-            />
-          ))}
-          <NewNovelTile onCreate={create} />
-        </div>
+        <VirtualGrid
+          className="grid grid-cols-1 gap-6 @lg:grid-cols-2 @4xl:grid-cols-3 @6xl:grid-cols-4"
+          rowGap={24}
+          estimateRowHeight={460}
+          drawWholeUpTo={DRAW_WHOLE_UP_TO}
+          count={shown.length + 1}
+          renderCell={(index, measure) => {
+            const novel = shown[index];
+            if (!novel) return <NewNovelTile key="new" onCreate={create} measure={measure} />;
+            return (
+              <NovelCard
+                key={novel.id}
+                novel={novel}
+                entrance={entrance(novel, index)}
+                menu={menu}
+                onOpen={() => void navigate(workspaceAddress(novel.id))}
+                onNewChapter={() => void navigate(workspaceAddress(novel.id, true))}
+                onShown={long ? markShown : undefined}
+                measure={measure}
+              />
+            );
+          }}
+        />
       ) : (
         <NovelTable novels={shown} menu={menu} onOpen={(novel) => void navigate(workspaceAddress(novel.id))} />
       )}

@@ -3,6 +3,7 @@ import { FileText, PenLine } from 'lucide-react';
 import { useState } from 'react';
 import { cn } from '../../shared/cn';
 import { grouped, localDate } from '../../shared/formats';
+import type { CellMeasure } from '../../shared/virtual';
 import type { ChapterEntry } from '../model/types';
 import { ChapterMenu } from './ChapterMenu';
 
@@ -17,14 +18,16 @@ interface ChapterCardProps {
   onToggleArchive: () => Promise<boolean>;
   onDelete: () => void;
   onExport: (kind: ChapterFileKind) => void;
+  measure?: CellMeasure;
 }
 
 /** One chapter: its place, title, status, words, last change, menu and "Escribir". */
-export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete, onExport }: ChapterCardProps) {
+export function ChapterCard({ chapter, onOpen, onToggleArchive, onDelete, onExport, measure }: ChapterCardProps) {
   const badge = BADGES[chapter.status];
   const [menuOpen, setMenuOpen] = useState(false);
   return (
     <article
+      {...measure}
       data-testid="chapter-card"
       onClick={onOpen}
       className={cn(

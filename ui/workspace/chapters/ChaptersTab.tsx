@@ -3,6 +3,7 @@ import type { ReactNode } from 'react';
 import type { ChapterFileKind } from '../../export';
 import { cn } from '../../shared/cn';
 import { ViewSwitch, type ViewOption } from '../../shared/ViewSwitch';
+import { VirtualGrid } from '../../shared/virtual';
 import type { ChapterEntry } from '../model/types';
 import { ChapterCard } from './ChapterCard';
 import { EmptyChapters } from './EmptyChapters';
@@ -14,6 +15,9 @@ const VIEWS: readonly ViewOption<ChapterView>[] = [
   { id: 'cuadricula', label: 'Vista de Cuadrícula', icon: LayoutGrid },
   { id: 'tablero', label: 'Tablero de Trama', icon: Workflow },
 ];
+
+/** Up to this many chapters (more than a large screen shows) a view is drawn whole. */
+const DRAW_WHOLE_UP_TO: Record<Exclude<ChapterView, 'tablero'>, number> = { cuadricula: 36, lista: 12 };
 
 interface ChaptersTabProps {
   chapters: readonly ChapterEntry[];
@@ -61,23 +65,31 @@ export function ChaptersTab(props: ChaptersTabProps) {
       ) : chapters.length === 0 ? (
         <EmptyChapters onPrologue={() => onCreate('Prólogo')} />
       ) : (
-        <div
+        <VirtualGrid
+          key={view}
           className={cn(
             'grid gap-5',
             view === 'cuadricula' ? 'grid-cols-1 @2xl:grid-cols-2 @5xl:grid-cols-3' : 'grid-cols-1',
           )}
-        >
-          {chapters.map((chapter) => (
-            <ChapterCard
-              key={chapter.id}
-              chapter={chapter}
-              onOpen={() => onOpen(chapter.id)}
-              onToggleArchive={() => onToggleArchive(chapter)}
-              onDelete={() => onDelete(chapter)}
-              onExport={(kind) => onExportChapter(kind, chapter)}
-            />
-          ))}
-        </div>
+          rowGap={20}
+          estimateRowHeight={150}
+          drawWholeUpTo={DRAW_WHOLE_UP_TO[view]}
+          count={chapters.length}
+          renderCell={(index, measure) => {
+            const chapter = chapters[index]!;
+            return (
+              <ChapterCard
+                key={chapter.id}
+                chapter={chapter}
+                measure={measure}
+                onOpen={() => onOpen(chapter.id)}
+                onToggleArchive={() => onToggleArchive(chapter)}
+                onDelete={() => onDelete(chapter)}
+                onExport={(kind) => onExportChapter(kind, chapter)}
+              />
+            );
+          }}
+        />
       )}
     </section>
   );

@@ -1,0 +1,2 @@
+export { VirtualGrid, type CellMeasure } from './VirtualGrid';
+export { useWindowRows, type RowMeasure } from './useWindowRows';
