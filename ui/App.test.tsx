@@ -23,7 +23,7 @@ describe('App routes', () => {
     ['/novelas/', 'Mis Novelas'],
     ['/novelas/editor?id=7', 'Novela no encontrada'],
     ['/novela?id=3', 'Novela'],
-    ['/personajes', 'Personajes'],
+    ['/personajes', 'Elenco de Personajes'],
     ['/worldbuilding?novelId=2', 'Worldbuilding'],
     ['/settings?tab=ai', 'Ajustes'],
   ])('%s shows the page headed "%s"', async (path, heading) => {

@@ -7,6 +7,7 @@ const NovelsPage = lazy(() => import('./library').then((feature) => ({ default: 
 const NovelWorkspacePage = lazy(() =>
   import('./workspace').then((feature) => ({ default: feature.NovelWorkspacePage })),
 );
+const CharactersPage = lazy(() => import('./characters').then((feature) => ({ default: feature.CharactersPage })));
 const SettingsPage = lazy(() => import('./settings').then((feature) => ({ default: feature.SettingsPage })));
 
 interface PageRoute {
@@ -21,7 +22,7 @@ const PAGES: readonly PageRoute[] = [
   { path: '/novelas', title: 'Mis Novelas', Page: NovelsPage },
   { path: '/novela', title: 'Novela' },
   { path: '/novelas/editor', title: 'Editor de novela', Page: NovelWorkspacePage },
-  { path: '/personajes', title: 'Personajes' },
+  { path: '/personajes', title: 'Personajes', Page: CharactersPage },
   { path: '/worldbuilding', title: 'Worldbuilding' },
   { path: '/settings', title: 'Ajustes', Page: SettingsPage },
 ];

@@ -1,7 +1,7 @@
 import { AnimatePresence, m } from 'motion/react';
 import { useEffect, useMemo, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
-import type { Novel } from '../../data/types';
+import type { Item, Novel } from '../../data/types';
 import { useModals } from '../../frame';
 import { AI_PROMPTS } from '../../assistant';
 import { AiAnalysisPanel, useAiAnalysis, type EntityOption } from '../../sheets';
@@ -30,6 +30,13 @@ export interface CharacterSheetProps {
   allFactions?: readonly EntityOption[];
   allMagicSystems?: readonly EntityOption[];
   allCultures?: readonly EntityOption[];
+  /** Items of the world, for the inventory. */
+  allItems?: readonly Item[];
+  /**
+   * The sheet wrote rows other than its own character's at once (relationship
+   * entries of other characters, item ownership): the opener reads its lists again.
+   */
+  onRowsWritten?: (table: 'characters' | 'items') => void;
 }
 
 const NONE: readonly never[] = [];

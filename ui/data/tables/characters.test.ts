@@ -22,7 +22,7 @@ describe('saveCharacter outside the host', () => {
   it('moves the one stored row to a new home novel, keeping its id and creation time', async () => {
     const [a, b] = [mockStorage.getNovels()[0]!.id, mockStorage.getNovels()[1]!.id];
     const row = mockStorage.saveCharacter(a, { name: 'Ilse', description: 'Guardiana' });
-    const id = await saveCharacter(a, {
+    const { id } = await saveCharacter(a, {
       ...edited,
       description: 'Guardiana',
       id: row.id,
@@ -56,7 +56,7 @@ describe('saveCharacter outside the host', () => {
 
   it('stores a new record with "Secundario" for an empty role', async () => {
     const a = mockStorage.getNovels()[0]!.id;
-    const id = await saveCharacter(a, { ...edited, role: '' });
+    const { id } = await saveCharacter(a, { ...edited, role: '' });
     expect(stored(a)).toEqual([expect.objectContaining({ id, novel_id: a, role: 'Secundario' })]);
   });
 });

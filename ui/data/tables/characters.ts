@@ -99,13 +99,25 @@ function linkedWithoutHome(secondary: string, home: number): string {
   return list.includes(home) ? JSON.stringify(list.filter((id) => id !== home)) : secondary || '[]';
 }
 
+/** The sheet's record as stored: its id and the columns as written. */
+export type SavedCharacter<T extends CharacterSave = CharacterSave> = T & {
+  id: number;
+  novel_id: number;
+  role: string;
+  secondary_novels: string;
+};
+
 /**
  * Stores a character edited in a sheet, new or existing, with every column the
  * sheet edits; a record without a home novel is stored in defaultNovelId, and a
- * new one without a role as "Secundario". Returns the row's id. Saving a row
- * that is no longer stored fails.
+ * new one without a role as "Secundario". Resolves to the record as stored,
+ * with its id, for the sheet to go on editing. Saving a row that is no longer
+ * stored fails.
  */
-export function saveCharacter(defaultNovelId: number, character: CharacterSave): Promise<number> {
+export async function saveCharacter<T extends CharacterSave>(
+  defaultNovelId: number,
+  character: T,
+): Promise<SavedCharacter<T>> {
   const { id } = character;
   const home = character.novel_id ?? defaultNovelId;
   const fields = {
@@ -120,7 +132,7 @@ export function saveCharacter(defaultNovelId: number, character: CharacterSave):
   };
   const values = SAVED_COLUMNS.map((column) => fields[column]);
   const missing = () => new Error(`character ${id} is not stored`);
-  return withStore(
+  const storedId = await withStore(
     async (db) => {
       if (id == null) return (await db.execute(insertStatement(CHARACTERS, SAVED_COLUMNS), values)).lastInsertId;
       const { rowsAffected } = await db.execute(updateStatement(CHARACTERS, SAVED_COLUMNS), [...values, id]);
@@ -142,6 +154,7 @@ export function saveCharacter(defaultNovelId: number, character: CharacterSave):
       return id;
     },
   );
+  return { ...character, ...fields, id: storedId };
 }
 
 const allStoredCharacters = (): Character[] =>
@@ -160,5 +173,37 @@ export function selectLinkCandidates(novelId: number): Promise<Character[]> {
   return withStore(
     (db) => selectOutsideSagaScope<Character>(db, 'characters', novelId),
     () => allStoredCharacters().filter((character) => !inSagaScope(character, novelId)),
+  );
+}
+
+/** Characters of any of the novels (saga scope), by name; several ids bind one value each. */
+export function selectCharactersInScope(novelIds: readonly number[]): Promise<Character[]> {
+  return withStore(
+    (db) => selectInSagaScope<Character>(db, 'characters', novelIds, 'name'),
+    () => allStoredCharacters().filter((character) => novelIds.some((id) => inSagaScope(character, id))),
+  );
+}
+
+/** The characters whose home is the novel (no linked ones). */
+export function selectHomeCharacters(novelId: number): Promise<Character[]> {
+  return withStore(
+    (db) => db.select<Character>('SELECT * FROM characters WHERE novel_id = $1', [novelId]),
+    () => mockStorage.getCharacters(novelId),
+  );
+}
+
+export type CharacterWithNovel = Character & { novel_title: string };
+
+const byNewestUpdate = (a: { updated_at?: string }, b: { updated_at?: string }) =>
+  (b.updated_at ?? '').localeCompare(a.updated_at ?? '');
+
+/** Every character whose home novel exists, with that novel's title, the most recently updated first. */
+export function selectCharactersWithNovel(): Promise<CharacterWithNovel[]> {
+  return withStore(
+    (db) =>
+      db.select<CharacterWithNovel>(
+        'SELECT c.*, n.title as novel_title FROM characters c JOIN novels n ON c.novel_id = n.id ORDER BY c.updated_at DESC',
+      ),
+    () => mockStorage.getAllCharacters().sort(byNewestUpdate),
   );
 }

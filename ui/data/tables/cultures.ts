@@ -1,4 +1,7 @@
 // Cultures of the world encyclopedia (saga-scoped).
+import { mockStorage } from '../mockStorage';
+import type { Culture } from '../types';
+import { selectEveryRow } from './everyRow';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const CULTURES = novelTable(
@@ -14,3 +17,6 @@ export const CULTURES = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+export const selectAllCultures = (): Promise<Culture[]> =>
+  selectEveryRow<Culture>(CULTURES, mockStorage.getAllCultures);

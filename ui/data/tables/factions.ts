@@ -1,4 +1,7 @@
 // Factions of the world encyclopedia (saga-scoped).
+import { mockStorage } from '../mockStorage';
+import type { Faction } from '../types';
+import { selectEveryRow } from './everyRow';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const FACTIONS = novelTable(
@@ -15,3 +18,6 @@ export const FACTIONS = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+export const selectAllFactions = (): Promise<Faction[]> =>
+  selectEveryRow<Faction>(FACTIONS, mockStorage.getAllFactions);

@@ -1,4 +1,7 @@
 // Items and artefacts of the world encyclopedia (saga-scoped).
+import { mockStorage } from '../mockStorage';
+import type { Item } from '../types';
+import { selectEveryRow } from './everyRow';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const ITEMS = novelTable(
@@ -15,3 +18,5 @@ export const ITEMS = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+export const selectAllItems = (): Promise<Item[]> => selectEveryRow<Item>(ITEMS, mockStorage.getAllItems);

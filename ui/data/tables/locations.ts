@@ -1,4 +1,7 @@
 // The locations of the world encyclopedia (saga-scoped).
+import { mockStorage } from '../mockStorage';
+import type { Location } from '../types';
+import { selectEveryRow } from './everyRow';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const LOCATIONS = novelTable(
@@ -13,3 +16,6 @@ export const LOCATIONS = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+export const selectAllLocations = (): Promise<Location[]> =>
+  selectEveryRow<Location>(LOCATIONS, mockStorage.getAllLocations);

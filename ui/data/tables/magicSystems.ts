@@ -1,4 +1,7 @@
 // Magic systems of the world encyclopedia (saga-scoped).
+import { mockStorage } from '../mockStorage';
+import type { MagicSystem } from '../types';
+import { selectEveryRow } from './everyRow';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const MAGIC_SYSTEMS = novelTable(
@@ -14,3 +17,6 @@ export const MAGIC_SYSTEMS = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+export const selectAllMagicSystems = (): Promise<MagicSystem[]> =>
+  selectEveryRow<MagicSystem>(MAGIC_SYSTEMS, mockStorage.getAllMagicSystems);

@@ -139,6 +139,20 @@ export function selectAllNovels(): Promise<Novel[]> {
   );
 }
 
+export type NovelTitle = Pick<Novel, 'id' | 'title'>;
+
+/** Every novel's id and title, by title. */
+export function selectNovelTitles(): Promise<NovelTitle[]> {
+  return withStore(
+    (db) => db.select<NovelTitle>('SELECT id, title FROM novels ORDER BY title ASC'),
+    () =>
+      mockStorage
+        .getNovels()
+        .map(({ id, title }) => ({ id, title }))
+        .sort((a, b) => a.title.localeCompare(b.title)),
+  );
+}
+
 /** Saga names of the library; the empty saga is never given. */
 export function selectSagaNames(): Promise<string[]> {
   const named = (saga: unknown): saga is string => typeof saga === 'string' && saga.trim() !== '';
