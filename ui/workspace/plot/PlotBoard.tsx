@@ -31,7 +31,7 @@ import { PlotRelationEdge } from './canvas/PlotRelationEdge';
 import { BoardCounters } from './controls/BoardCounters';
 import { BoardTools } from './controls/BoardTools';
 import { BoardTopBar } from './controls/BoardTopBar';
-import { useFullscreen } from './controls/useFullscreen';
+import { useFullscreen } from '../../shared/useFullscreen';
 import { newNote, newToken, storedBoardNodes } from './model/boardNodes';
 import { buildCanvasNodes, keepUnchanged } from './model/canvasNodes';
 import { gridPosition } from './model/grid';
