@@ -24,7 +24,7 @@ describe('App routes', () => {
     ['/novelas/editor?id=7', 'Novela no encontrada'],
     ['/novela?id=3', 'Novela'],
     ['/personajes', 'Elenco de Personajes'],
-    ['/worldbuilding?novelId=2', 'Worldbuilding'],
+    ['/worldbuilding?novelId=2', 'Enciclopedias de Mundos'],
     ['/settings?tab=ai', 'Ajustes'],
   ])('%s shows the page headed "%s"', async (path, heading) => {
     renderAt(path);

@@ -8,6 +8,9 @@ const NovelWorkspacePage = lazy(() =>
   import('./workspace').then((feature) => ({ default: feature.NovelWorkspacePage })),
 );
 const CharactersPage = lazy(() => import('./characters').then((feature) => ({ default: feature.CharactersPage })));
+const WorldbuildingPage = lazy(() =>
+  import('./world/core').then((feature) => ({ default: feature.WorldbuildingPage })),
+);
 const SettingsPage = lazy(() => import('./settings').then((feature) => ({ default: feature.SettingsPage })));
 
 interface PageRoute {
@@ -23,7 +26,7 @@ const PAGES: readonly PageRoute[] = [
   { path: '/novela', title: 'Novela' },
   { path: '/novelas/editor', title: 'Editor de novela', Page: NovelWorkspacePage },
   { path: '/personajes', title: 'Personajes', Page: CharactersPage },
-  { path: '/worldbuilding', title: 'Worldbuilding' },
+  { path: '/worldbuilding', title: 'Worldbuilding', Page: WorldbuildingPage },
   { path: '/settings', title: 'Ajustes', Page: SettingsPage },
 ];
 

@@ -2,7 +2,7 @@
 // novel_id is N or N is listed in its secondary_novels (a NovelIdList).
 
 import { readIdList } from '../shared/jsonColumns';
-import type { SqlConnection } from './connection';
+import type { SqlConnection, SqlStatement } from './connection';
 import type { JsonColumn, NovelIdList } from './types';
 
 /** The tables whose rows can belong to several novels of a saga (secondary_novels). */
@@ -34,6 +34,30 @@ export function inSagaScope(
   return row.novel_id === novelId || readNovelIdList(row.secondary_novels).includes(novelId);
 }
 
+/** The rule for several novels at once: the row belongs to at least one of them. */
+export function inSagaScopeOfAny(
+  row: { novel_id: unknown; secondary_novels?: JsonColumn<NovelIdList> },
+  novelIds: readonly number[],
+): boolean {
+  if (novelIds.includes(row.novel_id as number)) return true;
+  return readNovelIdList(row.secondary_novels).some((id) => novelIds.includes(id));
+}
+
+/**
+ * A row's secondary_novels after linking a novel into its world or unlinking
+ * it: unlinking removes the novel everywhere; linking appends it unless the
+ * list holds it already or the novel is the row's own.
+ */
+export function relinkedNovelList(
+  row: { novel_id: unknown; secondary_novels?: JsonColumn<NovelIdList> },
+  novelId: number,
+  link: boolean,
+): NovelIdList {
+  const list = readNovelIdList(row.secondary_novels);
+  if (!link) return list.filter((id) => id !== novelId);
+  return list.includes(novelId) || row.novel_id === novelId ? list : [...list, novelId];
+}
+
 // A malformed list must not make the whole query fail: it reads as empty.
 const LINKED = "json_each(CASE WHEN json_valid(secondary_novels) THEN secondary_novels ELSE '[]' END)";
 
@@ -43,9 +67,22 @@ function checkTable(table: SagaTable): SagaTable {
 }
 
 /**
- * Rows of the table that belong to any of the given novels, each once. The
- * ids are bound as numbers; order sorts by name or by creation time.
+ * The statement of the rows of the table that belong to any of the given
+ * novels, each once. The ids are bound as numbers; order sorts by name or by
+ * creation time.
  */
+export function sagaScopeStatement(table: SagaTable, novelIds: readonly number[], order?: SagaOrder): SqlStatement {
+  const placeholders = novelIds.map((_, i) => `$${i + 1}`).join(',');
+  const orderBy = order ? ` ORDER BY ${order === 'name' ? 'name' : 'created_at'} ASC` : '';
+  return {
+    query:
+      `SELECT * FROM ${checkTable(table)} WHERE novel_id IN (${placeholders}) OR EXISTS ` +
+      `(SELECT 1 FROM ${LINKED} WHERE value IN (${placeholders}))${orderBy}`,
+    values: novelIds,
+  };
+}
+
+/** Runs the saga-scope statement; no novel gives no rows without asking the database. */
 export function selectInSagaScope<T>(
   db: SqlConnection,
   table: SagaTable,
@@ -53,13 +90,8 @@ export function selectInSagaScope<T>(
   order?: SagaOrder,
 ): Promise<T[]> {
   if (novelIds.length === 0) return Promise.resolve([]);
-  const placeholders = novelIds.map((_, i) => `$${i + 1}`).join(',');
-  const orderBy = order ? ` ORDER BY ${order === 'name' ? 'name' : 'created_at'} ASC` : '';
-  return db.select<T>(
-    `SELECT * FROM ${checkTable(table)} WHERE novel_id IN (${placeholders}) OR EXISTS ` +
-      `(SELECT 1 FROM ${LINKED} WHERE value IN (${placeholders}))${orderBy}`,
-    novelIds,
-  );
+  const { query, values } = sagaScopeStatement(table, novelIds, order);
+  return db.select<T>(query, values);
 }
 
 /** Rows of the table outside one novel's scope (offered for linking into it). */

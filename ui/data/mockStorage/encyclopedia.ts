@@ -50,11 +50,21 @@ function sagaKind<T extends SagaRow>(prefix: string, defaults: Record<string, un
       return record;
     },
 
+    /** A patch that gives the row another home novel moves it under that novel's key. */
     update(novelId: number, id: number, patch: Partial<T>): T | null {
       const found = findInScope(novelId, id);
       if (!found) return null;
       const record = merged(found.entry, patch);
-      writeValue(found.key, upsert(found.list, record));
+      const home = `${prefix}${record.novel_id}`;
+      if (home === found.key) {
+        writeValue(found.key, upsert(found.list, record));
+      } else {
+        writeValue(home, upsert(readList<T>(home), record));
+        writeValue(
+          found.key,
+          found.list.filter((row) => row !== found.entry),
+        );
+      }
       return record;
     },
 

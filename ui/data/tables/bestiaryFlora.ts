@@ -1,4 +1,7 @@
 // Creatures and plants of the world encyclopedia (saga-scoped).
+import { mockStorage } from '../mockStorage';
+import type { BestiaryEntry } from '../types';
+import { sagaRows } from './sagaRows';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const BESTIARY_FLORA = novelTable(
@@ -13,3 +16,10 @@ export const BESTIARY_FLORA = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+export const BESTIARY_FLORA_ROWS = sagaRows<BestiaryEntry>(BESTIARY_FLORA, () => ({
+  getAll: mockStorage.getAllBestiary,
+  save: mockStorage.saveBestiaryEntry,
+  update: mockStorage.updateBestiaryEntry,
+  remove: mockStorage.deleteBestiaryEntry,
+}));

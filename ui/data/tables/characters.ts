@@ -5,6 +5,7 @@ import { inSagaScope, readNovelIdList, selectInSagaScope, selectOutsideSagaScope
 import { withStore } from '../store';
 import type { Character } from '../types';
 import { deleteStatement, insertStatement, novelTable, SECONDARY_NOVELS, text, updateStatement } from './columns';
+import { sagaRows } from './sagaRows';
 
 export const CHARACTERS = novelTable(
   'characters',
@@ -19,6 +20,14 @@ export const CHARACTERS = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+/** The saga-row operations the world encyclopedia shares with the other saga tables. */
+export const CHARACTER_ROWS = sagaRows<Character>(CHARACTERS, () => ({
+  getAll: mockStorage.getAllCharacters,
+  save: mockStorage.saveCharacter,
+  update: mockStorage.updateCharacter,
+  remove: mockStorage.deleteCharacter,
+}));
 
 /** What the cast's new-character dialog writes. */
 export interface NewCharacter {

@@ -2,6 +2,7 @@
 import { mockStorage } from '../mockStorage';
 import type { Culture } from '../types';
 import { selectEveryRow } from './everyRow';
+import { sagaRows } from './sagaRows';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const CULTURES = novelTable(
@@ -20,3 +21,9 @@ export const CULTURES = novelTable(
 
 export const selectAllCultures = (): Promise<Culture[]> =>
   selectEveryRow<Culture>(CULTURES, mockStorage.getAllCultures);
+export const CULTURES_ROWS = sagaRows<Culture>(CULTURES, () => ({
+  getAll: mockStorage.getAllCultures,
+  save: mockStorage.saveCulture,
+  update: mockStorage.updateCulture,
+  remove: mockStorage.deleteCulture,
+}));

@@ -2,6 +2,7 @@
 import { mockStorage } from '../mockStorage';
 import type { Faction } from '../types';
 import { selectEveryRow } from './everyRow';
+import { sagaRows } from './sagaRows';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const FACTIONS = novelTable(
@@ -21,3 +22,9 @@ export const FACTIONS = novelTable(
 
 export const selectAllFactions = (): Promise<Faction[]> =>
   selectEveryRow<Faction>(FACTIONS, mockStorage.getAllFactions);
+export const FACTIONS_ROWS = sagaRows<Faction>(FACTIONS, () => ({
+  getAll: mockStorage.getAllFactions,
+  save: mockStorage.saveFaction,
+  update: mockStorage.updateFaction,
+  remove: mockStorage.deleteFaction,
+}));

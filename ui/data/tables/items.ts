@@ -2,6 +2,7 @@
 import { mockStorage } from '../mockStorage';
 import type { Item } from '../types';
 import { selectEveryRow } from './everyRow';
+import { sagaRows } from './sagaRows';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const ITEMS = novelTable(
@@ -20,3 +21,9 @@ export const ITEMS = novelTable(
 );
 
 export const selectAllItems = (): Promise<Item[]> => selectEveryRow<Item>(ITEMS, mockStorage.getAllItems);
+export const ITEMS_ROWS = sagaRows<Item>(ITEMS, () => ({
+  getAll: mockStorage.getAllItems,
+  save: mockStorage.saveItem,
+  update: mockStorage.updateItem,
+  remove: mockStorage.deleteItem,
+}));

@@ -2,6 +2,7 @@
 import { mockStorage } from '../mockStorage';
 import type { Location } from '../types';
 import { selectEveryRow } from './everyRow';
+import { sagaRows } from './sagaRows';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const LOCATIONS = novelTable(
@@ -19,3 +20,9 @@ export const LOCATIONS = novelTable(
 
 export const selectAllLocations = (): Promise<Location[]> =>
   selectEveryRow<Location>(LOCATIONS, mockStorage.getAllLocations);
+export const LOCATIONS_ROWS = sagaRows<Location>(LOCATIONS, () => ({
+  getAll: mockStorage.getAllLocations,
+  save: mockStorage.saveLocation,
+  update: mockStorage.updateLocation,
+  remove: mockStorage.deleteLocation,
+}));

@@ -2,6 +2,7 @@
 import { mockStorage } from '../mockStorage';
 import type { MagicSystem } from '../types';
 import { selectEveryRow } from './everyRow';
+import { sagaRows } from './sagaRows';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const MAGIC_SYSTEMS = novelTable(
@@ -20,3 +21,9 @@ export const MAGIC_SYSTEMS = novelTable(
 
 export const selectAllMagicSystems = (): Promise<MagicSystem[]> =>
   selectEveryRow<MagicSystem>(MAGIC_SYSTEMS, mockStorage.getAllMagicSystems);
+export const MAGIC_SYSTEMS_ROWS = sagaRows<MagicSystem>(MAGIC_SYSTEMS, () => ({
+  getAll: mockStorage.getAllMagicSystems,
+  save: mockStorage.saveMagicSystem,
+  update: mockStorage.updateMagicSystem,
+  remove: mockStorage.deleteMagicSystem,
+}));

@@ -153,6 +153,14 @@ export function selectNovelTitles(): Promise<NovelTitle[]> {
   );
 }
 
+/** Every novel, most recently updated first in the database; in stored order in the fallback store. */
+export function selectNovelsByLastUpdate(): Promise<Novel[]> {
+  return withStore(
+    (db) => db.select<Novel>('SELECT * FROM novels ORDER BY updated_at DESC'),
+    () => mockStorage.getNovels(),
+  );
+}
+
 /** Saga names of the library; the empty saga is never given. */
 export function selectSagaNames(): Promise<string[]> {
   const named = (saga: unknown): saga is string => typeof saga === 'string' && saga.trim() !== '';

@@ -1,4 +1,7 @@
 // Events of the world timeline (saga-scoped).
+import { mockStorage } from '../mockStorage';
+import type { TimelineEvent } from '../types';
+import { sagaRows } from './sagaRows';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const TIMELINE_EVENTS = novelTable(
@@ -13,3 +16,10 @@ export const TIMELINE_EVENTS = novelTable(
   ],
   [SECONDARY_NOVELS],
 );
+
+export const TIMELINE_EVENTS_ROWS = sagaRows<TimelineEvent>(TIMELINE_EVENTS, () => ({
+  getAll: mockStorage.getAllTimelineEvents,
+  save: mockStorage.saveTimelineEvent,
+  update: mockStorage.updateTimelineEvent,
+  remove: mockStorage.deleteTimelineEvent,
+}));

@@ -9,6 +9,8 @@ export interface AiAnalysisOptions {
   labelLine: string;
   /** The record object sent, built when the analysis starts. */
   record: () => unknown;
+  /** The whole prompt, for a sheet that words it itself instead of head, label line and record. */
+  prompt?: () => string;
   successToast: string;
   errorToast: string;
   showToast: (message: string, type: 'success' | 'error') => void;
@@ -33,10 +35,10 @@ export function useAiAnalysis(options: AiAnalysisOptions) {
 
   const run = async () => {
     if (busy) return;
-    const { promptHead, labelLine, record } = latest.current;
+    const { promptHead, labelLine, record, prompt } = latest.current;
     setBusy(true);
     try {
-      const text = await analyzeText('', analysisPrompt(promptHead, labelLine, record()));
+      const text = await analyzeText('', prompt ? prompt() : analysisPrompt(promptHead, labelLine, record()));
       const parsed = parseAnalysisReply(text);
       if (!parsed) return;
       setReply(parsed);

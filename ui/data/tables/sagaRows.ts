@@ -1,0 +1,123 @@
+// The statements every saga-scoped table shares, built once from the table's
+// description: listing the rows of a set of novels, storing a row edited in a
+// sheet and deleting one, each with its fallback-store branch. The table
+// modules make one of these each; pages name columns, never write statements.
+
+import type { SqlStatement } from '../connection';
+import { inSagaScopeOfAny, sagaScopeStatement, type SagaOrder, type SagaTable } from '../sagaScope';
+import { withStore } from '../store';
+import type { SagaRow } from '../types';
+import { deleteStatement, insertStatement, updateStatement, type TableSpec } from './columns';
+
+/** The fallback store's operations on one kind of saga row. */
+export interface SagaRowStore<T> {
+  getAll(): T[];
+  save(novelId: number, row: Partial<T>): T;
+  update(novelId: number, id: number, patch: Partial<T>): T | null;
+  remove(novelId: number, id: number): void;
+}
+
+/** Column values of one row, in the order of the statement; novel_id first. */
+export type ColumnValues = Record<string, unknown> & { novel_id: number };
+
+/** A stored row as the fallback store lists it: without the novel title it joins in. */
+function withoutTitle<T>(row: T): T {
+  const { novel_title: _title, ...rest } = row as T & { novel_title?: unknown };
+  return rest as T;
+}
+
+export interface SagaRows<T extends SagaRow> {
+  table: TableSpec & { name: SagaTable };
+  /** The statement listing the rows of the novels (for reads sent together). */
+  scopeStatement(novelIds: readonly number[], order?: SagaOrder): SqlStatement;
+  /** The fallback store's rows of the novels, in the store's order. */
+  storedInScope(novelIds: readonly number[]): T[];
+  /** Rows of the novels, ordered in the database; no novel gives no rows. */
+  selectInScope(novelIds: readonly number[], order?: SagaOrder): Promise<T[]>;
+  /**
+   * Stores a row: a new one when id is absent (returns its id), else the row
+   * with that id, whose stored home novel is storedNovelId. A row that is no
+   * longer stored fails.
+   */
+  store(id: number | null | undefined, values: ColumnValues, storedNovelId?: number): Promise<number>;
+  /** Deletes the row itself, wherever it is listed. */
+  remove(row: Pick<SagaRow, 'id' | 'novel_id'>): Promise<void>;
+  /** Rows whose own novel is one of the novels (id, novel_id and secondary_novels only). */
+  ownedBy(novelIds: readonly number[]): SqlStatement;
+  /** The statement setting one row's secondary_novels. */
+  setSecondaryNovels(id: number, list: readonly number[]): SqlStatement;
+  /** Fallback store: rows whose own novel is one of the novels. */
+  storedOwnedBy(novelIds: readonly number[]): T[];
+  /** Fallback store: writes one row's secondary_novels. */
+  storeSecondaryNovels(row: T, list: readonly number[]): void;
+}
+
+export function sagaRows<T extends SagaRow>(
+  table: TableSpec & { name: SagaTable },
+  store: () => SagaRowStore<T>,
+): SagaRows<T> {
+  const all = () => store().getAll().map(withoutTitle);
+  const missing = (id: number) => new Error(`${table.name} row ${id} is not stored`);
+  const storedInScope = (novelIds: readonly number[]) => all().filter((row) => inSagaScopeOfAny(row, novelIds));
+
+  return {
+    table,
+    scopeStatement: (novelIds, order) => sagaScopeStatement(table.name, novelIds, order),
+    storedInScope,
+
+    selectInScope(novelIds, order) {
+      if (novelIds.length === 0) return Promise.resolve([]);
+      return withStore(
+        async (db) => {
+          const { query, values } = sagaScopeStatement(table.name, novelIds, order);
+          return (await db.select<T>(query, values)) ?? [];
+        },
+        () => storedInScope(novelIds),
+      );
+    },
+
+    store(id, values, storedNovelId) {
+      const names = Object.keys(values);
+      const ordered = names.map((name) => values[name]);
+      return withStore(
+        async (db) => {
+          if (id == null) return (await db.execute(insertStatement(table, names), ordered)).lastInsertId;
+          const { rowsAffected } = await db.execute(updateStatement(table, names), [...ordered, id]);
+          if (rowsAffected === 0) throw missing(id);
+          return id;
+        },
+        () => {
+          if (id == null) return store().save(values.novel_id, values as Partial<T>).id;
+          const updated = store().update(storedNovelId ?? values.novel_id, id, values as Partial<T>);
+          if (!updated) throw missing(id);
+          return id;
+        },
+      );
+    },
+
+    remove(row) {
+      return withStore(
+        async (db) => {
+          await db.execute(deleteStatement(table), [row.id]);
+        },
+        () => store().remove(row.novel_id, row.id),
+      );
+    },
+
+    ownedBy(novelIds) {
+      const placeholders = novelIds.map((_, i) => `$${i + 1}`).join(',');
+      return {
+        query: `SELECT id, novel_id, secondary_novels FROM ${table.name} WHERE novel_id IN (${placeholders})`,
+        values: novelIds,
+      };
+    },
+    setSecondaryNovels: (id, list) => ({
+      query: updateStatement(table, ['secondary_novels']),
+      values: [JSON.stringify(list), id],
+    }),
+    storedOwnedBy: (novelIds) => all().filter((row) => novelIds.includes(row.novel_id)),
+    storeSecondaryNovels(row, list) {
+      store().update(row.novel_id, row.id, { secondary_novels: JSON.stringify(list) } as Partial<T>);
+    },
+  };
+}

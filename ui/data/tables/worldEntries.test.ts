@@ -1,0 +1,66 @@
+// Reading and relinking a world's entries: the rule, one all-or-nothing batch
+// in the database, and the fallback store.
+import { beforeEach, describe, expect, it } from 'vitest';
+import { relinkedNovelList } from '../sagaScope';
+import { useSqliteHost } from '../testing/useSqliteHost';
+import { relinkWorldNovel, selectWorldEntries } from './worldEntries';
+
+describe('the linking rule', () => {
+  it.each([
+    ['link 5 into a row of novel 3 holding [1]', 3, '[1]', true, [1, 5]],
+    ['link 5 into a row of novel 5', 5, '[1]', true, [1]],
+    ['link 5 into a row already holding it', 3, '[5,1]', true, [5, 1]],
+    ['unlink 5 from every place in the list', 3, '[5,1,5]', false, [1]],
+    ['unlink 5 from a list without it', 3, '[1]', false, [1]],
+    ['an unreadable list reads as empty', 3, 'oops', true, [5]],
+  ])('%s', (_case, owner, list, link, expected) => {
+    expect(relinkedNovelList({ novel_id: owner, secondary_novels: list }, 5, link)).toEqual(expected);
+  });
+});
+
+describe('in the database', () => {
+  const session = useSqliteHost();
+  beforeEach(() => {
+    session.host.sql(
+      'DELETE FROM novels; DROP TRIGGER IF EXISTS no_factions;' +
+        "INSERT INTO novels (id, title, saga) VALUES (1, 'A', 'Sur'), (3, 'B', 'Sur'), (5, 'C', 'Sur'), (9, 'Otra', NULL);" +
+        "INSERT INTO locations (novel_id, name, secondary_novels) VALUES (3, 'Torre', '[1]'), (9, 'Ajena', '[5]');" +
+        "INSERT INTO factions (novel_id, name, secondary_novels) VALUES (5, 'Gremio', '[]');" +
+        "INSERT INTO characters (novel_id, name, secondary_novels) VALUES (1, 'Ilse', '[5]');",
+    );
+  });
+  const lists = (table: string) =>
+    session.host.sql<{ name: string; secondary_novels: string }>(
+      `SELECT name, secondary_novels FROM ${table} ORDER BY id`,
+    );
+
+  it('rewrites every row the world owns, and none shared in from another world', async () => {
+    await relinkWorldNovel([1, 3, 5], 5, false);
+    expect(lists('locations')).toEqual([
+      { name: 'Torre', secondary_novels: '[1]' },
+      { name: 'Ajena', secondary_novels: '[5]' },
+    ]);
+    expect(lists('characters')).toEqual([{ name: 'Ilse', secondary_novels: '[]' }]);
+    await relinkWorldNovel([1, 3, 5], 5, true);
+    expect(lists('locations')[0]).toEqual({ name: 'Torre', secondary_novels: '[1,5]' });
+    expect(lists('factions')).toEqual([{ name: 'Gremio', secondary_novels: '[]' }]);
+    expect(lists('characters')).toEqual([{ name: 'Ilse', secondary_novels: '[5]' }]);
+  });
+
+  it('changes no table when one update fails', async () => {
+    session.host.sql(
+      "CREATE TRIGGER no_factions BEFORE UPDATE ON factions BEGIN SELECT RAISE(ABORT, 'factions locked'); END;",
+    );
+    await expect(relinkWorldNovel([1, 3, 5], 5, false)).rejects.toMatch(/factions locked/);
+    expect(lists('locations')[0]).toEqual({ name: 'Torre', secondary_novels: '[1]' });
+    expect(lists('characters')).toEqual([{ name: 'Ilse', secondary_novels: '[5]' }]);
+  });
+
+  it('reads the eight lists of the novels by the saga scope rule', async () => {
+    const entries = await selectWorldEntries([5]);
+    expect(entries.locations.map((row) => row.name)).toEqual(['Ajena']);
+    expect(entries.factions.map((row) => row.name)).toEqual(['Gremio']);
+    expect(entries.characters.map((row) => row.name)).toEqual(['Ilse']);
+    expect(entries.items).toEqual([]);
+  });
+});

@@ -1,0 +1,118 @@
+// The eight saga tables of a world taken together: reading the entries of a
+// set of novels in one go, and linking a novel into (or unlinking it from)
+// every entry the world's novels own, as one all-or-nothing write.
+
+import type { SqlStatement } from '../connection';
+import { relinkedNovelList } from '../sagaScope';
+import { withStore } from '../store';
+import type {
+  BestiaryEntry,
+  Character,
+  Culture,
+  Faction,
+  Item,
+  Location,
+  MagicSystem,
+  SagaRow,
+  TimelineEvent,
+} from '../types';
+import { BESTIARY_FLORA_ROWS } from './bestiaryFlora';
+import { CHARACTER_ROWS } from './characters';
+import { CULTURES_ROWS } from './cultures';
+import { FACTIONS_ROWS } from './factions';
+import { ITEMS_ROWS } from './items';
+import { LOCATIONS_ROWS } from './locations';
+import { MAGIC_SYSTEMS_ROWS } from './magicSystems';
+import type { SagaRows } from './sagaRows';
+import { TIMELINE_EVENTS_ROWS } from './timelineEvents';
+
+/** The entries of a world, one list per kind. */
+export interface WorldEntries {
+  locations: Location[];
+  items: Item[];
+  factions: Faction[];
+  magicSystems: MagicSystem[];
+  cultures: Culture[];
+  timelineEvents: TimelineEvent[];
+  bestiary: BestiaryEntry[];
+  characters: Character[];
+}
+
+export type WorldEntryKind = keyof WorldEntries;
+
+export const EMPTY_WORLD_ENTRIES: WorldEntries = {
+  locations: [],
+  items: [],
+  factions: [],
+  magicSystems: [],
+  cultures: [],
+  timelineEvents: [],
+  bestiary: [],
+  characters: [],
+};
+
+/** The kinds in the order the world's tables are read and rewritten. */
+const worldTables = (): Array<[WorldEntryKind, SagaRows<SagaRow>]> =>
+  [
+    ['locations', LOCATIONS_ROWS],
+    ['items', ITEMS_ROWS],
+    ['factions', FACTIONS_ROWS],
+    ['magicSystems', MAGIC_SYSTEMS_ROWS],
+    ['cultures', CULTURES_ROWS],
+    ['timelineEvents', TIMELINE_EVENTS_ROWS],
+    ['bestiary', BESTIARY_FLORA_ROWS],
+    ['characters', CHARACTER_ROWS],
+  ] as unknown as Array<[WorldEntryKind, SagaRows<SagaRow>]>;
+
+function byKind(lists: SagaRow[][]): WorldEntries {
+  const entries = { ...EMPTY_WORLD_ENTRIES };
+  worldTables().forEach(([kind], index) => {
+    (entries as Record<WorldEntryKind, SagaRow[]>)[kind] = lists[index] ?? [];
+  });
+  return entries;
+}
+
+/**
+ * Every entry of the eight tables that belongs to one of the novels by the
+ * saga scope rule. In the database the eight reads run together and see one
+ * state of it; no novel gives empty lists.
+ */
+export function selectWorldEntries(novelIds: readonly number[]): Promise<WorldEntries> {
+  if (novelIds.length === 0) return Promise.resolve({ ...EMPTY_WORLD_ENTRIES });
+  return withStore(
+    async (db) => {
+      const statements = worldTables().map(([, rows]) => rows.scopeStatement(novelIds));
+      return byKind((await db.selectTogether(statements)) as unknown as SagaRow[][]);
+    },
+    () => byKind(worldTables().map(([, rows]) => rows.storedInScope(novelIds))),
+  );
+}
+
+/**
+ * Links novelId into every entry owned by one of the world's novels (link
+ * true), or unlinks it from all of them. Every such row gets its rewritten
+ * secondary_novels, changed or not; rows that reach the world only through
+ * their own list are left alone. In the database the rewrite of all eight
+ * tables is one batch: it is stored whole or not at all.
+ */
+export function relinkWorldNovel(worldNovelIds: readonly number[], novelId: number, link: boolean): Promise<void> {
+  return withStore(
+    async (db) => {
+      const tables = worldTables();
+      const owned = await db.selectTogether(tables.map(([, rows]) => rows.ownedBy(worldNovelIds)));
+      const updates: SqlStatement[] = tables.flatMap(([, rows], index) =>
+        ((owned[index] ?? []) as unknown as SagaRow[]).map((row) =>
+          rows.setSecondaryNovels(row.id, relinkedNovelList(row, novelId, link)),
+        ),
+      );
+      if (updates.length > 0) await db.executeBatch(updates);
+    },
+    () => {
+      // Every new list is worked out before the first write.
+      const writes = worldTables().flatMap(([, rows]) =>
+        rows.storedOwnedBy(worldNovelIds).map((row) => ({ rows, row, list: relinkedNovelList(row, novelId, link) })),
+      );
+      for (const { rows, row, list } of writes) rows.storeSecondaryNovels(row, list);
+    },
+  );
+}

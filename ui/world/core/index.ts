@@ -1,0 +1,29 @@
+// The world encyclopedia's core: the worldbuilding page, and the list-and-sheet
+// pattern every encyclopedia section is built on.
+
+export { default as WorldbuildingPage } from './page/WorldbuildingPage';
+export { WORLD_MODULES, type WorldModule, type WorldModuleId } from './modules';
+export { buildWorlds, type World } from './worlds';
+
+export type {
+  EncyclopediaSectionProps,
+  SavedRecord,
+  SectionAnalysis,
+  SectionCardProps,
+  SectionDefinition,
+  SectionPicture,
+  SectionRecord,
+  SectionRow,
+  SectionTexts,
+  SheetContext,
+  SheetDraft,
+  SheetTab,
+} from './section/types';
+export { EncyclopediaSheet, type EncyclopediaSheetProps } from './section/EncyclopediaSheet';
+export { SectionListView } from './section/SectionListView';
+export { EntryCard, SectionEmpty, SectionHeader, SectionSearch } from './section/SectionParts';
+export { SectionSagaPanel } from './section/SectionSagaPanel';
+export { QuickPromptDialog, type QuickPromptDialogProps } from './section/QuickPromptDialog';
+export { SheetPicture } from './section/SheetPictureArea';
+export { useEncyclopediaSection, sectionScope, DELETE_FAILED } from './section/useEncyclopediaSection';
+export { mergeGroups, mergeTopLevel, storeSectionRecord } from './section/records';

@@ -1,0 +1,19 @@
+// The view each hub card opens, with the lists of the page it receives. A card
+// is on the hub only when its section has a view here.
+
+import type { ReactNode } from 'react';
+import type { WorldEntries } from '../../../data/tables/worldEntries';
+import type { WorldModuleId } from '../modules';
+import type { EncyclopediaSectionProps } from '../section/types';
+
+export interface WorldViewContext {
+  /** novelId, activeNovelIds, allNovels and onBack. */
+  section: EncyclopediaSectionProps;
+  entries: WorldEntries;
+  /** Reloads the page's world data. */
+  reload: () => Promise<void>;
+}
+
+export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewContext) => ReactNode>> = {};
+
+export const availableModules = (): WorldModuleId[] => Object.keys(SECTION_VIEWS) as WorldModuleId[];

@@ -1,0 +1,115 @@
+// One section's list and sheet: loading its rows in the saga scope, search,
+// new and edit, deleting behind a confirmation and saving. Every section runs
+// on this one hook, whatever its view looks like.
+
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useModals } from '../../../frame';
+import { logFailure } from '../../../shared/failure';
+import { useGatedLoad } from '../../../shared/load/useGatedLoad';
+import { searchRows, storeSectionRecord } from './records';
+import type { EncyclopediaSectionProps, SavedRecord, SectionDefinition, SectionRecord, SectionRow } from './types';
+
+/** A delete the store refused: the author gets told instead of seeing nothing happen. */
+export const DELETE_FAILED = 'No se pudo eliminar el registro';
+
+/** The listing scope: the linked novels, or the section's own novel when none is linked. */
+export function sectionScope({ novelId, activeNovelIds = [] }: EncyclopediaSectionProps): number[] {
+  return activeNovelIds.length > 0 ? [...activeNovelIds] : [novelId];
+}
+
+export function useEncyclopediaSection<R extends SectionRow, M extends object>(
+  definition: SectionDefinition<R, M>,
+  props: EncyclopediaSectionProps,
+) {
+  const { showToast, openConfirmation } = useModals();
+  const { texts, nameField } = definition;
+  const [rows, setRows] = useState<R[]>([]);
+  const [search, setSearch] = useState('');
+  const [isOpen, setOpen] = useState(false);
+  const [selected, setSelected] = useState<SectionRecord<R> | null>(null);
+  const saving = useRef(false);
+
+  const scopeKey = sectionScope(props).join(',');
+  const fetch = useCallback(
+    () => definition.rows.selectInScope(scopeKey.split(',').map(Number), definition.order),
+    [definition, scopeKey],
+  );
+  const load = useGatedLoad(fetch, setRows, texts.loadLog);
+
+  useEffect(() => {
+    if (props.novelId) void load();
+  }, [load, props.novelId]);
+
+  const shown = useMemo(() => {
+    const arranged = definition.arrange ? definition.arrange(rows) : rows;
+    return searchRows(arranged, search, definition.searchFields);
+  }, [definition, rows, search]);
+
+  const open = (record: SectionRecord<R>) => {
+    setSelected(record);
+    setOpen(true);
+  };
+
+  /** Stores the sheet's record; a click while a save runs is ignored. */
+  const save = async (record: SavedRecord<R>) => {
+    if (saving.current) return;
+    saving.current = true;
+    try {
+      const stored = rows.find((row) => row.id === record.id);
+      await storeSectionRecord(definition, record, props.novelId, stored?.novel_id);
+      setOpen(false);
+      setSelected(null);
+      void load();
+      showToast(texts.saved, 'success');
+    } catch (error) {
+      logFailure(texts.saveLog, error);
+      showToast(texts.saveFailed, 'error');
+    } finally {
+      saving.current = false;
+    }
+  };
+
+  const requestDelete = (id: number) => {
+    const row = rows.find((candidate) => candidate.id === id);
+    const name = (row?.[nameField] as string | undefined) || texts.nameFallback;
+    openConfirmation({
+      title: texts.deleteTitle,
+      message: `${texts.deleteBefore}"${name}"${texts.deleteAfter}`,
+      type: 'danger',
+      confirmText: 'Eliminar',
+      onConfirm: () => {
+        void (async () => {
+          try {
+            // The row itself goes, under its own home novel.
+            await definition.rows.remove(row ?? { id, novel_id: props.novelId });
+          } catch (error) {
+            logFailure('Error deleting entry:', error);
+            showToast(DELETE_FAILED, 'error');
+            return;
+          }
+          await load();
+          showToast(texts.deleted, 'success');
+        })();
+      },
+    });
+  };
+
+  return {
+    rows,
+    shown,
+    search,
+    setSearch,
+    openNew: () => open(definition.newRecord(props.novelId)),
+    openEdit: (row: R) => open(row),
+    requestDelete,
+    reload: load,
+    sheet: {
+      isOpen,
+      record: selected,
+      onClose: () => setOpen(false),
+      onSave: save,
+    },
+  };
+}
+
+export type EncyclopediaSection<R extends SectionRow> = ReturnType<typeof useEncyclopediaSection<R, object>>;
