@@ -84,11 +84,7 @@ describe('the world picker', () => {
     const cards = page.getByTestId('world-card');
     await cards.first().waitFor();
     await expect.poll(() => cards.count()).toBe(3);
-    expect(await cards.locator('h3').allTextContents()).toEqual([
-      'Crónicas del Sur',
-      'Nieve sobre Arden',
-      'Norte',
-    ]);
+    expect(await cards.locator('h3').allTextContents()).toEqual(['Crónicas del Sur', 'Nieve sobre Arden', 'Norte']);
     expect(await cards.filter({ hasText: 'Mundo Independiente' }).locator('h3').allTextContents()).toEqual([
       'Nieve sobre Arden',
     ]);

@@ -2,7 +2,7 @@
 // in the database, and the fallback store.
 import { beforeEach, describe, expect, it } from 'vitest';
 import { relinkedNovelList } from '../sagaScope';
-import { useSqliteHost } from '../testing/useSqliteHost';
+import { sqliteSession } from '../testing/sqliteSession';
 import { relinkWorldNovel, selectWorldEntries } from './worldEntries';
 
 describe('the linking rule', () => {
@@ -19,7 +19,7 @@ describe('the linking rule', () => {
 });
 
 describe('in the database', () => {
-  const session = useSqliteHost();
+  const session = sqliteSession();
   beforeEach(() => {
     session.host.sql(
       'DELETE FROM novels; DROP TRIGGER IF EXISTS no_factions;' +

@@ -5,7 +5,7 @@ import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { TIMELINE_EVENTS_ROWS } from '../../../data/tables/timelineEvents';
 import { queriesOf } from '../../../data/testing/fakeHost';
-import { useSqliteHost } from '../../../data/testing/useSqliteHost';
+import { sqliteSession } from '../../../data/testing/sqliteSession';
 import type { Novel } from '../../../data/types';
 import { ModalProvider } from '../../../frame';
 import { storeSectionRecord } from './records';
@@ -13,7 +13,7 @@ import { SectionListView } from './SectionListView';
 import { PLACES } from './testing/placesDefinition';
 import type { EncyclopediaSectionProps } from './types';
 
-const session = useSqliteHost();
+const session = sqliteSession();
 const novels = [1, 2, 3].map((id) => ({ id, title: `Libro ${id}` }) as Novel);
 
 beforeEach(() => {

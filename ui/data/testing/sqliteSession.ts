@@ -13,7 +13,7 @@ export interface SqliteHostSession {
 }
 
 /** The session object is filled in before the file's first test runs. */
-export function useSqliteHost(): SqliteHostSession {
+export function sqliteSession(): SqliteHostSession {
   const session = {} as SqliteHostSession;
   beforeAll(async () => {
     session.host = sqliteHost();
