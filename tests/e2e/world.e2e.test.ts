@@ -116,15 +116,16 @@ describe('linking the novels of a world', () => {
 
   it('stores two toggles made in quick succession', async () => {
     const { page } = browser;
+    const both = async () => `${await listsOf(a)}\n${await listsOf(b)}`;
+    const expected = (listA: string, listB: string) =>
+      [listA, listB].map((list) => TABLES.map(([table]) => `${table}|${list}`).join('\n')).join('\n');
     await openWorld(page, 'Crónicas del Sur');
     await tile(page, 'La ciudad hundida').click();
     await tile(page, 'El faro de Ilvana').click();
-    await expect.poll(() => listsOf(b)).toBe(TABLES.map(([table]) => `${table}|[]`).join('\n'));
-    await expectLists(a, '[]');
+    await expect.poll(both).toBe(expected('[]', '[]'));
     await tile(page, 'El faro de Ilvana').click();
     await tile(page, 'La ciudad hundida').click();
-    await expect.poll(() => listsOf(b)).toBe(TABLES.map(([table]) => `${table}|[${a}]`).join('\n'));
-    await expectLists(a, `[${b}]`);
+    await expect.poll(both).toBe(expected(`[${b}]`, `[${a}]`));
     expect(await box(page, 'El faro de Ilvana').isChecked()).toBe(true);
   });
 
@@ -143,5 +144,22 @@ describe('linking the novels of a world', () => {
     } finally {
       await query('DROP TRIGGER no_factions');
     }
+  });
+
+  it('stores a character made from the characters card in the first linked novel', async () => {
+    const { page } = browser;
+    await openWorld(page, 'Crónicas del Sur');
+    // Unlinking and linking again puts "El faro de Ilvana" after "La ciudad hundida".
+    await tile(page, 'El faro de Ilvana').click();
+    await expect.poll(() => listsOf(b)).toBe(TABLES.map(([table]) => `${table}|[]`).join('\n'));
+    await tile(page, 'El faro de Ilvana').click();
+    await expect.poll(() => listsOf(b)).toBe(TABLES.map(([table]) => `${table}|[${a}]`).join('\n'));
+    await page.getByTestId('world-module').filter({ hasText: 'Personajes y Elenco' }).click();
+    await page.getByRole('heading', { name: 'Elenco del Mundo' }).waitFor();
+    await page.getByText('characters del Norte').waitFor();
+    await page.getByRole('button', { name: /Nuevo Personaje/ }).click();
+    await page.getByLabel('Nombre del Personaje').fill('Orla');
+    await page.getByRole('button', { name: 'Guardar' }).click();
+    await expect.poll(() => query("SELECT novel_id FROM characters WHERE name = 'Orla'")).toBe(String(b));
   });
 });

@@ -2,6 +2,7 @@
 // is on the hub only when its section has a view here.
 
 import type { ReactNode } from 'react';
+import { CastPanel } from '../../../characters';
 import type { WorldEntries } from '../../../data/tables/worldEntries';
 import type { WorldModuleId } from '../modules';
 import type { EncyclopediaSectionProps } from '../section/types';
@@ -14,6 +15,20 @@ export interface WorldViewContext {
   reload: () => Promise<void>;
 }
 
-export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewContext) => ReactNode>> = {};
+export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewContext) => ReactNode>> = {
+  characters: ({ section, entries }) => (
+    <CastPanel
+      novelId={section.novelId}
+      activeNovelIds={section.activeNovelIds}
+      onBack={section.onBack}
+      allNovels={section.allNovels}
+      allLocations={entries.locations}
+      allFactions={entries.factions}
+      allMagicSystems={entries.magicSystems}
+      allCultures={entries.cultures}
+      allItems={entries.items}
+    />
+  ),
+};
 
 export const availableModules = (): WorldModuleId[] => Object.keys(SECTION_VIEWS) as WorldModuleId[];
