@@ -199,6 +199,18 @@ describe.each(SIZES)('at $width × $height', (size) => {
     await page.getByTestId('chapter-card').first().getByRole('button', { name: 'Escribir' }).click();
     await page.locator('.ProseMirror').waitFor();
     await check(page, size, 'session');
+    const sidebar = page.getByTestId('chapter-sidebar');
+    for (const [tab, state] of [
+      ['Asistente IA', 'session-sidebar-assistant'],
+      ['Lexicón', 'session-sidebar-lexicon'],
+      ['Detalles', 'session-sidebar-details'],
+    ] as const) {
+      await sidebar.getByRole('tab', { name: tab }).click();
+      await check(page, size, state);
+    }
+    await sidebar.getByRole('button', { name: 'Añadir personaje a la escena' }).click();
+    await sidebar.evaluate((panel) => panel.querySelector('[role="tabpanel"]')?.scrollTo(0, 10_000));
+    await check(page, size, 'session-sidebar-cast-list');
     for (const [panel, state] of [
       ['Cuaderno de Ruta (Outline & Notas)', 'session-notebook'],
       ['Referencia Rápida', 'session-cast'],

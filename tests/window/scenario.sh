@@ -17,7 +17,7 @@ fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null
 
 start() {
   local evals=(--eval "$home/$scripts.js")
-  [[ -f "$home/$scripts.2.js" ]] && evals+=(--eval "$home/$scripts.2.js")
+  for n in 2 3; do [[ -f "$home/$scripts.$n.js" ]] && evals+=(--eval "$home/$scripts.$n.js"); done
   "$app" "${evals[@]}" >"$home/out" 2>&1 &
   pid=$!
 }
@@ -153,6 +153,29 @@ case $name in
     artifacts="$here/../../test-artifacts"
     mkdir -p "$artifacts"
     timeout 20 import -window "$(window_id)" "$artifacts/window-layout-800x600.png" || fail "no screenshot"
+    ;;
+  quick_notes)
+    # A quick note made, the app closed and started again: the note is still in the web view's
+    # storage. Its delete button then asks in the web view's own confirmation box, answered here
+    # with the keyboard: "cancel" keeps the note, "accept" removes it.
+    start
+    wait_for '^eval: \["made",1\]' 40 || fail "no note made"
+    "$send_close" "$(window_id)"
+    ended_within 6 || fail "the first run did not end"
+    [[ $status -eq 0 ]] || fail "first run ended with $status"
+    [[ -d "$data/webview" ]] || fail "no web view profile in $data ($(ls "$data" 2>&1))"
+    start
+    wait_for '^eval: \["found","Idea de la ventana"\]' 40 || fail "the note did not survive the restart"
+    wid=$(window_id)
+    sleep 1.5
+    artifacts="$here/../../test-artifacts"
+    mkdir -p "$artifacts"
+    timeout 20 import -window "$wid" "$artifacts/window-quick-notes-confirm.png" || fail "no screenshot"
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+    xdotool key Escape
+    sleep 1.5
+    xdotool key Return
+    wait_for '^eval: \[\[1,0\],0\]' 20 || fail "the answers were not honoured: $(grep '^eval' "$home/out" | tail -n 1)"
     ;;
   *) fail "no such scenario" ;;
 esac

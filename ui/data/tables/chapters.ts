@@ -244,16 +244,6 @@ export function selectNotebook(chapterId: number): Promise<NotebookRow | null> {
   );
 }
 
-/** Writes the outline (the summary column); database only. */
-export function writeOutline(chapterId: number, text: string): Promise<void> {
-  return withStore(
-    async (db) => {
-      await db.execute(updateStatement(CHAPTERS, ['summary']), [text, chapterId]);
-    },
-    () => undefined,
-  );
-}
-
 /** Writes the metadata object as JSON text; database only. */
 export function writeChapterMetadata(chapterId: number, metadata: ChapterMetadata): Promise<void> {
   return withStore(

@@ -1,6 +1,6 @@
 import { EditorContent } from '@tiptap/react';
 import { AnimatePresence } from 'motion/react';
-import { useEffect, useMemo, useState } from 'react';
+import { useEffect, useImperativeHandle, useMemo, useState, type Ref } from 'react';
 import { cn } from '../../shared/cn';
 import { useEscape } from '../../shared/useEscape';
 import type { Character, LexiconEntry } from '../../data/types';
@@ -16,6 +16,14 @@ import { useChapterEditor } from './useChapterEditor';
 import { useNotebook } from './useNotebook';
 
 export const DEFAULT_LANGUAGE = 'es-MX';
+
+/** What the session may ask of the open editor. */
+export interface ChapterEditorHandle {
+  /** The document's HTML as it is now. */
+  html(): string;
+  /** Replaces the document (read through the editor's schema); reported like typed text. */
+  replaceContent(html: string): void;
+}
 
 export interface ChapterEditorProps {
   chapterId: number;
@@ -33,6 +41,10 @@ export interface ChapterEditorProps {
   saveState?: SaveState;
   /** Puts the caret at the start of the text once the editor is ready. */
   autoFocus?: boolean;
+  /** The notebook's outline: the chapter's summary as the session has it, and its writer. */
+  outline?: string;
+  onOutlineChange?: (text: string) => void;
+  ref?: Ref<ChapterEditorHandle>;
 }
 
 /** The writing surface of one chapter; give it a key per chapter so that each chapter gets its own editor. */
@@ -49,13 +61,27 @@ export function ChapterEditor({
   zenMode = false,
   saveState = 'saved',
   autoFocus = false,
+  outline = '',
+  onOutlineChange = () => {},
+  ref,
 }: ChapterEditorProps) {
   const [panel, setPanel] = useState<EditorPanel | null>(null);
   const [focusMode, setFocusMode] = useState(false);
   useEscape(() => setFocusMode(false), focusMode);
   const lexiconWords = useMemo(() => lexicon.map((entry) => entry.word), [lexicon]);
   const { editor, countWords } = useChapterEditor({ content, onUpdate, lexiconWords, language, focusMode });
-  const { notebook, setOutline, setNotes } = useNotebook(chapterId);
+  const { notebook, setNotes } = useNotebook(chapterId);
+
+  useImperativeHandle(
+    ref,
+    () => ({
+      html: () => (editor && !editor.isDestroyed ? editor.getHTML() : content),
+      replaceContent: (html) => {
+        if (editor && !editor.isDestroyed) editor.commands.setContent(html, { emitUpdate: true });
+      },
+    }),
+    [editor, content],
+  );
 
   useEffect(() => {
     if (autoFocus && editor && !editor.isDestroyed) editor.commands.focus('start');
@@ -117,7 +143,8 @@ export function ChapterEditor({
             <ChapterNotebook
               key="notebook"
               notebook={notebook}
-              onOutlineChange={setOutline}
+              outline={outline}
+              onOutlineChange={onOutlineChange}
               onNotesChange={setNotes}
               onClose={closePanel}
             />

@@ -1,11 +1,10 @@
-// The chapter notebook: the outline (the summary column) and the scratch notes
-// (metadata.scratchpad). Only with the database; there is no fallback notebook.
+// The chapter notebook's scratch notes (metadata.scratchpad). Only with the
+// database; there is no fallback notebook. Its outline is the summary column,
+// shown and written through the open chapter like the sidebar's summary.
 
-import { selectNotebook, writeChapterMetadata, writeOutline } from '../../data/tables/chapters';
+import { selectNotebook, writeChapterMetadata } from '../../data/tables/chapters';
 import type { ChapterMetadata } from '../../data/types';
 import { readObject } from '../../shared/jsonColumns';
-
-export { writeOutline };
 
 export interface NotebookRecord {
   summary: string;

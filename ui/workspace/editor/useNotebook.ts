@@ -1,10 +1,14 @@
 import { useEffect, useState } from 'react';
-import { EMPTY_NOTEBOOK, readNotebook, writeOutline, writeScratchpad, type NotebookRecord } from './notebook';
+import { EMPTY_NOTEBOOK, readNotebook, writeScratchpad, type NotebookRecord } from './notebook';
 import { logFailure } from '../../shared/failure';
 
 const saveFailed = (error: unknown) => logFailure('Failed to save chapter notebook:', error);
 
-/** The chapter's notebook, read when the chapter is set; each keystroke shows at once and writes the whole text. */
+/**
+ * The chapter's scratch notes, read when the chapter is set; each keystroke
+ * shows at once and writes the whole text. (The outline is the open chapter's
+ * summary, which the session keeps.)
+ */
 export function useNotebook(chapterId: number) {
   const [notebook, setNotebook] = useState<NotebookRecord>(EMPTY_NOTEBOOK);
 
@@ -24,10 +28,6 @@ export function useNotebook(chapterId: number) {
 
   return {
     notebook,
-    setOutline(text: string) {
-      setNotebook((record) => ({ ...record, summary: text }));
-      writeOutline(chapterId, text).catch(saveFailed);
-    },
     setNotes(text: string) {
       setNotebook((record) => ({ ...record, metadata: { ...record.metadata, scratchpad: text } }));
       writeScratchpad(chapterId, notebook.metadata, text).catch(saveFailed);

@@ -6,12 +6,14 @@ import { CastTab } from '../cast/CastTab';
 import { NewCharacterDialog } from '../cast/NewCharacterDialog';
 import { SagaLibrary } from '../cast/SagaLibrary';
 import { ChaptersTab, type ChapterView } from '../chapters/ChaptersTab';
+import { QuickNotes } from '../notes/QuickNotes';
 import { PlotBoardView } from '../plot/PlotBoardView';
 import { usePlotData } from '../plot/usePlotData';
 import { useCastActions } from '../cast/useCastActions';
 import { useChapterActions } from '../chapters/useChapterActions';
 import { useChapterExports } from '../chapters/useChapterExports';
 import { useNewChapterFlag } from './useNewChapterFlag';
+import { useLexiconActions } from './useLexiconActions';
 import { useNovelActions } from './useNovelActions';
 import { useOpenChapter } from '../session/useOpenChapter';
 import { usePageNotice } from '../../shared/usePageNotice';
@@ -40,7 +42,8 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
   const cast = useCastActions(novelId, lists);
   const novelActions = useNovelActions(novelId, lists);
   const plot = usePlotData(novelId, lists);
-  const { notice, closeNotice } = usePageNotice(NOTICE_MS);
+  const { notice, showNotice, closeNotice } = usePageNotice(NOTICE_MS);
+  const lexiconActions = useLexiconActions(novelId, lists.reloadLexicon, showNotice);
   const [tab, setTab] = useState<WorkspaceTab>('capitulos');
   const [chapterView, setChapterView] = useState<ChapterView>('cuadricula');
   const [exportOpen, setExportOpen] = useState(false);
@@ -53,7 +56,20 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
   if (loading) return <PageLoading />;
   if (!novel) return <WorkspaceNotFound />;
   if (session.sessionShown)
-    return <WorkspaceSession novel={novel} session={session} lists={lists} layout={sessionLayout} />;
+    return (
+      <>
+        <WorkspaceSession
+          novel={novel}
+          session={session}
+          lists={lists}
+          layout={sessionLayout}
+          showNotice={showNotice}
+          onAddLexicon={(word) => void lexiconActions.onAddLexicon(word)}
+          onDeleteLexicon={(id) => void lexiconActions.onDeleteLexicon(id)}
+        />
+        <PageNoticeBox notice={notice} onClose={closeNotice} />
+      </>
+    );
 
   return (
     <div className="mx-auto flex max-w-7xl flex-col gap-8">
@@ -97,6 +113,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
           onDelete={cast.removeCharacter}
         />
       ) : null}
+      {tab === 'notas' ? <QuickNotes novelId={novelId} novelTitle={novel.title} /> : null}
       <CreateNovelModal
         isOpen={novelActions.detailsOpen}
         onClose={() => novelActions.setDetailsOpen(false)}

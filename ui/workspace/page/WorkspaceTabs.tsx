@@ -1,12 +1,12 @@
-import { BookOpen, Users, type LucideIcon } from 'lucide-react';
+import { BookOpen, StickyNote, Users, type LucideIcon } from 'lucide-react';
 import { cn } from '../../shared/cn';
 
 export type WorkspaceTab = 'capitulos' | 'personajes' | 'notas';
 
-// The notes tab ("notas", "Notas") joins these when the quick notes are wired in.
 const TABS: readonly { id: WorkspaceTab; label: string; icon: LucideIcon }[] = [
   { id: 'capitulos', label: 'Capitulos', icon: BookOpen },
   { id: 'personajes', label: 'Personajes', icon: Users },
+  { id: 'notas', label: 'Notas', icon: StickyNote },
 ];
 
 export function WorkspaceTabs({ tab, onTab }: { tab: WorkspaceTab; onTab: (tab: WorkspaceTab) => void }) {

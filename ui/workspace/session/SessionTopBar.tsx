@@ -1,13 +1,20 @@
-import { ChevronLeft, ChevronRight, Zap } from 'lucide-react';
+import { ChevronLeft, ChevronRight, Cpu, PanelRight, Zap } from 'lucide-react';
 import { m } from 'motion/react';
 import type { ReactNode } from 'react';
 import { ToggleButton } from '../editor/ToggleButton';
+import type { SidebarTab } from './sessionLayout';
 
 interface SessionTopBarProps {
   novelTitle: string;
   chapterTitle: string;
+  /** The tab the sidebar shows, or null while it is hidden. */
+  shownTab: SidebarTab | null;
+  /** Whether the session has a sidebar; without one its two buttons are left out. */
+  hasSidebar: boolean;
   onBack: () => void;
   onZen: () => void;
+  onAssistant: () => void;
+  onChapterSettings: () => void;
   onFinish: () => void;
 }
 
@@ -15,9 +22,8 @@ function BarButton(props: { title: string; active?: boolean; onClick: () => void
   return <ToggleButton {...props} className="size-9 rounded-xl" activeClassName="bg-brand/20 text-brand" />;
 }
 
-// The assistant lab and the chapter settings join this bar together with the chapter sidebar.
 export function SessionTopBar(props: SessionTopBarProps) {
-  const { novelTitle, chapterTitle } = props;
+  const { novelTitle, chapterTitle, shownTab } = props;
   return (
     <m.header
       data-testid="session-bar"
@@ -42,6 +48,16 @@ export function SessionTopBar(props: SessionTopBarProps) {
         <BarButton title="Activar Modo Zen" onClick={props.onZen}>
           <Zap size={16} />
         </BarButton>
+        {props.hasSidebar && (
+          <>
+            <BarButton title="Laboratorio IA" active={shownTab === 'ai'} onClick={props.onAssistant}>
+              <Cpu size={16} />
+            </BarButton>
+            <BarButton title="Configuración de Capítulo" active={shownTab === 'meta'} onClick={props.onChapterSettings}>
+              <PanelRight size={16} />
+            </BarButton>
+          </>
+        )}
         <button
           type="button"
           onClick={props.onFinish}

@@ -1,10 +1,10 @@
 import { Zap } from 'lucide-react';
 import { AnimatePresence, m } from 'motion/react';
-import { useEffect, useMemo, useRef, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, type ReactNode, type Ref } from 'react';
 import { cn } from '../../shared/cn';
 import { useEscape } from '../../shared/useEscape';
 import type { Chapter, Character, LexiconEntry } from '../../data/types';
-import { ChapterEditor } from '../editor/ChapterEditor';
+import { ChapterEditor, type ChapterEditorHandle } from '../editor/ChapterEditor';
 import { setWindowFullscreen } from './fullscreen';
 import type { SessionLayout } from './sessionLayout';
 import { SessionTopBar } from './SessionTopBar';
@@ -12,7 +12,8 @@ import { useChapterAutosave, useSaveState } from './useChapterAutosave';
 import { logFailure } from '../../shared/failure';
 
 /** What the session reads of the open chapter. */
-export type SessionChapter = Pick<Chapter, 'id' | 'title' | 'content' | 'word_count'>;
+export type SessionChapter = Pick<Chapter, 'id' | 'title' | 'content' | 'word_count'> &
+  Partial<Pick<Chapter, 'summary'>>;
 
 export interface WritingSessionProps {
   novelId: number;
@@ -25,8 +26,10 @@ export interface WritingSessionProps {
   characters?: readonly Character[];
   lexicon?: readonly LexiconEntry[];
   onAddLexicon?: (word: string) => void;
-  /** Sets one column of the open chapter (the title field uses "title"). */
-  updateChapterMetadata: (field: 'title', value: string) => void;
+  /** Sets one column of the open chapter (the title field uses "title", the notebook's outline "summary"). */
+  updateChapterMetadata: (field: 'title' | 'summary', value: string) => void;
+  /** The open editor, for the sidebar's assistant. */
+  editorRef?: Ref<ChapterEditorHandle>;
   /** Zen mode and the sidebar's flag and tab, kept by the page (useSessionLayout). */
   layout: SessionLayout;
   /** Hides the session, clears the open chapter and reloads the chapters; called once the chapter's text is stored. */
@@ -92,8 +95,18 @@ export function WritingSession(props: WritingSessionProps) {
           <SessionTopBar
             novelTitle={props.novelTitle}
             chapterTitle={chapter.title ?? ''}
+            shownTab={props.sidebar ? shownTab : null}
+            hasSidebar={!!props.sidebar}
             onBack={back}
             onZen={enterZen}
+            onAssistant={() => {
+              layout.setSidebarTab('ai');
+              layout.setSidebarShown(true);
+            }}
+            onChapterSettings={() => {
+              layout.setSidebarShown(!(layout.sidebarShown && layout.sidebarTab === 'meta'));
+              layout.setSidebarTab('meta');
+            }}
             onFinish={close}
           />
         )}
@@ -102,9 +115,12 @@ export function WritingSession(props: WritingSessionProps) {
         <main className={cn('min-w-0 flex-1 overflow-y-auto px-6 pb-4', layout.zenMode ? 'pt-16' : 'pt-4')}>
           <ChapterEditor
             key={chapter.id}
+            ref={props.editorRef}
             chapterId={chapter.id}
             title={chapter.title ?? ''}
             onTitleChange={(text) => props.updateChapterMetadata('title', text)}
+            outline={chapter.summary ?? ''}
+            onOutlineChange={(text) => props.updateChapterMetadata('summary', text)}
             content={initialContent}
             onUpdate={(change) => {
               autosave.know(chapter.id, chapter.word_count ?? 0);

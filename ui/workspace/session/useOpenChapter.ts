@@ -73,6 +73,9 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
     [novelId, setOpenChapter],
   );
 
+  /** Whether the chapter is the open one now (a late reply for another chapter is dropped). */
+  const isOpenChapter = useCallback((chapterId: number) => openRef.current?.id === chapterId, []);
+
   /**
    * Leaves the writing session: clears the open chapter and reloads the list
    * once the field writes still under way have been stored (a read sent
@@ -93,6 +96,7 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
     showChapter,
     onOpenChapter,
     updateChapterMetadata,
+    isOpenChapter,
     closeSession,
   };
 }

@@ -4,6 +4,8 @@ import { SidePanel } from './SidePanel';
 
 interface ChapterNotebookProps {
   notebook: NotebookRecord;
+  /** The chapter's summary as the session has it now. */
+  outline: string;
   onOutlineChange: (text: string) => void;
   onNotesChange: (text: string) => void;
   onClose: () => void;
@@ -13,7 +15,7 @@ const fieldClass =
   'w-full resize-none rounded-xl border border-white/5 bg-black/20 p-3 text-sm leading-relaxed text-text-primary/80 outline-none focus:border-brand/40';
 const labelClass = 'mb-2 block text-[10px] font-bold tracking-widest text-text-primary/40 uppercase';
 
-export function ChapterNotebook({ notebook, onOutlineChange, onNotesChange, onClose }: ChapterNotebookProps) {
+export function ChapterNotebook({ notebook, outline, onOutlineChange, onNotesChange, onClose }: ChapterNotebookProps) {
   const notes = typeof notebook.metadata.scratchpad === 'string' ? notebook.metadata.scratchpad : '';
   return (
     <SidePanel title=" Cuaderno" icon={NotebookPen} onClose={onClose}>
@@ -22,7 +24,7 @@ export function ChapterNotebook({ notebook, onOutlineChange, onNotesChange, onCl
         <textarea
           rows={8}
           placeholder="Outline..."
-          value={notebook.summary}
+          value={outline}
           onChange={(event) => onOutlineChange(event.target.value)}
           className={fieldClass}
         />
