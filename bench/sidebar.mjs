@@ -29,8 +29,12 @@ const SENTENCE =
   'La lluvia golpeaba los cristales mientras Ilvana repasaba el mapa de Súlvar contando los pasos hasta el puerto.';
 const PER_PARAGRAPH = SENTENCE.split(' ').length;
 
+// The chapter of the editor benchmark: every seventh paragraph opens with an emphasised word.
 const chapterHtml = (words, sentence = SENTENCE) =>
-  Array.from({ length: Math.ceil(words / PER_PARAGRAPH) }, () => `<p>${sentence}</p>`).join('');
+  Array.from(
+    { length: Math.ceil(words / PER_PARAGRAPH) },
+    (_, i) => `<p>${i % 7 === 0 ? '<em>Aparte.</em> ' : ''}${sentence}</p>`,
+  ).join('');
 
 /** Answers the provider with the given text, as OpenAI does. */
 async function answerWith(context, text) {

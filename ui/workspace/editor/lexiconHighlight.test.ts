@@ -106,6 +106,16 @@ describe('lexicon decorations while editing', () => {
     editor.commands.undo();
     expect(editor.getHTML()).toBe('<p>Vio a Nimra.</p>');
   });
+  it('a changed lexicon underlines as a fresh editor with that lexicon would: words added, removed, both', () => {
+    const html = '<p>Lirael cruzó el vado con Nimra; lirael y NIMRA.</p><p>El <em>vado</em> de Lirael.</p>';
+    editor = testEditor(html, ['Lirael']);
+    for (const words of [['Lirael', 'vado'], ['vado', 'Nimra', 'lirael'], ['Nimra'], [], ['Lirael', 'Nimra']]) {
+      editor.view.dispatch(setLexiconWords(editor.state, words));
+      const fresh = testEditor(html, words);
+      expect({ words, shown: underlined(editor) }).toEqual({ words, shown: underlined(fresh) });
+      fresh.destroy();
+    }
+  });
 });
 
 describe('drawn occurrences', () => {

@@ -3,9 +3,11 @@
 // Unicode word boundaries (letters, marks and digits of every script and the
 // underscore are word characters; the ends of a text node are not).
 //
-// The whole document is searched when the editor is created and when the
-// lexicon changes; after an edit only the text blocks the edit touched are
-// searched again, and the other decorations are mapped through the edit.
+// The whole document is searched when the editor is created; when the lexicon
+// changes only for the words added (the underlines of removed words are taken
+// away), so adding one word to a long lexicon costs one search, not one per
+// word. After an edit only the text blocks the edit touched are searched
+// again, and the other decorations are mapped through the edit.
 //
 // Only the occurrences in the blocks on screen (with a margin of about a
 // screen above and below) are drawn, and the drawn range follows scrolling and
@@ -27,35 +29,55 @@ const escapePattern = (word: string) => word.replace(/[.*+?^${}()|[\]\\/-]/g, '\
 
 /** One search pattern per non-empty word, in list order. */
 export function lexiconPatterns(words: readonly string[]): RegExp[] {
+  return wordPatterns(words).map(({ pattern }) => pattern);
+}
+
+/** A lexicon word and its search pattern. */
+interface WordPattern {
+  word: string;
+  pattern: RegExp;
+}
+
+function wordPatterns(words: readonly string[]): WordPattern[] {
   return words
     .filter((word) => word.length > 0)
-    .map((word) => new RegExp(`(?<!${WORD_CHAR})${escapePattern(word)}(?!${WORD_CHAR})`, 'giu'));
+    .map((word) => ({ word, pattern: new RegExp(`(?<!${WORD_CHAR})${escapePattern(word)}(?!${WORD_CHAR})`, 'giu') }));
+}
+
+/** [start, end) of every match of one pattern in the text. */
+function matchesOf(text: string, pattern: RegExp, into: (start: number, end: number) => void): void {
+  pattern.lastIndex = 0;
+  for (let match = pattern.exec(text); match; match = pattern.exec(text)) {
+    if (match[0].length === 0) {
+      pattern.lastIndex++;
+      continue;
+    }
+    into(match.index, match.index + match[0].length);
+  }
 }
 
 /** [start, end) of every match of the patterns in the text, per pattern in order. */
 export function findLexiconMatches(text: string, patterns: readonly RegExp[]): Array<[number, number]> {
   const found: Array<[number, number]> = [];
-  for (const pattern of patterns) {
-    pattern.lastIndex = 0;
-    for (let match = pattern.exec(text); match; match = pattern.exec(text)) {
-      if (match[0].length === 0) {
-        pattern.lastIndex++;
-        continue;
-      }
-      found.push([match.index, match.index + match[0].length]);
-    }
-  }
+  for (const pattern of patterns) matchesOf(text, pattern, (start, end) => found.push([start, end]));
   return found;
 }
 
 const attributes = { style: LEXICON_STYLE, spellcheck: 'false', title: LEXICON_TITLE };
 
-/** Decorations of the text nodes inside [from, to) of the document, which must be a run of whole text blocks. */
-function decorate(doc: PmNode, from: number, to: number, patterns: readonly RegExp[], into: Decoration[]): void {
+/**
+ * Decorations of the text nodes inside [from, to) of the document, which must
+ * be a run of whole text blocks. Each carries its word, so that removing the
+ * word removes its underlines.
+ */
+function decorate(doc: PmNode, from: number, to: number, patterns: readonly WordPattern[], into: Decoration[]): void {
   doc.nodesBetween(from, to, (node, pos) => {
     if (!node.isText) return true;
-    for (const [start, end] of findLexiconMatches(node.text ?? '', patterns)) {
-      into.push(Decoration.inline(pos + start, pos + end, attributes));
+    const text = node.text ?? '';
+    for (const { word, pattern } of patterns) {
+      matchesOf(text, pattern, (start, end) =>
+        into.push(Decoration.inline(pos + start, pos + end, attributes, { word })),
+      );
     }
     return false;
   });
@@ -66,7 +88,7 @@ type Range = readonly [number, number];
 
 interface LexiconState {
   words: readonly string[];
-  patterns: RegExp[];
+  patterns: WordPattern[];
   /** Every occurrence in the document. */
   decorations: DecorationSet;
   /** The range whose occurrences are drawn; null draws all (where nothing can be measured). */
@@ -86,12 +108,34 @@ function withDrawn(doc: PmNode, state: Omit<LexiconState, 'drawn'>): LexiconStat
 }
 
 function fullState(doc: PmNode, words: readonly string[], drawnRange: Range | null): LexiconState {
-  const patterns = lexiconPatterns(words);
+  const patterns = wordPatterns(words);
   if (patterns.length === 0)
     return { words, patterns, decorations: DecorationSet.empty, drawnRange, drawn: DecorationSet.empty };
   const found: Decoration[] = [];
   decorate(doc, 0, doc.content.size, patterns, found);
   return withDrawn(doc, { words, patterns, decorations: DecorationSet.create(doc, found), drawnRange });
+}
+
+/** The state for a new word list: the removed words' underlines taken away, the document searched for the added ones. */
+function changedWords(doc: PmNode, state: LexiconState, words: readonly string[]): LexiconState {
+  const before = new Set(state.words);
+  const after = new Set(words);
+  const removed = state.words.filter((word) => !after.has(word));
+  const added = wordPatterns(words.filter((word) => !before.has(word)));
+  let decorations = state.decorations;
+  if (removed.length > 0) {
+    const gone = new Set(removed);
+    decorations = decorations.remove(
+      decorations.find(undefined, undefined, (spec: { word?: string }) => gone.has(spec.word ?? '')),
+    );
+  }
+  if (added.length > 0) {
+    const found: Decoration[] = [];
+    decorate(doc, 0, doc.content.size, added, found);
+    decorations = decorations.add(doc, found);
+  }
+  const patterns = wordPatterns(words);
+  return withDrawn(doc, { words, patterns, decorations, drawnRange: state.drawnRange });
 }
 
 /** The text blocks of the new document that the transaction's steps touched, as [from, to) ranges. */
@@ -186,7 +230,7 @@ export const LexiconHighlight = Extension.create<{ words: readonly string[] }>({
           apply(tr, value, _old, next) {
             const meta = tr.getMeta(lexiconKey) as LexiconMeta | undefined;
             const mapped = tr.docChanged ? mappedState(value, tr) : value;
-            if (meta && 'words' in meta) return fullState(next.doc, meta.words, mapped.drawnRange);
+            if (meta && 'words' in meta) return changedWords(next.doc, mapped, meta.words);
             if (meta && 'drawnRange' in meta) return withDrawn(next.doc, { ...mapped, drawnRange: meta.drawnRange });
             return mapped;
           },
