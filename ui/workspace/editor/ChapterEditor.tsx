@@ -111,7 +111,7 @@ export function ChapterEditor({
           status={<SaveStatusLabel state={saveState} />}
         />
       </div>
-      <div className="@container flex min-h-0 flex-1">
+      <div className="@container relative flex min-h-0 flex-1">
         <div
           className="min-w-0 flex-1 cursor-text overflow-y-auto px-6 pb-16 @2xl:px-16"
           style={{ paddingTop: focusMode ? '25vh' : '2.5rem' }}

@@ -9,7 +9,7 @@ interface SidePanelProps {
   children: ReactNode;
 }
 
-/** A 320 px panel that slides in from the right of the editor. */
+/** A 320 px panel that slides in from the right of the editor; where the editor is narrow it lies over the text instead of squeezing it. */
 export function SidePanel({ title, icon: Icon, onClose, children }: SidePanelProps) {
   return (
     <m.aside
@@ -18,7 +18,7 @@ export function SidePanel({ title, icon: Icon, onClose, children }: SidePanelPro
       exit={{ x: 320, opacity: 0 }}
       transition={{ type: 'spring', damping: 30, stiffness: 250 }}
       aria-label={title.trim()}
-      className="flex w-80 shrink-0 flex-col border-l border-white/5 bg-black/20"
+      className="flex w-80 shrink-0 flex-col border-l border-white/5 bg-black/20 @max-2xl:absolute @max-2xl:inset-y-0 @max-2xl:right-0 @max-2xl:z-10 @max-2xl:bg-background @max-2xl:shadow-2xl"
     >
       <header className="flex items-center justify-between border-b border-white/5 px-4 py-3">
         <h3 className="flex items-center gap-2 text-xs font-bold tracking-widest text-text-primary/70 uppercase">
