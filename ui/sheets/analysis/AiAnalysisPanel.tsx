@@ -69,9 +69,11 @@ export function AiAnalysisPanel(props: ButtonPart | CardPart) {
       </header>
       <div className="grid grid-cols-1 gap-8 md:grid-cols-2">
         <div className="flex flex-col gap-4">
-          <span className="text-[10px] font-black tracking-[0.2em] text-purple-300/70 uppercase">
-            {props.mainTitle}
-          </span>
+          {props.mainTitle && (
+            <span className="text-[10px] font-black tracking-[0.2em] text-purple-300/70 uppercase">
+              {props.mainTitle}
+            </span>
+          )}
           <p className="text-sm leading-relaxed text-slate-200 italic">"{typeof main === 'string' ? main : ''}"</p>
           {risks.length > 0 && (
             <>

@@ -27,3 +27,15 @@ export { QuickPromptDialog, type QuickPromptDialogProps } from './section/QuickP
 export { SheetPicture } from './section/SheetPictureArea';
 export { useEncyclopediaSection, sectionScope, DELETE_FAILED } from './section/useEncyclopediaSection';
 export { mergeGroups, mergeTopLevel, storeSectionRecord } from './section/records';
+
+export { TimelineEventSheet, type TimelineEventSheetProps } from './timeline/TimelineEventSheet';
+export { TimelineView } from './timeline/TimelineView';
+export {
+  checkTimeline,
+  eventMetadata,
+  TIMELINE_EVENT_TYPES,
+  TIMELINE_LANES,
+  type TimelineEventMetadata,
+  type TimelineIssue,
+} from './timeline/timeline';
+export { TIMELINE_SECTION } from './timeline/timelineSection';

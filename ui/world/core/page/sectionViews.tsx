@@ -5,6 +5,7 @@ import type { ReactNode } from 'react';
 import { CastPanel } from '../../../characters';
 import type { WorldEntries } from '../../../data/tables/worldEntries';
 import type { WorldModuleId } from '../modules';
+import { TimelineView } from '../timeline/TimelineView';
 import type { EncyclopediaSectionProps } from '../section/types';
 
 export interface WorldViewContext {
@@ -27,6 +28,14 @@ export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewCon
       allMagicSystems={entries.magicSystems}
       allCultures={entries.cultures}
       allItems={entries.items}
+    />
+  ),
+  history: ({ section, entries }) => (
+    <TimelineView
+      {...section}
+      allLocations={entries.locations}
+      allFactions={entries.factions}
+      allCharacters={entries.characters}
     />
   ),
 };
