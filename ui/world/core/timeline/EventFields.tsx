@@ -18,6 +18,37 @@ function Field({ label, children }: { label: string; children: ReactNode }) {
   );
 }
 
+/** The three pickers: the list of the event each edits and the page's list it offers. */
+const PICKERS = [
+  {
+    key: 'locations',
+    label: ' Lugares Involucrados',
+    list: 'allLocations',
+    placeholder: 'Buscar y añadir lugares...',
+    noMatch: 'No se encontraron lugares.',
+    empty: 'Sin lugares vinculados',
+    color: 'amber',
+  },
+  {
+    key: 'factions',
+    label: ' Facciones & Grupos',
+    list: 'allFactions',
+    placeholder: 'Buscar y añadir facciones...',
+    noMatch: 'No se encontraron facciones.',
+    empty: 'Sin facciones vinculadas',
+    color: 'purple',
+  },
+  {
+    key: 'participants',
+    label: ' Personajes Protagonistas',
+    list: 'allCharacters',
+    placeholder: 'Buscar y añadir personajes...',
+    noMatch: 'No se encontraron personajes.',
+    empty: 'Sin personajes vinculados',
+    color: 'emerald',
+  },
+] as const;
+
 /** Every field of an event, in the order of the event dialog. */
 export function EventFields({ context }: { context: EventContext }) {
   const { record, metadata, setRecord, setMetadata, props } = context;
@@ -83,36 +114,19 @@ export function EventFields({ context }: { context: EventContext }) {
           </div>
         </div>
       </div>
-      <EntityChipPicker
-        label=" Lugares Involucrados"
-        options={props.allLocations ?? []}
-        selected={metadata.locations}
-        onChange={(ids) => set('locations', ids)}
-        placeholder="Buscar y añadir lugares..."
-        noMatchText="No se encontraron lugares."
-        emptyText="Sin lugares vinculados"
-        chipColor="amber"
-      />
-      <EntityChipPicker
-        label=" Facciones & Grupos"
-        options={props.allFactions ?? []}
-        selected={metadata.factions}
-        onChange={(ids) => set('factions', ids)}
-        placeholder="Buscar y añadir facciones..."
-        noMatchText="No se encontraron facciones."
-        emptyText="Sin facciones vinculadas"
-        chipColor="purple"
-      />
-      <EntityChipPicker
-        label=" Personajes Protagonistas"
-        options={props.allCharacters ?? []}
-        selected={metadata.participants}
-        onChange={(ids) => set('participants', ids)}
-        placeholder="Buscar y añadir personajes..."
-        noMatchText="No se encontraron personajes."
-        emptyText="Sin personajes vinculados"
-        chipColor="emerald"
-      />
+      {PICKERS.map(({ key, label, list, placeholder, noMatch, empty, color }) => (
+        <EntityChipPicker
+          key={key}
+          label={label}
+          options={props[list] ?? []}
+          selected={metadata[key]}
+          onChange={(ids) => set(key, ids)}
+          placeholder={placeholder}
+          noMatchText={noMatch}
+          emptyText={empty}
+          chipColor={color}
+        />
+      ))}
       <Field label="Crónica de los Hechos">
         <textarea
           rows={6}
