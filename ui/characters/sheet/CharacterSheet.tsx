@@ -16,6 +16,7 @@ import { NarrativeTab } from './tabs/NarrativeTab';
 import { OverviewTab } from './tabs/OverviewTab';
 import { PhysicalTab } from './tabs/PhysicalTab';
 import { PsychologyTab } from './tabs/PsychologyTab';
+import { RelationshipsTab } from './tabs/RelationshipsTab';
 import { useCharacterDraft } from './useCharacterDraft';
 import { useSheetNovels } from './useSheetNovels';
 
@@ -53,6 +54,7 @@ export function CharacterSheet({
   allFactions = NONE,
   allMagicSystems = NONE,
   allCultures = NONE,
+  onRowsWritten,
 }: CharacterSheetProps) {
   const { showToast } = useModals();
   const [mounted, setMounted] = useState(false);
@@ -164,6 +166,9 @@ export function CharacterSheet({
             {tab === 'physical' && <PhysicalTab image={record.image} metadata={metadata} actions={actions} />}
             {tab === 'psychology' && <PsychologyTab metadata={metadata} actions={actions} />}
             {tab === 'narrative' && <NarrativeTab biography={record.biography} metadata={metadata} actions={actions} />}
+            {tab === 'relationships' && (
+              <RelationshipsTab record={record} metadata={metadata} actions={actions} onRowsWritten={onRowsWritten} />
+            )}
           </main>
         </div>
         <AnimatePresence>

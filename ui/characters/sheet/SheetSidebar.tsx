@@ -1,15 +1,16 @@
-import { Activity, BookOpen, Brain, ChevronLeft, User, type LucideIcon } from 'lucide-react';
+import { Activity, BookOpen, Brain, ChevronLeft, User, Users, type LucideIcon } from 'lucide-react';
 import { useLocalImage } from '../../shared/images/useLocalImage';
 import type { Novel, NovelIdList } from '../../data/types';
 import type { CharacterRecord } from '../record/metadata';
 
-export type CharacterTabId = 'overview' | 'physical' | 'psychology' | 'narrative';
+export type CharacterTabId = 'overview' | 'physical' | 'psychology' | 'narrative' | 'relationships';
 
 export const CHARACTER_TABS: readonly { id: CharacterTabId; label: string; icon: LucideIcon }[] = [
   { id: 'overview', label: 'Resumen', icon: Activity },
   { id: 'physical', label: 'Físico', icon: User },
   { id: 'psychology', label: 'Psicología', icon: Brain },
   { id: 'narrative', label: 'Narrativa', icon: BookOpen },
+  { id: 'relationships', label: 'Relaciones', icon: Users },
 ];
 
 interface SheetSidebarProps {

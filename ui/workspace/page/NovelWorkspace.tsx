@@ -142,6 +142,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
         character={cast.sheetCharacter}
         onClose={cast.closeSheet}
         onSave={(character) => void cast.saveSheet(character)}
+        onRowsWritten={() => void lists.reloadCast()}
         allNovels={lists.allNovels}
         allCharacters={sheetCharacters}
       />

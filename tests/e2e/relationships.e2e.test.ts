@@ -1,0 +1,161 @@
+// The relationship graph of the character sheet, opened from /personajes against the loopback
+// test host: bulk links stored with the sheet, a link drawn between two other characters stored
+// at once and kept when one of them is opened and saved next, and a write that cannot happen.
+import path from 'node:path';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { artifactsDir, type BrowserSession } from './support/browser';
+import { executeInPage } from './support/invoke';
+import { useHostAndBrowser, WIDE } from './support/session';
+import { eventually, sqliteCli, type TestHost } from './support/testhost';
+
+let host: TestHost;
+let browser: BrowserSession;
+const id: Record<string, number> = {};
+
+const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
+const sheet = (page: Page) => page.getByRole('dialog', { name: 'Ficha de personaje' });
+const graphNode = (page: Page, name: string) => page.locator('.react-flow__node').filter({ hasText: name });
+const relationships = async (name: string) =>
+  JSON.parse(
+    (await query(`SELECT json_extract(metadata, '$.relationships') FROM characters WHERE id = ${id[name]}`)) || '[]',
+  ) as Array<{
+    targetId: string;
+    type: string;
+  }>;
+
+async function openRelations(page: Page, name: string) {
+  await page.getByTestId('character-card').filter({ hasText: name }).click();
+  await sheet(page).getByRole('button', { name: 'Relaciones' }).click();
+  await page.getByTestId('relationship-graph').waitFor();
+}
+
+async function snapshot(page: Page, name: string) {
+  await page.waitForTimeout(600);
+  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
+}
+
+async function drag(page: Page, from: string, to: string) {
+  const start = await graphNode(page, from).locator('.react-flow__handle-bottom').boundingBox();
+  const end = await graphNode(page, to).locator('.react-flow__handle-top').boundingBox();
+  if (!start || !end) throw new Error('handles not shown');
+  await page.mouse.move(start.x + start.width / 2, start.y + start.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(end.x + end.width / 2, end.y + end.height / 2, { steps: 12 });
+  await page.mouse.up();
+}
+
+useHostAndBrowser('relationships', (started) => ({ host, browser } = started), { viewport: WIDE });
+
+beforeAll(async () => {
+  const { page } = browser;
+  await page.goto(host.url);
+  await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
+  [, id.novel] = await executeInPage(page, "INSERT INTO novels (title) VALUES ('Marea')");
+  for (const name of ['Xaro', 'Tercia', 'Cuarta', 'Yago', 'Zoe', 'Roto']) {
+    [, id[name]] = await executeInPage(
+      page,
+      "INSERT INTO characters (novel_id, name, metadata) VALUES ($1, $2, '{}')",
+      [id.novel, name],
+    );
+  }
+  const link = (owner: string, target: string, type: string) =>
+    executeInPage(page, 'UPDATE characters SET metadata = $1 WHERE id = $2', [
+      JSON.stringify({ relationships: [{ targetId: `character-${id[target]}`, type, description: '' }] }),
+      id[owner],
+    ]);
+  await link('Yago', 'Xaro', 'Amistad');
+  await link('Zoe', 'Xaro', 'Familia');
+  await executeInPage(page, "UPDATE characters SET metadata = '{roto' WHERE id = $1", [id.Roto]);
+  await page.goto(new URL('/personajes', host.url).href);
+});
+
+describe('the relationship graph', () => {
+  it('bulk-links two characters as "Enemistad", stored with the sheet', async () => {
+    const { page } = browser;
+    await openRelations(page, 'Xaro');
+    await graphNode(page, 'Zoe').waitFor();
+    expect(await page.getByTestId('node-count').textContent()).toBe('3');
+    await page.getByRole('button', { name: 'Agregar Relación' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Establecer Vínculos' });
+    for (const name of ['Tercia', 'Cuarta']) {
+      await dialog.getByPlaceholder('Buscar personaje por nombre...').fill(name.slice(0, 3).toLowerCase());
+      await dialog.getByRole('button', { name: new RegExp(name) }).click();
+    }
+    await dialog.getByRole('combobox').selectOption('Enemistad');
+    await dialog.getByRole('button', { name: 'Confirmar (2)' }).click();
+    await graphNode(page, 'Cuarta').waitFor();
+    await expect.poll(() => page.getByTestId('edge-count').textContent()).toBe('4');
+    expect(await relationships('Xaro')).toEqual([]);
+    await snapshot(page, 'relationship-graph');
+    await sheet(page).getByRole('button', { name: 'Guardar' }).click();
+    await eventually(async () => ((await relationships('Xaro')).length === 2 ? true : undefined));
+    expect((await relationships('Xaro')).map((entry) => [entry.targetId, entry.type])).toEqual([
+      [`character-${id.Tercia}`, 'Enemistad'],
+      [`character-${id.Cuarta}`, 'Enemistad'],
+    ]);
+  });
+
+  it('stores a link between two other characters at once, and keeps it when one of them is saved next', async () => {
+    const { page } = browser;
+    await page.getByRole('button', { name: 'Ajustar Vista' }).click();
+    await page.waitForTimeout(300);
+    await drag(page, 'Yago', 'Zoe');
+    const dialog = page.getByRole('dialog', { name: 'Nueva Relación' });
+    await dialog.getByRole('combobox').selectOption('Romance');
+    await dialog.getByRole('button', { name: 'Guardar' }).click();
+    await eventually(async () =>
+      (await relationships('Yago')).some(
+        (entry) => entry.targetId === `character-${id.Zoe}` && entry.type === 'Romance',
+      )
+        ? true
+        : undefined,
+    );
+    await page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Romance"]`).waitFor();
+    await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
+
+    await openRelations(page, 'Yago');
+    await page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Romance"]`).waitFor();
+    await sheet(page).getByRole('button', { name: 'Guardar' }).click();
+    await page.getByText('Personaje guardado con éxito').waitFor();
+    expect((await relationships('Yago')).map((entry) => entry.type)).toEqual(['Amistad', 'Romance']);
+  });
+
+  it('edits and deletes one entry of the current character through the sheet', async () => {
+    const { page } = browser;
+    const label = page.getByTestId('relationship-label').filter({ hasText: 'Romance' });
+    await label.getByRole('button', { name: 'Romance', exact: true }).click();
+    const dialog = page.getByRole('dialog', { name: 'Nueva Relación' });
+    await dialog.getByRole('combobox').selectOption('Enemistad');
+    await dialog.getByRole('button', { name: 'Guardar' }).click();
+    await page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Enemistad"]`).waitFor();
+    await page.getByRole('button', { name: 'Eliminar relación Amistad' }).click();
+    await page.getByRole('dialog', { name: '¿Eliminar Relación?' }).getByText('el vínculo de "Amistad".').waitFor();
+    await page.getByRole('button', { name: 'Si, Borrar' }).click();
+    await sheet(page).getByRole('button', { name: 'Guardar' }).click();
+    await eventually(async () => {
+      const types = (await relationships('Yago')).map((entry) => entry.type);
+      return types.length === 1 && types[0] === 'Enemistad' ? true : undefined;
+    });
+    await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
+  });
+
+  it('says so when another owner cannot be written, and keeps the dialog open', async () => {
+    const { page } = browser;
+    await executeInPage(page, 'UPDATE characters SET metadata = $1 WHERE id = $2', [
+      JSON.stringify({ relationships: [{ targetId: `character-${id.Xaro}`, type: 'Amistad', description: '' }] }),
+      id.Tercia,
+    ]);
+    await openRelations(page, 'Xaro');
+    await graphNode(page, 'Tercia').waitFor();
+    await executeInPage(page, "UPDATE characters SET metadata = '{roto' WHERE id = $1", [id.Tercia]);
+    await page.getByRole('button', { name: 'Eliminar relación Amistad' }).first().click();
+    await page.getByRole('button', { name: 'Si, Borrar' }).click();
+    await page.getByText('No se pudo guardar la relación').waitFor();
+    expect(await page.getByRole('dialog', { name: '¿Eliminar Relación?' }).isVisible()).toBe(true);
+    await page.getByRole('dialog', { name: '¿Eliminar Relación?' }).getByRole('button', { name: 'Cancelar' }).click();
+    await page.setViewportSize({ width: 800, height: 600 });
+    await snapshot(page, 'relationship-graph-800x600');
+    await page.setViewportSize(WIDE);
+  });
+});

@@ -1,0 +1,189 @@
+import { describe, expect, it } from 'vitest';
+import { withEditedRelationship, withoutRelationship, withRelationship } from './relationshipEdits';
+import { buildRelationshipGraph, viewOf, type GraphRow } from './relationshipModel';
+import { ENTITY_TABLES, ownerTable } from './relationshipWrites';
+
+const row = (id: number, relationships: Array<[string, string]> | string = []): GraphRow => ({
+  id,
+  name: `P${id}`,
+  image: null,
+  metadata:
+    typeof relationships === 'string'
+      ? relationships
+      : JSON.stringify({
+          relationships: relationships.map(([targetId, type]) => ({ targetId, type, description: '' })),
+        }),
+});
+
+const ids = (list: ReadonlyArray<{ id: string }>) => list.map((entry) => entry.id).sort();
+
+describe('building the graph', () => {
+  it.each([
+    {
+      name: "an entry of 5 for the current 9 runs from 9 to 5, yellow, with the owner's id",
+      rows: [row(5, [['character-9', 'Familia']]), row(9)],
+      current: 9,
+      nodes: ['character-5', 'character-9'],
+      edges: [
+        {
+          id: 'e-manual-character-5-character-9-Familia',
+          source: 'character-9',
+          target: 'character-5',
+          stroke: '#eab308',
+          animated: false,
+        },
+      ],
+    },
+    {
+      name: '5 and 7 linked to each other but not to the current character are not shown',
+      rows: [row(9), row(5, [['character-7', 'Amistad']]), row(7)],
+      current: 9,
+      nodes: ['character-9'],
+      edges: [],
+    },
+    {
+      name: 'a target outside the novel draws nothing',
+      rows: [row(9, [['character-44', 'Enemistad']])],
+      current: 9,
+      nodes: ['character-9'],
+      edges: [],
+    },
+    {
+      name: 'a record not stored yet gives an empty canvas',
+      rows: [row(5, [['character-9', 'Familia']]), row(9)],
+      current: null,
+      nodes: [],
+      edges: [],
+    },
+    {
+      name: 'a metadata text that does not parse gives no edges; a Romance is animated; other types are grey',
+      rows: [
+        row(9, [
+          ['character-3', 'Romance'],
+          ['character-4', 'Rivalidad'],
+        ]),
+        row(3),
+        row(4),
+        row(6, '{broken'),
+      ],
+      current: 9,
+      nodes: ['character-3', 'character-4', 'character-9'],
+      edges: [
+        {
+          id: 'e-manual-character-9-character-3-Romance',
+          source: 'character-9',
+          target: 'character-3',
+          stroke: '#d946ef',
+          animated: true,
+        },
+        {
+          id: 'e-manual-character-9-character-4-Rivalidad',
+          source: 'character-9',
+          target: 'character-4',
+          stroke: '#cbd5e1',
+          animated: false,
+        },
+      ],
+    },
+  ])('$name', ({ rows, current, nodes, edges }) => {
+    const graph = buildRelationshipGraph(rows, current, undefined);
+    expect(ids(graph.nodes)).toEqual(nodes);
+    expect(
+      graph.edges.map(({ id, source, target, style, animated }) => ({
+        id,
+        source,
+        target,
+        stroke: style.stroke,
+        animated,
+      })),
+    ).toEqual(edges);
+    if (current !== null && nodes.length) expect(graph.nodes[0]!.data.isCurrent).toBe(true);
+  });
+
+  it("takes the current character's entries from the sheet, not from its stored row", () => {
+    const rows = [row(9, [['character-3', 'Amistad']]), row(3), row(4)];
+    const graph = buildRelationshipGraph(rows, 9, { relationships: [{ targetId: 'character-4', type: 'Familia' }] });
+    expect(ids(graph.nodes)).toEqual(['character-4', 'character-9']);
+  });
+
+  it('dims everything but the focus and its neighbours, and hides what the search leaves out', () => {
+    // 9 - 5 - 7: focusing 7, two steps from the current character, dims 9.
+    const rows = [row(9, [['character-5', 'Amistad']]), row(5, [['character-7', 'Familia']]), row(7)];
+    const graph = buildRelationshipGraph(rows, 9, undefined);
+    const focused = viewOf(graph.nodes, graph.edges, '', 'character-7');
+    const opacity = Object.fromEntries(focused.nodes.map((node) => [node.id, [node.style.opacity, node.style.filter]]));
+    expect(opacity).toEqual({
+      'character-9': [0.2, 'grayscale(100%)'],
+      'character-5': [1, undefined],
+      'character-7': [1, undefined],
+    });
+    expect(focused.edges.map((edge) => edge.style.opacity)).toEqual([0.05, 1]);
+    const searched = viewOf(graph.nodes, graph.edges, 'p5', null);
+    expect(searched.nodes.filter((node) => !node.hidden).map((node) => node.id)).toEqual(['character-5']);
+    expect(searched.edges.every((edge) => edge.hidden)).toBe(true);
+  });
+});
+
+describe('changing the entries', () => {
+  const two = {
+    keep: 1,
+    relationships: [
+      { targetId: 'character-7', type: 'Amistad', description: 'a' },
+      { targetId: 'character-7', type: 'Familia', description: 'f', since: 1990 },
+    ],
+  };
+
+  it.each([
+    [
+      'a second "Amistad" for 7 writes nothing',
+      withRelationship(two, { targetId: 'character-7', type: 'Amistad', description: '' }),
+      null,
+    ],
+    [
+      'a "Romance" for 7 is added',
+      withRelationship(two, { targetId: 'character-7', type: 'Romance', description: '' })?.relationships,
+      [...two.relationships, { targetId: 'character-7', type: 'Romance', description: '' }],
+    ],
+    [
+      'editing "Familia" to "Enemistad" changes only that entry, keeping its other fields',
+      withEditedRelationship(two, 'character-7', 'Familia', { type: 'Enemistad', description: 'e' })?.relationships,
+      [two.relationships[0], { targetId: 'character-7', type: 'Enemistad', description: 'e', since: 1990 }],
+    ],
+    [
+      'editing an entry that is not there writes nothing',
+      withEditedRelationship(two, 'character-8', 'Familia', { type: 'x', description: '' }),
+      null,
+    ],
+    [
+      'deleting "Amistad" removes only that entry',
+      withoutRelationship(two, 'character-7', 'Amistad')?.relationships,
+      [two.relationships[1]],
+    ],
+    [
+      'an owner without entries gets its first',
+      withRelationship({}, { targetId: 'character-1', type: 'Amistad', description: '' }),
+      { relationships: [{ targetId: 'character-1', type: 'Amistad', description: '' }] },
+    ],
+  ])('%s', (_, result, expected) => {
+    expect(result).toEqual(expected);
+  });
+
+  it('keeps every other key of the metadata', () => {
+    expect(withoutRelationship(two, 'character-7', 'Familia')).toMatchObject({ keep: 1 });
+  });
+
+  it('takes the owner table from the fixed map only', () => {
+    expect(ENTITY_TABLES).toEqual({
+      character: 'characters',
+      location: 'locations',
+      item: 'items',
+      faction: 'factions',
+    });
+    expect(['faction', 'novels', 'characters; DROP TABLE x', '__proto__'].map(ownerTable)).toEqual([
+      'factions',
+      'characters',
+      'characters',
+      'characters',
+    ]);
+  });
+});
