@@ -68,7 +68,7 @@ async function timedSelect({ query, values }) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function measure(page, address, selector, count, bridge) {
+async function measure(page, address, selector, bridge) {
   const times = [];
   let bytes = 0;
   let commands = 0;
@@ -76,9 +76,8 @@ async function measure(page, address, selector, count, bridge) {
     bridge.reset();
     const start = performance.now();
     await page.goto(address);
-    await page.waitForFunction(([sel, n]) => document.querySelectorAll(sel).length === n, [selector, count], {
-      timeout: 60_000,
-    });
+    // A long list draws only the cards near the screen, a short one all of them, in one go either way.
+    await page.waitForSelector(selector, { timeout: 60_000 });
     times.push(performance.now() - start);
     await bridge.settled();
     ({ bytes, commands } = bridge.totals());
@@ -131,12 +130,11 @@ try {
   const { big, htmlBytes } = await page.evaluate(seed, { novels: NOVELS, chapters: CHAPTERS, words: WORDS });
 
   const bridge = bridgeCounter(page);
-  const library = await measure(page, new URL('/novelas', host.url).href, '[data-testid=novel-card]', NOVELS, bridge);
+  const library = await measure(page, new URL('/novelas', host.url).href, '[data-testid=novel-card]', bridge);
   const workspace = await measure(
     page,
     new URL(`/novelas/editor?id=${big}`, host.url).href,
     '[data-testid=chapter-card]',
-    CHAPTERS,
     bridge,
   );
   const whole = await page.evaluate(timedSelect, {
@@ -157,9 +155,9 @@ try {
     `fixture: ${NOVELS} novels; novel ${big} with ${CHAPTERS} chapters of ${WORDS} words (${(htmlBytes / 1024).toFixed(1)} KiB of HTML each)`,
   );
   console.log(`median of ${runs} navigations; bytes are reply bodies of the host commands`);
-  line(`/novelas shown (${NOVELS} cards)`, ms(library.ms), kb(library.bytes), `${library.commands} commands`);
+  line(`/novelas shown (${NOVELS} novels)`, ms(library.ms), kb(library.bytes), `${library.commands} commands`);
   line(
-    `workspace shown (${CHAPTERS} chapter cards)`,
+    `workspace shown (${CHAPTERS} chapters)`,
     ms(workspace.ms),
     kb(workspace.bytes),
     `${workspace.commands} commands`,

@@ -7,8 +7,8 @@
 import { useWindowVirtualizer } from '@tanstack/react-virtual';
 import { useCallback, useLayoutEffect, useState, type RefObject } from 'react';
 
-/** Rows drawn beyond each edge of the screen, so that keyboard focus and quick scrolls find them ready. */
-const OVERSCAN = 4;
+/** Height drawn beyond each edge of the screen, so that keyboard focus and quick scrolls find rows ready. */
+const OVERSCAN_PX = 700;
 
 /** The attributes that let the first element of a row be measured. */
 export interface RowMeasure {
@@ -54,7 +54,7 @@ export function useWindowRows(
   const virtualizer = useWindowVirtualizer({
     count: enabled ? count : 0,
     estimateSize: () => estimate + gap,
-    overscan: OVERSCAN,
+    overscan: Math.max(2, Math.ceil(OVERSCAN_PX / (estimate + gap))),
     scrollMargin,
     measureElement: (element) => element.getBoundingClientRect().height + gap,
   });

@@ -17,19 +17,26 @@ afterEach(() => editor?.destroy());
 const matchedTexts = (text: string, words: string[]) =>
   findLexiconMatches(text, lexiconPatterns(words)).map(([from, to]) => text.slice(from, to));
 
-/** The underlined texts of the editor (or only the drawn ones), in document order. */
-function underlined(
-  current: Editor,
-  which: 'decorations' | 'drawn' = 'decorations',
-  from?: number,
-  to?: number,
-): string[] {
-  const set = lexiconKey.getState(current.state)?.[which] ?? DecorationSet.empty;
+/** The underlined texts of the editor (inside [from, to] when given), in document order. */
+function underlined(current: Editor, from?: number, to?: number): string[] {
+  const set = lexiconKey.getState(current.state)?.drawn ?? DecorationSet.empty;
   return set
     .find(from, to)
     .sort((a, b) => a.from - b.from)
-    .map((decoration) => current.state.doc.textBetween(decoration.from, decoration.to));
+    .map((decoration) => `${decoration.from}:${current.state.doc.textBetween(decoration.from, decoration.to)}`);
 }
+
+/** What a full search finds: the underlines of a fresh editor on the same text, which draws all of it. */
+function searchedAfresh(current: Editor, words: string[], from?: number, to?: number): string[] {
+  const fresh = testEditor(current.getHTML(), words);
+  try {
+    return underlined(fresh, from, to);
+  } finally {
+    fresh.destroy();
+  }
+}
+
+const texts = (found: string[]) => found.map((entry) => entry.slice(entry.indexOf(':') + 1));
 
 describe('lexicon matching', () => {
   it.each([
@@ -57,8 +64,8 @@ describe('lexicon matching', () => {
 
   it('matches within one text node only and decorates with the lexicon look', () => {
     editor = testEditor('<p>Vio a <strong>Ar</strong>wen y a Arwen.</p>', ['arwen', 'Ar']);
-    expect(underlined(editor)).toEqual(['Ar', 'Arwen']);
-    const [decoration] = lexiconKey.getState(editor.state)!.decorations.find();
+    expect(texts(underlined(editor))).toEqual(['Ar', 'Arwen']);
+    const [decoration] = lexiconKey.getState(editor.state)!.drawn.find();
     expect((decoration as unknown as { type: { attrs: Record<string, string> } }).type.attrs).toEqual({
       style: LEXICON_STYLE,
       spellcheck: 'false',
@@ -89,9 +96,7 @@ describe('lexicon decorations while editing', () => {
     ];
     for (const edit of edits) {
       edit(editor);
-      const fresh = testEditor(editor.getHTML(), ['Lirael', 'vado']);
-      expect(underlined(editor)).toEqual(underlined(fresh));
-      fresh.destroy();
+      expect(underlined(editor)).toEqual(searchedAfresh(editor, ['Lirael', 'vado']));
     }
   });
 
@@ -101,7 +106,7 @@ describe('lexicon decorations while editing', () => {
     const before = { html: editor.getHTML(), selection: editor.state.selection.toJSON() };
     expect(underlined(editor)).toEqual([]);
     editor.view.dispatch(setLexiconWords(editor.state, ['nimra']));
-    expect(underlined(editor)).toEqual(['Nimra']);
+    expect(texts(underlined(editor))).toEqual(['Nimra']);
     expect({ html: editor.getHTML(), selection: editor.state.selection.toJSON() }).toEqual(before);
     editor.commands.undo();
     expect(editor.getHTML()).toBe('<p>Vio a Nimra.</p>');
@@ -121,14 +126,15 @@ describe('lexicon decorations while editing', () => {
 describe('drawn occurrences', () => {
   it('are those of the drawn range, which follows edits and grows with text typed at its end', () => {
     const text = (n: number) => `<p>Lirael ${n} y Lirael.</p>`;
-    editor = testEditor([1, 2, 3, 4].map(text).join(''), ['Lirael']);
-    expect(underlined(editor, 'drawn')).toHaveLength(8); // nothing measured in a test DOM: all drawn
+    let words = ['Lirael'];
+    editor = testEditor([1, 2, 3, 4].map(text).join(''), words);
+    expect(underlined(editor)).toHaveLength(8); // nothing measured in a test DOM: all drawn
     const second = editor.state.doc.child(0).nodeSize;
     editor.view.dispatch(setDrawnRange(editor.state, [second + 1, second + editor.state.doc.child(1).nodeSize - 1]));
     const drawnMatchesRange = () => {
       const [from, to] = lexiconKey.getState(editor!.state)!.drawnRange!;
-      expect(underlined(editor!, 'drawn')).toEqual(underlined(editor!, 'decorations', from, to));
-      return underlined(editor!, 'drawn').length;
+      expect(underlined(editor!)).toEqual(searchedAfresh(editor!, words, from, to));
+      return underlined(editor!).length;
     };
     expect(drawnMatchesRange()).toBe(2);
     const endOfSecond = () => editor!.state.doc.child(0).nodeSize + editor!.state.doc.child(1).nodeSize - 1;
@@ -151,8 +157,13 @@ describe('drawn occurrences', () => {
       edit(editor);
       expect(drawnMatchesRange()).toBe(drawn);
     }
-    editor.view.dispatch(setLexiconWords(editor.state, ['lirael', 'y']));
+    words = ['lirael', 'y'];
+    editor.view.dispatch(setLexiconWords(editor.state, words));
     expect(drawnMatchesRange()).toBe(5);
-    expect(underlined(editor)).toHaveLength(15);
+    expect(searchedAfresh(editor, words)).toHaveLength(15);
+
+    // Moving the range searches the blocks it reaches.
+    editor.view.dispatch(setDrawnRange(editor.state, [1, editor.state.doc.content.size - 1]));
+    expect(drawnMatchesRange()).toBe(15);
   });
 });

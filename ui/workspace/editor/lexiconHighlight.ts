@@ -3,17 +3,16 @@
 // Unicode word boundaries (letters, marks and digits of every script and the
 // underscore are word characters; the ends of a text node are not).
 //
-// The whole document is searched when the editor is created; when the lexicon
-// changes only for the words added (the underlines of removed words are taken
-// away), so adding one word to a long lexicon costs one search, not one per
-// word. After an edit only the text blocks the edit touched are searched
-// again, and the other decorations are mapped through the edit.
-//
-// Only the occurrences in the blocks on screen (with a margin of about a
-// screen above and below) are drawn, and the drawn range follows scrolling and
-// resizing. Every drawn underline is an element in the editable area, and the
-// browser walks all elements before the caret on each keystroke, so underlining
-// a whole long chapter made typing at its end slow.
+// Only the blocks on screen (with a margin of about a screen above and below)
+// are searched and their occurrences drawn; the drawn range follows scrolling
+// and resizing, and is searched anew when it moves. When the lexicon changes
+// the range is searched only for the words added (the underlines of removed
+// words are taken away), so adding one word to a long lexicon costs one search,
+// not one per word. After an edit only the text blocks the edit touched are
+// searched again, and the other decorations are mapped through the edit. Every
+// drawn underline is an element in the editable area, and the browser walks all
+// elements before the caret on each keystroke, so underlining a whole long
+// chapter made typing at its end slow; searching it whole made opening it slow.
 
 import { Extension } from '@tiptap/react';
 import type { Node as PmNode } from '@tiptap/pm/model';
@@ -89,10 +88,9 @@ type Range = readonly [number, number];
 interface LexiconState {
   words: readonly string[];
   patterns: WordPattern[];
-  /** Every occurrence in the document. */
-  decorations: DecorationSet;
   /** The range whose occurrences are drawn; null draws all (where nothing can be measured). */
   drawnRange: Range | null;
+  /** The occurrences in the drawn range. */
   drawn: DecorationSet;
 }
 
@@ -101,41 +99,33 @@ type LexiconMeta = { words: readonly string[] } | { drawnRange: Range };
 
 export const lexiconKey = new PluginKey<LexiconState>('lexiconHighlight');
 
-function withDrawn(doc: PmNode, state: Omit<LexiconState, 'drawn'>): LexiconState {
-  const { decorations, drawnRange } = state;
-  const drawn = drawnRange ? DecorationSet.create(doc, decorations.find(drawnRange[0], drawnRange[1])) : decorations;
-  return { ...state, drawn };
+const overlaps = (range: Range | null) => (decoration: Decoration) =>
+  !range || (decoration.to >= range[0] && decoration.from <= range[1]);
+
+/** The occurrences of the words in the range (the whole document when it is null). */
+function found(doc: PmNode, patterns: readonly WordPattern[], range: Range | null): Decoration[] {
+  if (patterns.length === 0) return [];
+  const decorations: Decoration[] = [];
+  decorate(doc, range ? range[0] : 0, range ? range[1] : doc.content.size, patterns, decorations);
+  return decorations.filter(overlaps(range));
 }
 
-function fullState(doc: PmNode, words: readonly string[], drawnRange: Range | null): LexiconState {
+function stateFor(doc: PmNode, words: readonly string[], drawnRange: Range | null): LexiconState {
   const patterns = wordPatterns(words);
-  if (patterns.length === 0)
-    return { words, patterns, decorations: DecorationSet.empty, drawnRange, drawn: DecorationSet.empty };
-  const found: Decoration[] = [];
-  decorate(doc, 0, doc.content.size, patterns, found);
-  return withDrawn(doc, { words, patterns, decorations: DecorationSet.create(doc, found), drawnRange });
+  return { words, patterns, drawnRange, drawn: DecorationSet.create(doc, found(doc, patterns, drawnRange)) };
 }
 
-/** The state for a new word list: the removed words' underlines taken away, the document searched for the added ones. */
+/** The state for a new word list: the removed words' underlines taken away, the drawn range searched for the added ones. */
 function changedWords(doc: PmNode, state: LexiconState, words: readonly string[]): LexiconState {
   const before = new Set(state.words);
   const after = new Set(words);
-  const removed = state.words.filter((word) => !after.has(word));
+  const removed = new Set(state.words.filter((word) => !after.has(word)));
   const added = wordPatterns(words.filter((word) => !before.has(word)));
-  let decorations = state.decorations;
-  if (removed.length > 0) {
-    const gone = new Set(removed);
-    decorations = decorations.remove(
-      decorations.find(undefined, undefined, (spec: { word?: string }) => gone.has(spec.word ?? '')),
-    );
-  }
-  if (added.length > 0) {
-    const found: Decoration[] = [];
-    decorate(doc, 0, doc.content.size, added, found);
-    decorations = decorations.add(doc, found);
-  }
-  const patterns = wordPatterns(words);
-  return withDrawn(doc, { words, patterns, decorations, drawnRange: state.drawnRange });
+  let drawn = state.drawn;
+  if (removed.size > 0)
+    drawn = drawn.remove(drawn.find(undefined, undefined, (spec: { word?: string }) => removed.has(spec.word ?? '')));
+  if (added.length > 0) drawn = drawn.add(doc, found(doc, added, state.drawnRange));
+  return { ...state, words, patterns: wordPatterns(words), drawn };
 }
 
 /** The text blocks of the new document that the transaction's steps touched, as [from, to) ranges. */
@@ -163,22 +153,31 @@ function touchedBlocks(tr: Transaction): Array<[number, number]> {
   return blocks;
 }
 
-/** Both sets mapped through the edit, with the touched blocks searched again; the drawn range grows with text typed at its ends. */
+/** The drawn occurrences mapped through the edit, with the touched blocks searched again; the drawn range grows with text typed at its ends. */
 function mappedState(state: LexiconState, tr: Transaction): LexiconState {
   const old = state.drawnRange;
   const drawnRange: Range | null = old && [tr.mapping.map(old[0], -1), tr.mapping.map(old[1], 1)];
-  let decorations = state.decorations.map(tr.mapping, tr.doc);
-  let drawn = drawnRange ? state.drawn.map(tr.mapping, tr.doc) : null;
+  let drawn = state.drawn.map(tr.mapping, tr.doc);
   for (const [from, to] of state.patterns.length > 0 ? touchedBlocks(tr) : []) {
-    const found: Decoration[] = [];
-    decorate(tr.doc, from, to, state.patterns, found);
-    // Taken first: adding to a set empties the array it is given.
-    const inRange =
-      drawnRange && found.filter((decoration) => decoration.to >= drawnRange[0] && decoration.from <= drawnRange[1]);
-    decorations = decorations.remove(decorations.find(from, to)).add(tr.doc, found);
-    if (drawn && inRange) drawn = drawn.remove(drawn.find(from, to)).add(tr.doc, inRange);
+    if (drawnRange && (to < drawnRange[0] || from > drawnRange[1])) continue;
+    const decorations: Decoration[] = [];
+    decorate(tr.doc, from, to, state.patterns, decorations);
+    drawn = drawn.remove(drawn.find(from, to)).add(tr.doc, decorations.filter(overlaps(drawnRange)));
   }
-  return { ...state, decorations, drawnRange, drawn: drawn ?? decorations };
+  return { ...state, drawnRange, drawn };
+}
+
+/**
+ * The range first drawn where the area can be measured: the opening blocks,
+ * where a chapter opens, enough for a screen and its margins as a rule, so that
+ * the first measurement finds them drawn and the view is not drawn twice.
+ */
+const OPENING_BLOCKS = 100;
+
+function openingRange(doc: PmNode): Range {
+  let end = 0;
+  for (let i = 0; i < Math.min(OPENING_BLOCKS, doc.childCount); i++) end += doc.child(i).nodeSize;
+  return [0, end];
 }
 
 /** Less than this much of a screen beyond the drawn range, and the range is measured anew... */
@@ -225,13 +224,20 @@ export const LexiconHighlight = Extension.create<{ words: readonly string[] }>({
       new Plugin<LexiconState>({
         key: lexiconKey,
         state: {
-          // Where the area can be measured, nothing is drawn until it has been, which is before it is first shown.
-          init: (_config, state) => fullState(state.doc, initial, canMeasureLayout ? [0, 0] : null),
+          // Where the area can be measured, the drawn range follows the screen from its first measurement on.
+          init: (_config, state) => stateFor(state.doc, initial, canMeasureLayout ? openingRange(state.doc) : null),
           apply(tr, value, _old, next) {
             const meta = tr.getMeta(lexiconKey) as LexiconMeta | undefined;
             const mapped = tr.docChanged ? mappedState(value, tr) : value;
             if (meta && 'words' in meta) return changedWords(next.doc, mapped, meta.words);
-            if (meta && 'drawnRange' in meta) return withDrawn(next.doc, { ...mapped, drawnRange: meta.drawnRange });
+            if (meta && 'drawnRange' in meta) {
+              const drawnRange = meta.drawnRange;
+              return {
+                ...mapped,
+                drawnRange,
+                drawn: DecorationSet.create(next.doc, found(next.doc, mapped.patterns, drawnRange)),
+              };
+            }
             return mapped;
           },
         },
