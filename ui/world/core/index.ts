@@ -39,3 +39,4 @@ export {
   type TimelineIssue,
 } from './timeline/timeline';
 export { TIMELINE_SECTION } from './timeline/timelineSection';
+export { layoutWorldGraph, WORLD_KINDS, type WorldGraphData } from './graph/graphModel';

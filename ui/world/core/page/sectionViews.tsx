@@ -1,9 +1,10 @@
 // The view each hub card opens, with the lists of the page it receives. A card
 // is on the hub only when its section has a view here.
 
-import type { ReactNode } from 'react';
+import { lazy, Suspense, type ReactNode } from 'react';
 import { CastPanel } from '../../../characters';
 import type { WorldEntries } from '../../../data/tables/worldEntries';
+import { PageLoading } from '../../../frame';
 import type { WorldModuleId } from '../modules';
 import { TimelineView } from '../timeline/TimelineView';
 import type { EncyclopediaSectionProps } from '../section/types';
@@ -15,6 +16,12 @@ export interface WorldViewContext {
   /** Reloads the page's world data. */
   reload: () => Promise<void>;
 }
+
+const WorldGraphView = lazy(() => import('../graph/WorldGraphView'));
+
+/** Rows whose own novel is one of the novels (entries shared in through their lists are left out). */
+const ownedBy = <T extends { novel_id: number }>(rows: readonly T[], novelIds: readonly number[]) =>
+  rows.filter((row) => novelIds.includes(row.novel_id));
 
 export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewContext) => ReactNode>> = {
   characters: ({ section, entries }) => (
@@ -38,6 +45,25 @@ export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewCon
       allCharacters={entries.characters}
     />
   ),
+  map: ({ section, entries }) => {
+    const active = section.activeNovelIds ?? [];
+    return (
+      <Suspense fallback={<PageLoading />}>
+        <WorldGraphView
+          onBack={section.onBack}
+          data={{
+            novels: section.allNovels.filter((novel) => active.includes(novel.id)),
+            characters: ownedBy(entries.characters, active),
+            locations: ownedBy(entries.locations, active),
+            factions: ownedBy(entries.factions, active),
+            magicSystems: ownedBy(entries.magicSystems, active),
+            timelineEvents: ownedBy(entries.timelineEvents, active),
+            items: ownedBy(entries.items, active),
+          }}
+        />
+      </Suspense>
+    );
+  },
 };
 
 export const availableModules = (): WorldModuleId[] => Object.keys(SECTION_VIEWS) as WorldModuleId[];

@@ -1,0 +1,138 @@
+// The world connection graph against the loopback test host: the nodes of a seeded world, a link
+// drawn with the mouse and stored, a save refused midway (all or nothing), novels without links
+// and the kind filters. Rows are read with sqlite3.
+import path from 'node:path';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { artifactsDir, type BrowserSession } from './support/browser';
+import { executeInPage } from './support/invoke';
+import { useHostAndBrowser, WIDE } from './support/session';
+import { sqliteCli, type TestHost } from './support/testhost';
+
+let host: TestHost;
+let browser: BrowserSession;
+let home = 0;
+let second = 0;
+let ilse = 0;
+let faro = 0;
+
+const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
+const links = () =>
+  query(
+    "SELECT id || '|' || novel_id || '|' || source || '|' || target || '|' || label FROM world_relationships ORDER BY id",
+  );
+const node = (page: Page, name: string) => page.getByTestId('world-node').filter({ hasText: name });
+const shownNodes = (page: Page) => page.locator('.react-flow__node:not([style*="visibility: hidden"])');
+
+async function openGraph(page: Page) {
+  await page.goto(new URL('/worldbuilding', host.url).href);
+  await page.getByTestId('world-card').filter({ hasText: 'Sur' }).click();
+  await page.getByTestId('world-module').filter({ hasText: 'Grafo de Conexiones' }).click();
+  await node(page, 'Ilse').waitFor();
+}
+
+/** Drags from the source handle of one node to the target handle of another. */
+async function join(page: Page, from: string, to: string) {
+  const start = await node(page, from).locator('.react-flow__handle-right').boundingBox();
+  const end = await node(page, to).locator('.react-flow__handle-left').boundingBox();
+  await page.mouse.move(start!.x + start!.width / 2, start!.y + start!.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(end!.x + end!.width / 2, end!.y + end!.height / 2, { steps: 12 });
+  await page.mouse.up();
+}
+
+useHostAndBrowser('world-graph', (started) => ({ host, browser } = started), { viewport: WIDE });
+
+beforeAll(async () => {
+  const { page } = browser;
+  await page.goto(host.url);
+  await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
+  [, home] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('El faro de Ilvana', 'Sur')");
+  [, second] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('La ciudad hundida', 'Sur')");
+  const [, other] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('Tierras del Norte', 'Norte')");
+  [, ilse] = await executeInPage(page, "INSERT INTO characters (novel_id, name) VALUES ($1, 'Ilse')", [home]);
+  await executeInPage(page, "INSERT INTO characters (novel_id, name) VALUES ($1, 'Orla')", [second]);
+  [, faro] = await executeInPage(page, "INSERT INTO locations (novel_id, name) VALUES ($1, 'Faro de Ilvana')", [home]);
+  await executeInPage(page, "INSERT INTO timeline_events (novel_id, title) VALUES ($1, 'La gran marea')", [home]);
+  await executeInPage(page, "INSERT INTO factions (novel_id, name) VALUES ($1, 'Gremio')", [home]);
+  await executeInPage(page, "INSERT INTO items (novel_id, name) VALUES ($1, 'Lente')", [second]);
+  await executeInPage(page, "INSERT INTO magic_systems (novel_id, name) VALUES ($1, 'Canto')", [home]);
+  await executeInPage(page, "INSERT INTO cultures (novel_id, name) VALUES ($1, 'Pescadores')", [home]);
+  await executeInPage(
+    page,
+    "INSERT INTO locations (novel_id, name, secondary_novels) VALUES ($1, 'Paso del Norte', $2)",
+    [other, `[${home}]`],
+  );
+});
+
+describe('the world connection graph', () => {
+  it('draws one node per entry owned by a linked novel, none for entries shared in', async () => {
+    const { page } = browser;
+    await openGraph(page);
+    const names = await page.getByTestId('world-node').locator('span[title]').allTextContents();
+    expect(names.sort()).toEqual(['Canto', 'Faro de Ilvana', 'Gremio', 'Ilse', 'La gran marea', 'Lente', 'Orla']);
+  });
+
+  it('stores a link drawn with the mouse and draws it again on the next opening', async () => {
+    const { page } = browser;
+    await openGraph(page);
+    await page.getByRole('button', { name: 'Organizar Mapa' }).click();
+    await page.waitForTimeout(1000);
+    await join(page, 'Ilse', 'Faro de Ilvana');
+    const prompt = page.getByRole('dialog', { name: 'Nueva Conexión' });
+    await prompt.getByRole('textbox').fill('Guardiana de');
+    await prompt.getByRole('textbox').press('Enter');
+    await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
+    await page.getByRole('button', { name: 'Guardar Relaciones' }).click();
+    await expect.poll(links).toMatch(new RegExp(`^manual-\\d+\\|${home}\\|char-${ilse}\\|loc-${faro}\\|Guardiana de$`));
+    await page.getByRole('button', { name: 'Organizar Mapa' }).click();
+    await page.waitForTimeout(1000);
+    await page.screenshot({ path: path.join(artifactsDir, 'world-graph-organized.png') });
+
+    await openGraph(page);
+    await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
+  });
+
+  it('keeps the stored links as they were when the save fails midway', async () => {
+    const { page } = browser;
+    await openGraph(page);
+    const before = await links();
+    await join(page, 'Orla', 'Lente');
+    await page.getByRole('dialog', { name: 'Nueva Conexión' }).getByRole('textbox').press('Enter');
+    await page.getByTestId('world-link').filter({ hasText: 'Relación' }).waitFor();
+    // The first insert goes through, the second is refused: the batch must leave nothing behind.
+    await query(
+      "CREATE TRIGGER second_link BEFORE INSERT ON world_relationships WHEN (SELECT count(*) FROM world_relationships) >= 1 BEGIN SELECT RAISE(ABORT, 'refused'); END;",
+    );
+    try {
+      await page.getByRole('button', { name: 'Guardar Relaciones' }).click();
+      await page.getByText('No se pudieron guardar las relaciones').waitFor();
+      expect(await links()).toBe(before);
+      expect(await page.getByTestId('world-link').count()).toBe(2);
+    } finally {
+      await query('DROP TRIGGER second_link');
+    }
+  });
+
+  it('draws no link for a novel without links, and "Eventos" off hides every event node', async () => {
+    const { page } = browser;
+    await openGraph(page);
+    await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
+    await page.getByRole('button', { name: 'El faro de Ilvana' }).click();
+    await expect.poll(() => page.getByTestId('world-link').count()).toBe(0);
+    // Saving now stores the links of the one selected novel (none) and leaves the other novel's alone.
+    const before = await links();
+    await page.getByRole('button', { name: 'Guardar Relaciones' }).click();
+    await expect.poll(() => page.getByRole('button', { name: 'Guardar Relaciones' }).isEnabled()).toBe(true);
+    expect(await links()).toBe(before);
+    expect(await page.getByText('No se pudieron guardar las relaciones').count()).toBe(0);
+    await page.getByRole('button', { name: 'El faro de Ilvana' }).click();
+    await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
+
+    await page.getByRole('button', { name: 'Eventos' }).click();
+    await expect.poll(() => node(page, 'La gran marea').isVisible()).toBe(false);
+    expect(await shownNodes(page).count()).toBe(6);
+    await page.getByRole('button', { name: 'Eventos' }).click();
+    await expect.poll(() => node(page, 'La gran marea').isVisible()).toBe(true);
+  });
+});
