@@ -2,7 +2,6 @@
 // building the nodes from the page's lists, their layout, what is shown, and
 // the links list kept across reloads.
 
-import dagre from '@dagrejs/dagre';
 import type { Edge, Node } from '@xyflow/react';
 import { Position } from '@xyflow/react';
 import { Box, Flag, MapPin, ScrollText, Sparkles, User, type LucideIcon } from 'lucide-react';
@@ -17,6 +16,7 @@ import type {
   WorldNodeId,
   WorldRelationship,
 } from '../../../data/types';
+import { layeredLayout } from '../../../shared/layeredLayout';
 
 export interface WorldGraphData {
   novels: readonly Novel[];
@@ -164,22 +164,17 @@ export function buildWorldNodes(data: WorldGraphData, previous: readonly WorldNo
 
 /** Layers from left to right along the links; every node 220 x 80, 50 apart in a layer, layers 150 apart. */
 export function layoutWorldGraph<N extends Node>(nodes: readonly N[], links: readonly Edge[]): N[] {
-  const graph = new dagre.graphlib.Graph();
-  graph.setGraph({ rankdir: 'LR', nodesep: 50, ranksep: 150, align: 'UL' });
-  graph.setDefaultEdgeLabel(() => ({}));
-  for (const node of nodes) graph.setNode(node.id, { width: NODE_WIDTH, height: NODE_HEIGHT });
-  for (const link of links)
-    if (graph.hasNode(link.source) && graph.hasNode(link.target)) graph.setEdge(link.source, link.target);
-  dagre.layout(graph);
-  return nodes.map((node) => {
-    const { x, y } = graph.node(node.id);
-    return {
-      ...node,
-      targetPosition: Position.Left,
-      sourcePosition: Position.Right,
-      position: { x: x - NODE_WIDTH / 2, y: y - NODE_HEIGHT / 2 },
-    };
-  });
+  const placed = layeredLayout(
+    nodes.map((node) => node.id),
+    links,
+    { direction: 'LR', width: NODE_WIDTH, height: NODE_HEIGHT, nodeGap: 50, layerGap: 150, alignUpLeft: true },
+  );
+  return nodes.map((node) => ({
+    ...node,
+    targetPosition: Position.Left,
+    sourcePosition: Position.Right,
+    position: placed.get(node.id)!,
+  }));
 }
 
 export interface Visibility {

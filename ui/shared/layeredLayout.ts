@@ -1,0 +1,38 @@
+// A layered graph layout: nodes of one size placed in layers along the edges,
+// each position being the top-left corner of the node's box.
+
+import dagre from '@dagrejs/dagre';
+
+export interface LayeredLayoutOptions {
+  /** Layers from left to right (LR) or from top to bottom (TB). */
+  direction: 'LR' | 'TB';
+  width: number;
+  height: number;
+  /** Space between nodes of one layer, and between layers. */
+  nodeGap: number;
+  layerGap: number;
+  /** Aligns the nodes up and left in their layers. */
+  alignUpLeft?: boolean;
+}
+
+/** The top-left position of every node id; edges between unknown ids are ignored. */
+export function layeredLayout(
+  ids: readonly string[],
+  edges: ReadonlyArray<{ source: string; target: string }>,
+  options: LayeredLayoutOptions,
+): Map<string, { x: number; y: number }> {
+  const { direction, width, height, nodeGap, layerGap, alignUpLeft } = options;
+  const graph = new dagre.graphlib.Graph();
+  graph.setGraph({ rankdir: direction, nodesep: nodeGap, ranksep: layerGap, ...(alignUpLeft ? { align: 'UL' } : {}) });
+  graph.setDefaultEdgeLabel(() => ({}));
+  for (const id of ids) graph.setNode(id, { width, height });
+  for (const { source, target } of edges)
+    if (graph.hasNode(source) && graph.hasNode(target)) graph.setEdge(source, target);
+  dagre.layout(graph);
+  return new Map(
+    ids.map((id) => {
+      const { x, y } = graph.node(id);
+      return [id, { x: x - width / 2, y: y - height / 2 }];
+    }),
+  );
+}
