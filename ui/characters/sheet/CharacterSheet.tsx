@@ -15,6 +15,9 @@ import { SheetSidebar, type CharacterTabId } from './SheetSidebar';
 import { NarrativeTab } from './tabs/NarrativeTab';
 import { OverviewTab } from './tabs/OverviewTab';
 import { PhysicalTab } from './tabs/PhysicalTab';
+import { GalleryTab } from '../gallery/GalleryTab';
+import { InventoryTab } from '../inventory/InventoryTab';
+import { useSheetItems } from '../inventory/useSheetItems';
 import { PsychologyTab } from './tabs/PsychologyTab';
 import { RelationshipsTab } from './tabs/RelationshipsTab';
 import { useCharacterDraft } from './useCharacterDraft';
@@ -54,6 +57,7 @@ export function CharacterSheet({
   allFactions = NONE,
   allMagicSystems = NONE,
   allCultures = NONE,
+  allItems = NONE,
   onRowsWritten,
 }: CharacterSheetProps) {
   const { showToast } = useModals();
@@ -62,6 +66,7 @@ export function CharacterSheet({
   const [versionsOpen, setVersionsOpen] = useState(false);
   const sheetNovels = useSheetNovels();
   const { draft, actions } = useCharacterDraft(character, isOpen);
+  const sheetItems = useSheetItems(allItems);
   const analysis = useAiAnalysis({
     promptHead: AI_PROMPTS.CHARACTER_ANALYSIS,
     labelLine: 'DATOS DEL PERSONAJE:',
@@ -166,6 +171,16 @@ export function CharacterSheet({
             {tab === 'physical' && <PhysicalTab image={record.image} metadata={metadata} actions={actions} />}
             {tab === 'psychology' && <PsychologyTab metadata={metadata} actions={actions} />}
             {tab === 'narrative' && <NarrativeTab biography={record.biography} metadata={metadata} actions={actions} />}
+            {tab === 'gallery' && <GalleryTab record={record} metadata={metadata} actions={actions} />}
+            {tab === 'inventory' && (
+              <InventoryTab
+                record={record}
+                metadata={metadata}
+                actions={actions}
+                sheetItems={sheetItems}
+                onItemsWritten={() => onRowsWritten?.('items')}
+              />
+            )}
             {tab === 'relationships' && (
               <RelationshipsTab record={record} metadata={metadata} actions={actions} onRowsWritten={onRowsWritten} />
             )}

@@ -1,15 +1,18 @@
-import { Activity, BookOpen, Brain, ChevronLeft, User, Users, type LucideIcon } from 'lucide-react';
+import { Activity, BookOpen, Box, Brain, ChevronLeft, ImageIcon, User, Users, type LucideIcon } from 'lucide-react';
 import { useLocalImage } from '../../shared/images/useLocalImage';
 import type { Novel, NovelIdList } from '../../data/types';
 import type { CharacterRecord } from '../record/metadata';
 
-export type CharacterTabId = 'overview' | 'physical' | 'psychology' | 'narrative' | 'relationships';
+export type CharacterTabId =
+  'overview' | 'physical' | 'psychology' | 'narrative' | 'gallery' | 'inventory' | 'relationships';
 
 export const CHARACTER_TABS: readonly { id: CharacterTabId; label: string; icon: LucideIcon }[] = [
   { id: 'overview', label: 'Resumen', icon: Activity },
   { id: 'physical', label: 'Físico', icon: User },
   { id: 'psychology', label: 'Psicología', icon: Brain },
   { id: 'narrative', label: 'Narrativa', icon: BookOpen },
+  { id: 'gallery', label: 'Galería Visual', icon: ImageIcon },
+  { id: 'inventory', label: 'Inventario', icon: Box },
   { id: 'relationships', label: 'Relaciones', icon: Users },
 ];
 
