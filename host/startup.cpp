@@ -63,11 +63,11 @@ void setup_hook(App&) {}
 
 }  // namespace
 
-int run_application(const StartupAdjustment& adjust) {
+int run_application(const StartupAdjustment& adjust, const std::optional<UpdaterConfig>& updater) {
   GtkPlatform platform;
   AppBuilder builder(platform);
   try {
-    add_host_services(builder, default_app_config().updater, setup_hook);
+    add_host_services(builder, updater.value_or(default_app_config().updater), setup_hook);
   } catch (const std::exception& e) {
     panic(std::string("valid plugin: ") + e.what());
   }

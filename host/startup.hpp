@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "context/config.hpp"
 #include "platform/gtk/gtk_platform.hpp"
@@ -13,7 +14,8 @@ namespace qm {
 using StartupAdjustment = std::function<void(Context&, GtkPlatform&)>;
 
 // Registers the services, builds the Context, runs the event loop; returns the exit status.
-// Start-up failures end the process with status 101.
-int run_application(const StartupAdjustment& adjust = {});
+// Start-up failures end the process with status 101. The update service takes the built-in
+// feed unless the window test tool gives its own.
+int run_application(const StartupAdjustment& adjust = {}, const std::optional<UpdaterConfig>& updater = {});
 
 }  // namespace qm

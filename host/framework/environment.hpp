@@ -33,7 +33,8 @@ class Desktop {
   virtual void request_restart() = 0;
   // Ends the event loop with the given status after the exit event.
   virtual void request_exit(int code) = 0;
-  // Releases the windows' resources without the exit event (before an update install).
+  // Before an update install, which skips the exit event: gives each page the bounded time of a
+  // window close to store what is pending (waiting at most that long), then releases the windows.
   virtual void release_windows() = 0;
 };
 

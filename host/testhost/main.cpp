@@ -3,7 +3,10 @@
 // asset table as the desktop host; only the window is replaced by a loopback HTTP server.
 //
 //   quillmere-testhost [--port N] [--data DIR] [--documents DIR] [--downloads DIR]
+//                      [--update-feed URL] [--update-pubkey KEY]
 //
+// --update-feed and --update-pubkey replace the built-in update feed address and its
+// verification key (base64 of the minisign public-key file), so tests can serve their own feed.
 // Prints "quillmere-testhost listening on http://127.0.0.1:PORT/" once ready. SIGTERM or SIGINT
 // runs the exit event (the SQL pools close) and ends the process with status 0.
 #include <pthread.h>
@@ -31,12 +34,13 @@ namespace {
 struct Options {
   int port = 0;
   std::optional<fs::path> data, documents, downloads;
+  std::optional<std::string> update_feed, update_pubkey;
 };
 
 [[noreturn]] void usage(const std::string& problem) {
   std::fprintf(stderr,
                "quillmere-testhost: %s\nusage: quillmere-testhost [--port N] [--data DIR] "
-               "[--documents DIR] [--downloads DIR]\n",
+               "[--documents DIR] [--downloads DIR] [--update-feed URL] [--update-pubkey KEY]\n",
                problem.c_str());
   std::exit(2);
 }
@@ -64,6 +68,10 @@ Options parse_options(int argc, char** argv) {
       options.documents = fs::absolute(value);
     } else if (name == "--downloads") {
       options.downloads = fs::absolute(value);
+    } else if (name == "--update-feed") {
+      options.update_feed = value;
+    } else if (name == "--update-pubkey") {
+      options.update_pubkey = value;
     } else {
       usage("unknown option " + name);
     }
@@ -118,8 +126,11 @@ int main(int argc, char** argv) {
     platform.stop();
   }).detach();
 
+  UpdaterConfig updater = config.updater;
+  if (options.update_feed) updater.endpoints = {*options.update_feed};
+  if (options.update_pubkey) updater.pubkey = *options.update_pubkey;
   AppBuilder builder(platform);
-  add_host_services(builder, config.updater, [](App&) {});
+  add_host_services(builder, updater, [](App&) {});
   int status = 1;
   try {
     status = builder.run(build_application_context());

@@ -6,7 +6,14 @@ name=$1 app=$2 send_close=$3
 here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
 pid=""
-cleanup() { [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; pkill -f -- "--eval $home/" 2>/dev/null; rm -rf "$home"; }
+feed_pid=""
+extra=()
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$feed_pid" ]] && kill "$feed_pid" 2>/dev/null
+  pkill -f -- "--eval $home/" 2>/dev/null
+  rm -rf "$home"
+}
 trap cleanup EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
 data=$home/data/com.tolvane.quillmere
@@ -18,7 +25,7 @@ fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null
 start() {
   local evals=(--eval "$home/$scripts.js")
   for n in 2 3; do [[ -f "$home/$scripts.$n.js" ]] && evals+=(--eval "$home/$scripts.$n.js"); done
-  "$app" "${evals[@]}" >"$home/out" 2>&1 &
+  "$app" "${evals[@]}" "${extra[@]}" >"$home/out" 2>&1 &
   pid=$!
 }
 wait_for() {  # wait_for <pattern> [seconds]
@@ -27,6 +34,22 @@ wait_for() {  # wait_for <pattern> [seconds]
     sleep 0.1
   done
   return 1
+}
+# A loopback update feed on 127.0.0.1, signed with a throwaway minisign key: its manifest offers
+# version 99.0.0 with an installer that records its arguments in $home/installer-args.
+serve_feed() {
+  local feed=$home/feed port
+  mkdir -p "$feed"
+  (cd "$feed" && minisign -G -W -p pub -s sec >/dev/null 2>&1) || fail "no minisign key"
+  printf '#!/bin/sh\nprintf "%%s\\n" "$@" > "%s"\n' "$home/installer-args" >"$feed/installer.sh"
+  (cd "$feed" && minisign -S -s sec -m installer.sh >/dev/null 2>&1) || fail "could not sign"
+  port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  printf '{"version":"99.0.0","notes":"","pub_date":"2026-12-01T10:00:00Z","platforms":{"linux-x86_64":{"url":"http://127.0.0.1:%s/installer.sh","signature":"%s"}}}' \
+    "$port" "$(base64 -w0 "$feed/installer.sh.minisig")" >"$feed/latest.json"
+  python3 -m http.server "$port" --bind 127.0.0.1 --directory "$feed" >/dev/null 2>&1 &
+  feed_pid=$!
+  for _ in $(seq 1 50); do curl -sf "http://127.0.0.1:$port/latest.json" >/dev/null && break; sleep 0.1; done
+  extra=(--update-feed "http://127.0.0.1:$port/latest.json" --update-pubkey "$(base64 -w0 "$feed/pub")")
 }
 window_id() { xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1; }
 ended_within() {  # ended_within <seconds>: the process is gone in time; its status in $status
@@ -133,6 +156,27 @@ case $name in
     kill -0 "$pid" 2>/dev/null || fail "the app ended"
     for _ in $(seq 1 30); do [[ $(wc -l <"$home/opened" 2>/dev/null) -ge 2 ]] && break; sleep 0.1; done
     [[ "$(cat "$home/opened" 2>/dev/null | tr '\n' ' ')" == "40000 40000 " ]] || fail "opened: $(cat "$home/opened" 2>&1)"
+    ;;
+  update_install)
+    # Real keystrokes into the chapter, then an update install ends the process within half a
+    # second, before the autosave's own time: the page's bounded flush stores the words first.
+    serve_feed
+    start
+    wait_for '^eval: "ready"' || fail "the chapter did not open"
+    wid=$(window_id)
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+    xdotool type --delay 15 " y la frase final"
+    started=$(date +%s%N)
+    xdotool key F9
+    ended_within 6 || fail "the install did not end the process"
+    elapsed=$(( ($(date +%s%N) - started) / 1000000 ))
+    [[ $status -eq 0 ]] || fail "exit status $status"
+    (( elapsed < 2500 )) || fail "the process ended only after ${elapsed} ms"
+    for _ in $(seq 1 30); do [[ -s "$home/installer-args" ]] && break; sleep 0.1; done
+    [[ "$(head -n 4 "$home/installer-args" | tr '\n' ' ')" == "/P /R /UPDATE /ARGS " ]] || fail "installer arguments: $(cat "$home/installer-args" 2>&1)"
+    stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
+    [[ "$stored" == *"Había una vez y la frase final"*"| 7" ]] || fail "typed text lost: '$stored'"
+    echo "ended after ${elapsed} ms"
     ;;
   keyring)
     # No session bus at all: the desktop's Secret Service cannot answer.

@@ -2,8 +2,11 @@
 
 #include <glib-unix.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 
 #include "platform/gtk/gtk_downloads.hpp"
 #include "platform/gtk/gtk_requests.hpp"
@@ -344,8 +347,58 @@ void GtkPlatform::request_exit(int code) {
       this);
 }
 
+// The pages' answers to a flush before the process ends: how many are still awaited.
+struct FlushWait {
+  std::mutex mutex;
+  std::condition_variable done;
+  int pending = 1;  // the main-thread step that starts the flushes
+
+  void finish_one() {
+    std::lock_guard lock(mutex);
+    if (--pending == 0) done.notify_all();
+  }
+};
+
 void GtkPlatform::release_windows() {
-  // Called from a worker just before the process ends: hide the windows on the main thread.
+  // Called from a worker just before the process ends without the exit event (an update
+  // install): each page gets the same bounded time as a window close to store what is still
+  // pending, then the windows are hidden. The worker waits; the main thread keeps serving the
+  // page's saves meanwhile.
+  auto wait = std::make_shared<FlushWait>();
+  struct Start {
+    GtkPlatform* self;
+    std::shared_ptr<FlushWait> wait;
+  };
+  g_idle_add(
+      [](gpointer data) -> gboolean {
+        std::unique_ptr<Start> start(static_cast<Start*>(data));
+        for (auto& [label, window] : start->self->windows_) {
+          {
+            std::lock_guard lock(start->wait->mutex);
+            ++start->wait->pending;
+          }
+          webkit_web_view_call_async_javascript_function(
+              window->view, GtkCallbacks::kFlushScript, -1, nullptr, nullptr, nullptr, nullptr,
+              [](GObject* source, GAsyncResult* result, gpointer d) {
+                std::unique_ptr<std::shared_ptr<FlushWait>> held(static_cast<std::shared_ptr<FlushWait>*>(d));
+                g_autoptr(GError) error = nullptr;
+                g_autoptr(JSCValue) value =
+                    webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+                if (!value && error)
+                  g_log("quillmere", G_LOG_LEVEL_DEBUG, "update: the page's pending saves failed: %s", error->message);
+                (*held)->finish_one();
+              },
+              new std::shared_ptr<FlushWait>(start->wait));
+        }
+        start->wait->finish_one();
+        return G_SOURCE_REMOVE;
+      },
+      new Start{this, wait});
+  if (!g_main_context_is_owner(g_main_context_default())) {
+    std::unique_lock lock(wait->mutex);
+    wait->done.wait_for(lock, std::chrono::milliseconds(GtkCallbacks::kCloseGraceMs),
+                        [&] { return wait->pending == 0; });
+  }
   g_idle_add(
       [](gpointer data) -> gboolean {
         for (auto& [label, window] : static_cast<GtkPlatform*>(data)->windows_) gtk_widget_hide(window->widget);
