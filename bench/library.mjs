@@ -10,6 +10,7 @@ import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { launchChromium } from '../tests/e2e/support/chromium.mjs';
 import { repoRoot, startTestHost } from '../tests/e2e/support/host-process.mjs';
+import { bridgeCounter, keepOffTheNetwork, median } from './pageBridge.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const runs = Number(process.argv[3] ?? 5);
@@ -66,8 +67,6 @@ async function timedSelect({ query, values }) {
   };
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
 async function measure(page, address, selector, bridge) {
   const times = [];
   let bytes = 0;
@@ -85,46 +84,13 @@ async function measure(page, address, selector, bridge) {
   return { ms: median(times), bytes, commands };
 }
 
-function bridgeCounter(page) {
-  let bytes = 0;
-  let commands = 0;
-  let pending = [];
-  let last = performance.now();
-  page.on('response', (response) => {
-    if (!response.url().includes('/__ipc/')) return;
-    commands += 1;
-    last = performance.now();
-    pending.push(
-      response.body().then(
-        (body) => (bytes += body.length),
-        () => {},
-      ),
-    );
-  });
-  return {
-    reset: () => ((bytes = 0), (commands = 0), (pending = [])),
-    // The loads of a page are over once no command has answered for half a second.
-    settled: async () => {
-      while (performance.now() - last < 500) await new Promise((resolve) => setTimeout(resolve, 100));
-      await Promise.all(pending);
-    },
-    totals: () => ({ bytes, commands }),
-  };
-}
-
 const host = await startTestHost({ binary: testHost });
 let browser;
 try {
   browser = await launchChromium();
   const { page } = browser;
   await page.setViewportSize({ width: 1440, height: 900 });
-  await page.route(
-    (url) => !['127.0.0.1', 'localhost'].includes(url.hostname),
-    (route) =>
-      route.request().url().includes('/releases/latest')
-        ? route.fulfill({ status: 200, contentType: 'application/json', body: '{"tag_name":"v1.0.3"}' })
-        : route.abort('blockedbyclient'),
-  );
+  await keepOffTheNetwork(page);
   await page.goto(host.url);
   await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
   const { big, htmlBytes } = await page.evaluate(seed, { novels: NOVELS, chapters: CHAPTERS, words: WORDS });

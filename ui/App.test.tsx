@@ -18,11 +18,11 @@ afterEach(cleanup);
 
 describe('App routes', () => {
   it.each([
-    ['/', 'Dashboard'],
+    ['/', 'Bienvenido, Escritor Anónimo'],
     ['/novelas', 'Mis Novelas'],
     ['/novelas/', 'Mis Novelas'],
     ['/novelas/editor?id=7', 'Novela no encontrada'],
-    ['/novela?id=3', 'Novela'],
+    ['/novela?id=3', 'Novela no encontrada'],
     ['/personajes', 'Elenco de Personajes'],
     ['/worldbuilding?novelId=2', 'Enciclopedias de Mundos'],
     ['/settings?tab=ai', 'Ajustes'],

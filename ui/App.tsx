@@ -3,6 +3,8 @@ import { Route, Routes, useLocation } from 'react-router';
 import { AppLayout, NotFoundPage, PagePlaceholder, PageSuspense } from './frame';
 
 // Each page's code is fetched when its route is first shown, behind the frame's loading spinner.
+const DashboardPage = lazy(() => import('./dashboard').then((feature) => ({ default: feature.DashboardPage })));
+const NovelOverviewPage = lazy(() => import('./overview').then((feature) => ({ default: feature.NovelOverviewPage })));
 const NovelsPage = lazy(() => import('./library').then((feature) => ({ default: feature.NovelsPage })));
 const NovelWorkspacePage = lazy(() =>
   import('./workspace').then((feature) => ({ default: feature.NovelWorkspacePage })),
@@ -21,9 +23,9 @@ interface PageRoute {
 }
 
 const PAGES: readonly PageRoute[] = [
-  { path: '/', title: 'Dashboard' },
+  { path: '/', title: 'Dashboard', Page: DashboardPage },
   { path: '/novelas', title: 'Mis Novelas', Page: NovelsPage },
-  { path: '/novela', title: 'Novela' },
+  { path: '/novela', title: 'Novela', Page: NovelOverviewPage },
   { path: '/novelas/editor', title: 'Editor de novela', Page: NovelWorkspacePage },
   { path: '/personajes', title: 'Personajes', Page: CharactersPage },
   { path: '/worldbuilding', title: 'Worldbuilding', Page: WorldbuildingPage },

@@ -1,4 +1,4 @@
-import { BookOpen, Clock, Library, Plus } from 'lucide-react';
+import { BookOpen, Clock, Library } from 'lucide-react';
 import { m } from 'motion/react';
 import { useEffect, useState } from 'react';
 import { cn } from '../shared/cn';
@@ -6,6 +6,7 @@ import type { CellMeasure } from '../shared/virtual';
 import { CategoryChip } from '../shared/CategoryChip';
 import { grouped, localDate } from '../shared/formats';
 import { NovelActionMenu, type NovelMenuActions } from './NovelActionMenu';
+import { NewChapterButton } from '../shared/NewChapterButton';
 import { NovelCover } from '../shared/NovelCover';
 import type { NovelSummary } from './novelSummary';
 
@@ -79,18 +80,7 @@ export function NovelCard({ novel, entrance, menu, onOpen, onNewChapter, onShown
           </span>
         </div>
       </div>
-      <button
-        type="button"
-        aria-label="Nuevo capítulo"
-        title="Nuevo capítulo"
-        onClick={(event) => {
-          event.stopPropagation();
-          onNewChapter();
-        }}
-        className="absolute right-5 bottom-16 flex size-11 items-center justify-center rounded-full bg-brand text-white opacity-0 shadow-lg shadow-brand/30 transition-all group-hover:opacity-100 hover:scale-110"
-      >
-        <Plus size={20} />
-      </button>
+      <NewChapterButton onNewChapter={onNewChapter} className="absolute right-5 bottom-16 size-11" />
     </m.article>
   );
 }

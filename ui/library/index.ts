@@ -1,3 +1,5 @@
 // The novel library (route /novelas).
 
 export { default as NovelsPage } from './NovelsPage';
+export { toSummary, type NovelSummary } from './novelSummary';
+export { useNovelChanges } from './useNovelChanges';

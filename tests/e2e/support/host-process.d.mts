@@ -15,5 +15,5 @@ export interface TestHost {
   stop(): Promise<number | string>;
 }
 
-/** With root, runs on that folder (prepared by the caller) and stop() leaves it in place. */
-export declare function startTestHost(options?: { binary?: string; root?: string }): Promise<TestHost>;
+/** With root, runs on that folder (prepared by the caller) and stop() leaves it in place; args are further options. */
+export declare function startTestHost(options?: { binary?: string; root?: string; args?: string[] }): Promise<TestHost>;

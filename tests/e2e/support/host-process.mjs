@@ -35,7 +35,8 @@ function isolatedEnv(root) {
 // With `root`, the host runs on that folder's data/, Documents/ and Downloads/ (created when
 // missing) and stop() leaves it in place: a test can prepare files there before a start and start
 // again on the same folders. Without it, a fresh temporary folder is made and removed on stop.
-export async function startTestHost({ binary = testHostBinary(), root: givenRoot } = {}) {
+// `args` are further options of the test host (such as its update feed).
+export async function startTestHost({ binary = testHostBinary(), root: givenRoot, args = [] } = {}) {
   const root = givenRoot ?? (await mkdtemp(path.join(tmpdir(), 'qm-e2e-')));
   const removeRoot = () => (givenRoot ? Promise.resolve() : rm(root, { recursive: true, force: true }));
   const dataDir = path.join(root, 'data');
@@ -46,7 +47,7 @@ export async function startTestHost({ binary = testHostBinary(), root: givenRoot
 
   const child = spawn(
     binary,
-    ['--port', '0', '--data', dataDir, '--documents', documentsDir, '--downloads', downloadsDir],
+    ['--port', '0', '--data', dataDir, '--documents', documentsDir, '--downloads', downloadsDir, ...args],
     {
       env: isolatedEnv(root),
       stdio: ['ignore', 'pipe', 'pipe'],

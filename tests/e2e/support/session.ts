@@ -12,6 +12,8 @@ export interface HostAndBrowser {
 export interface SessionOptions {
   /** The page's size; Chromium's default when absent. */
   viewport?: { width: number; height: number };
+  /** Further options of the test host, made just before it starts. */
+  hostArgs?: () => Promise<string[]>;
 }
 
 /** A large desktop window. */
@@ -29,7 +31,7 @@ export function useHostAndBrowser(
   let session: Partial<HostAndBrowser> = {};
 
   beforeAll(async () => {
-    session = { host: await startTestHost() };
+    session = { host: await startTestHost({ args: (await options.hostArgs?.()) ?? [] }) };
     session.browser = await openBrowser();
     if (options.viewport) await session.browser.page.setViewportSize(options.viewport);
     started(session as HostAndBrowser);

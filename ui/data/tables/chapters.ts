@@ -277,3 +277,44 @@ export async function setChaptersMetadata(
     },
   );
 }
+
+/** Words (null without chapters) and chapter count of some chapters. */
+export interface ChapterTotals {
+  words: number | null;
+  count: number;
+}
+
+/** A chapter's stored word count; a missing or unreadable one counts as 0. */
+export const chapterWords = (chapter: Chapter): number =>
+  typeof chapter.word_count === 'number' && Number.isFinite(chapter.word_count) ? chapter.word_count : 0;
+
+const totalsOf = (chapters: Chapter[]): ChapterTotals => ({
+  words: chapters.length === 0 ? null : chapters.reduce((sum, chapter) => sum + chapterWords(chapter), 0),
+  count: chapters.length,
+});
+
+/** The whole library's chapters: their number and the sum of their word counts. */
+export function selectChapterTotals(): Promise<ChapterTotals> {
+  return withStore(
+    async (db) =>
+      (await db.select<ChapterTotals>('SELECT SUM(word_count) as words, COUNT(*) as count FROM chapters'))[0] ?? {
+        words: null,
+        count: 0,
+      },
+    () => totalsOf(mockStorage.getNovels().flatMap((novel) => mockStorage.getChapters(novel.id))),
+  );
+}
+
+/** One novel's chapters: their number and the sum of their word counts. */
+export function selectNovelChapterTotals(novelId: number): Promise<ChapterTotals> {
+  return withStore(
+    async (db) =>
+      (
+        await db.select<ChapterTotals>(
+          'SELECT COUNT(*) as count, SUM(word_count) as words FROM chapters WHERE novel_id = $1',
+          [novelId],
+        )
+      )[0] ?? { words: null, count: 0 },
+    () => totalsOf(mockStorage.getChapters(novelId)),
+  );
+}

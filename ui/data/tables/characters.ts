@@ -216,3 +216,26 @@ export function selectCharactersWithNovel(): Promise<CharacterWithNovel[]> {
     () => mockStorage.getAllCharacters().sort(byNewestUpdate),
   );
 }
+
+/** A character with the title of its novel (none when the novel is gone). */
+export type RecentCharacter = Character & { novel_title: string | null };
+
+/** The most recently updated characters, newest first, each with its novel's title. */
+export function selectRecentCharacters(limit: number): Promise<RecentCharacter[]> {
+  return withStore(
+    (db) =>
+      db.select<RecentCharacter>(
+        'SELECT c.*, n.title as novel_title FROM characters c LEFT JOIN novels n ON c.novel_id = n.id ' +
+          'ORDER BY c.updated_at DESC LIMIT $1',
+        [limit],
+      ),
+    () => [...mockStorage.getAllCharacters()].sort(byNewestUpdate).slice(0, limit),
+  );
+}
+
+export function countCharacters(): Promise<number> {
+  return withStore(
+    async (db) => (await db.select<{ total: number }>('SELECT COUNT(*) as total FROM characters'))[0]?.total ?? 0,
+    () => mockStorage.getAllCharacters().length,
+  );
+}

@@ -3,6 +3,7 @@ import { mockStorage } from '../mockStorage';
 import type { Location } from '../types';
 import { selectEveryRow } from './everyRow';
 import { sagaRows } from './sagaRows';
+import { withStore } from '../store';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
 export const LOCATIONS = novelTable(
@@ -26,3 +27,23 @@ export const LOCATIONS_ROWS = sagaRows<Location>(LOCATIONS, () => ({
   update: mockStorage.updateLocation,
   remove: mockStorage.deleteLocation,
 }));
+
+/** The names of the first locations in stored order; never their pictures. */
+export function selectLocationNames(limit: number): Promise<string[]> {
+  return withStore(
+    async (db) =>
+      (await db.select<{ name: string }>('SELECT name FROM locations LIMIT $1', [limit])).map((row) => row.name),
+    () =>
+      mockStorage
+        .getAllLocations()
+        .slice(0, limit)
+        .map((location) => location.name),
+  );
+}
+
+export function countLocations(): Promise<number> {
+  return withStore(
+    async (db) => (await db.select<{ total: number }>('SELECT COUNT(*) as total FROM locations'))[0]?.total ?? 0,
+    () => mockStorage.getAllLocations().length,
+  );
+}

@@ -2,7 +2,8 @@
 
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
-import type { Chapter, Novel, NovelStatus, PlottingData } from '../types';
+import { chapterWords } from './chapters';
+import type { Novel, NovelStatus, PlottingData } from '../types';
 import {
   CREATED_AT,
   deleteStatement,
@@ -189,9 +190,6 @@ const WITH_TOTALS =
   '(SELECT SUM(word_count) FROM chapters WHERE novel_id = n.id) as total_word_count ' +
   'FROM novels n ORDER BY n.id DESC';
 
-const wordCount = (chapter: Chapter) =>
-  typeof chapter.word_count === 'number' && Number.isFinite(chapter.word_count) ? chapter.word_count : 0;
-
 /** Every novel with its totals: newest id first in the database, in stored order in the fallback store. */
 export function selectNovelsWithTotals(): Promise<NovelWithTotals[]> {
   return withStore(
@@ -202,8 +200,22 @@ export function selectNovelsWithTotals(): Promise<NovelWithTotals[]> {
         return {
           ...novel,
           chapter_count: chapters.length,
-          total_word_count: chapters.reduce((sum, chapter) => sum + wordCount(chapter), 0),
+          total_word_count: chapters.reduce((sum, chapter) => sum + chapterWords(chapter), 0),
         };
       }),
+  );
+}
+
+/** Fallback store: the most recently updated first (created_at where updated_at is missing). */
+const lastChange = (novel: Novel): string => novel.updated_at || novel.created_at || '';
+
+/** The most recently updated novels, newest first. */
+export function selectLatestNovels(limit: number): Promise<Novel[]> {
+  return withStore(
+    (db) => db.select<Novel>('SELECT * FROM novels ORDER BY updated_at DESC LIMIT $1', [limit]),
+    () =>
+      [...mockStorage.getNovels()]
+        .sort((a, b) => (lastChange(a) < lastChange(b) ? 1 : lastChange(a) > lastChange(b) ? -1 : 0))
+        .slice(0, limit),
   );
 }

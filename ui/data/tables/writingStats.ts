@@ -95,3 +95,29 @@ export function updateDailyGoal(goal: number): Promise<void> {
     () => mockStorage.updateDailyGoal(goal),
   );
 }
+
+/**
+ * The day's words and goal as stored; null when the day has no row. The
+ * fallback store's entry carries no goal of its own (goal null): the goal in
+ * force is the settings' one.
+ */
+export interface DayProgress {
+  words: number;
+  goal: number | null;
+}
+
+export function selectDayProgress(day: string): Promise<DayProgress | null> {
+  return withStore<DayProgress | null>(
+    async (db) => {
+      const [row] = await db.select<{ words_count: number; goal: number }>(
+        'SELECT words_count, goal FROM writing_stats WHERE date = $1',
+        [day],
+      );
+      return row ? { words: row.words_count, goal: row.goal } : null;
+    },
+    () => {
+      const entry = mockStorage.getDailyStats().find((stat) => stat.date === day);
+      return { words: entry?.words_count ?? 0, goal: null };
+    },
+  );
+}
