@@ -49,7 +49,8 @@ export function useDashboard() {
       setFailed(true);
     }
   }, []);
-  const load = useGatedLoad(fetchDashboard, apply, 'Error loading dashboard:', () => setLoading(false));
+  const endLoading = useCallback(() => setLoading(false), []);
+  const load = useGatedLoad(fetchDashboard, apply, 'Error loading dashboard:', endLoading);
 
   useEffect(() => {
     void load();

@@ -1,9 +1,10 @@
 import { TriangleAlert } from 'lucide-react';
+import { UpdateCard } from '../dashboard';
 import { BackupCards } from './BackupCards';
 
 type SystemTabProps = Parameters<typeof BackupCards>[0];
 
-/** The system tab: what a backup of the library holds and what it leaves out, then backup and restore. */
+/** The system tab: what a backup of the library holds and what it leaves out, the update card, then backup and restore. */
 export function SystemTab(props: SystemTabProps) {
   return (
     <div className="flex flex-col gap-8">
@@ -33,6 +34,7 @@ export function SystemTab(props: SystemTabProps) {
           </div>
         </div>
       </section>
+      <UpdateCard />
       <BackupCards {...props} />
     </div>
   );
