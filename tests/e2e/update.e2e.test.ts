@@ -59,7 +59,7 @@ describe('the update card', () => {
     feed.answer = { kind: 'release', version: '9.9.9', notes: 'Correcciones', signedBy: 'other' };
     await openCard(page);
     await page.getByRole('button', { name: 'Buscar Actualizaciones' }).click();
-    await page.getByText('Correcciones').waitFor();
+    await page.getByText('Correcciones', { exact: true }).waitFor();
     await page.getByRole('button', { name: 'Instalar y Reiniciar' }).click();
     const error = page.getByTestId('update-error');
     await error.getByText('Error en la búsqueda').waitFor();
