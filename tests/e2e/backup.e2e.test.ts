@@ -250,7 +250,7 @@ describe('backup and restore from the system tab', () => {
     expect(await sql('SELECT json_group_array(json_array(id, title, description)) FROM novels')).toBe(
       '[[1,"Primera",null],[2,"Segunda","solo aquí"]]',
     );
-    // The archive had no settings: the start-up after the reload lays the seed row again.
+    // The archive had no settings: the restore lays the seed row a new database has.
     expect(await eventually(async () => (await sql('SELECT name FROM settings')) || undefined)).toBe(
       'Escritor Anónimo',
     );

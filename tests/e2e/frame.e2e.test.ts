@@ -99,14 +99,14 @@ describe('navigation', () => {
       ['Personajes', '/personajes', 'Personajes'],
       ['Worldbuilding', '/worldbuilding', 'Worldbuilding'],
       ['Ajustes', '/settings', 'Ajustes'],
-      ['Dashboard', '/', 'Dashboard'],
+      ['Dashboard', '/', /^Bienvenido, /],
     ] as const;
     for (const [label, route, heading] of routes) {
       await page.getByRole('button', { name: 'Contraer barra lateral' }).click();
       await expect.poll(() => nav.getByText(label, { exact: true }).count()).toBe(0);
       await nav.getByRole('link', { name: label }).click();
       await page.waitForURL(new URL(route, host.url).href);
-      await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toBe(heading);
+      await expect.poll(() => page.getByRole('heading', { level: 1 }).textContent()).toMatch(heading);
       expect(await nav.locator('[aria-current=page]').allTextContents()).toEqual([label]);
       await page.getByTestId('author-card').waitFor();
     }

@@ -115,7 +115,7 @@ describe.each(SIZES)('at $width × $height', (size) => {
   beforeAll(() => browser.page.setViewportSize(size));
 
   it.each([
-    ['dashboard', '/', 'Dashboard'],
+    ['dashboard', '/', /^Bienvenido, /],
     ['library', '/novelas', 'Mis Novelas'],
     ['characters', '/personajes', 'Personajes'],
     ['world', '/worldbuilding', 'Worldbuilding'],

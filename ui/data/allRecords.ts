@@ -8,6 +8,7 @@ import { mockStorage } from './mockStorage';
 import { SAGA_TABLES } from './sagaScope';
 import { withStore } from './store';
 import { insertStatement, tableSpec, type TableSpec } from './tables';
+import { SEED_SETTINGS } from './tables/settings';
 
 /** The tables, parents before their children: the order their rows are inserted in. */
 export const RECORD_TABLES = ['novels', 'chapters', ...SAGA_TABLES, 'settings', 'writing_stats', 'notes'] as const;
@@ -77,6 +78,8 @@ async function replacingStatements(db: SqlConnection, records: Partial<Records>)
     const query = insertStatement(table, columns);
     for (const row of rows) statements.push({ query, values: columns.map((column) => row[column] ?? null) });
   }
+  // An archive without settings leaves the one settings row the pages expect, as a new database has.
+  statements.push({ query: SEED_SETTINGS });
   return statements;
 }
 

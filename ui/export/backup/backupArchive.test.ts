@@ -58,15 +58,15 @@ describe('inside the host', { timeout: 60_000 }, () => {
     expect(host.sql('SELECT id, novel_id, tension_level FROM chapters')).toEqual([
       { id: 3, novel_id: 9, tension_level: 4 },
     ]);
-    // Settings were not in the archive: the table is empty until the next start lays the seed row.
-    expect(host.sql('SELECT count(*) AS n FROM settings')).toEqual([{ n: 0 }]);
+    // Settings were not in the archive: the seed row a new database has.
+    expect(host.sql('SELECT id, name FROM settings')).toEqual([{ id: 1, name: 'Escritor Anónimo' }]);
     host.sql("INSERT INTO novels (title) VALUES ('Nueva')");
     expect(host.sql("SELECT id FROM novels WHERE title = 'Nueva'")).toEqual([{ id: 10 }]);
   });
 
   it('backs up what it restored, and a failing insert leaves the library as it was', async () => {
     host.sql(
-      "DELETE FROM novels; INSERT INTO novels (id, title) VALUES (2, 'Dos'); INSERT INTO settings (id, name) VALUES (1, 'Ana');",
+      "DELETE FROM novels; INSERT INTO novels (id, title) VALUES (2, 'Dos'); INSERT OR REPLACE INTO settings (id, name) VALUES (1, 'Ana');",
     );
     expect(await backupDatabase()).toBe(true);
     const document = await savedDocument();
