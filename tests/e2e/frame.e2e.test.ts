@@ -96,8 +96,8 @@ describe('navigation', () => {
     const nav = page.getByRole('navigation', { name: 'Principal' });
     const routes = [
       ['Mis Novelas', '/novelas', 'Mis Novelas'],
-      ['Personajes', '/personajes', 'Personajes'],
-      ['Worldbuilding', '/worldbuilding', 'Worldbuilding'],
+      ['Personajes', '/personajes', 'Elenco de Personajes'],
+      ['Worldbuilding', '/worldbuilding', 'Enciclopedias de Mundos'],
       ['Ajustes', '/settings', 'Ajustes'],
       ['Dashboard', '/', /^Bienvenido, /],
     ] as const;

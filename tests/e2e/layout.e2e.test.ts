@@ -117,8 +117,8 @@ describe.each(SIZES)('at $width × $height', (size) => {
   it.each([
     ['dashboard', '/', /^Bienvenido, /],
     ['library', '/novelas', 'Mis Novelas'],
-    ['characters', '/personajes', 'Personajes'],
-    ['world', '/worldbuilding', 'Worldbuilding'],
+    ['characters', '/personajes', 'Elenco de Personajes'],
+    ['world', '/worldbuilding', 'Enciclopedias de Mundos'],
     ['settings', '/settings', 'Ajustes'],
   ])('the %s page, sidebar expanded and collapsed', async (name, route, heading) => {
     const { page } = browser;
