@@ -1,0 +1,6 @@
+// What the catalogue sections share: the labelled text field of their sheets
+// and the Notas card, whose text every catalogue keeps under the metadata's
+// "notes" key (a default of the section, so the opening merge keeps it).
+
+export { SheetTextField } from './SheetTextField';
+export { NotesCard } from './NotesCard';
