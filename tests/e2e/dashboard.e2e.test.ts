@@ -131,6 +131,24 @@ describe('the dashboard', () => {
     await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
   });
 
+  it('opens a recent character in the sheet and stores it from there', async () => {
+    const { page } = browser;
+    await openDashboard(page);
+    await page.getByTestId('recent-character').filter({ hasText: 'Bruno' }).getByRole('button').click();
+    const sheet = page.getByRole('dialog', { name: 'Ficha de personaje' });
+    const name = sheet.getByLabel('Nombre del Personaje');
+    await expect.poll(() => name.inputValue()).toBe('Bruno');
+    await name.fill('Bruno Vidal');
+    await sheet.getByRole('button', { name: 'Guardar' }).click();
+    await page.getByText('Cambios guardados correctamente').waitFor();
+    expect(await query("SELECT novel_id || ' ' || name FROM characters WHERE name LIKE 'Bruno%'")).toBe(
+      '7 Bruno Vidal',
+    );
+    expect(await sheet.isVisible()).toBe(true); // the sheet stays open after a save
+    await sheet.getByRole('button', { name: 'VOLVER' }).click();
+    await page.getByTestId('recent-character').filter({ hasText: 'Bruno Vidal' }).waitFor();
+  });
+
   it("archives and deletes from a card; the novel's chapters and characters go with it", async () => {
     const { page } = browser;
     await openDashboard(page);

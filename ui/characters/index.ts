@@ -6,6 +6,8 @@ export { CharacterSheet } from './sheet/onDemand';
 export type { CharacterSheetProps } from './sheet/CharacterSheet';
 export { CastPanel, type CastPanelProps } from './cast/CastPanel';
 export { CharactersPage } from './page/CharactersPage';
+export { useSheetSession } from './openers/useSheetSession';
+export { useSheetLists } from './openers/useSheetLists';
 export type { CharacterMetadata, CharacterRecord, CharacterTrait } from './record/metadata';
 export { CHARACTER_ROLES, DEFAULT_TAGS, DEFAULT_TRAITS, accessoryList } from './record/metadata';
 export { normalizeCharacterMetadata } from './record/normalize';

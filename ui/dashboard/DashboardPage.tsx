@@ -1,6 +1,7 @@
 import { BookOpen, Globe, Plus, Type, Users } from 'lucide-react';
 import { useState } from 'react';
 import { Link, useNavigate } from 'react-router';
+import { CharacterSheet, useSheetLists, useSheetSession } from '../characters';
 import { useModals } from '../frame';
 import { LIBRARY_ADDRESS, workspaceAddress } from '../shared/addresses';
 import { grouped } from '../shared/formats';
@@ -37,6 +38,12 @@ export default function DashboardPage() {
   const navigate = useNavigate();
   const { openCreateNovelModal } = useModals();
   const dashboard = useDashboard();
+  const sheetLists = useSheetLists();
+  const sheet = useSheetSession({
+    defaultNovelId: () => null,
+    reload: dashboard.load,
+    successToast: 'Cambios guardados correctamente',
+  });
   const [detailsOpen, setDetailsOpen] = useState(false);
   const { novels, characters, totals, progress, settings, suggestion } = dashboard;
 
@@ -127,6 +134,10 @@ export default function DashboardPage() {
                 story={character.novel_title || 'Sin historia'}
                 image={character.image}
                 index={index}
+                onOpen={() => {
+                  sheet.open({ ...character, novel_title: character.novel_title ?? undefined });
+                  void sheetLists.refresh();
+                }}
               />
             ))}
             {characters.length < RECENT_CHARACTERS && (
@@ -150,6 +161,7 @@ export default function DashboardPage() {
           />
         </>
       )}
+      <CharacterSheet {...sheet.sheetProps} {...sheetLists.listProps} />
     </div>
   );
 }
