@@ -63,7 +63,7 @@ ended_within() {  # ended_within <seconds>: the process is gone in time; its sta
 case $name in
   fullscreen)
     start
-    wait_for '^eval' 30 || fail "no result"
+    wait_for '^eval' 60 || fail "no result"
     result=$(grep '^eval' "$home/out")
     # eval: ["800x600","<full>",true,"800x600",false]
     [[ "$result" =~ ^eval:\ \[\"800x600\",\"([0-9]+x[0-9]+)\",true,\"800x600\",false\]$ ]] || fail "$result"

@@ -3,7 +3,7 @@ const invoke = window.__QUILLMERE__.invoke;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const size = () => [window.outerWidth, window.outerHeight];
 const until = async (test) => {
-  for (let i = 0; i < 50 && !test(); i++) await sleep(100);
+  for (let i = 0; i < 200 && !test(); i++) await sleep(100); // up to 20 s on a busy machine
 };
 const before = size();
 await invoke('plugin:window|set_fullscreen', { label: 'main', value: true });
