@@ -13,6 +13,8 @@ const ACCENTS = {
   amber: 'bg-amber-600 hover:bg-amber-500',
   rose: 'bg-rose-600 hover:bg-rose-500',
   indigo: 'bg-indigo-600 hover:bg-indigo-500',
+  pink: 'bg-pink-600 hover:bg-pink-500',
+  teal: 'bg-teal-600 hover:bg-teal-500',
 } as const;
 
 interface ImageCropDialogProps {

@@ -7,6 +7,7 @@ import type { WorldEntries } from '../../../data/tables/worldEntries';
 import { PageLoading } from '../../../frame';
 import type { WorldModuleId } from '../modules';
 import { TimelineView } from '../timeline/TimelineView';
+import { BestiaryList, CulturesList, MagicSystemsList } from '../../catalogues';
 import type { EncyclopediaSectionProps } from '../section/types';
 
 export interface WorldViewContext {
@@ -45,6 +46,11 @@ export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewCon
       allCharacters={entries.characters}
     />
   ),
+  magic: ({ section, entries }) => <MagicSystemsList {...section} allCultures={entries.cultures} />,
+  cultures: ({ section, entries }) => (
+    <CulturesList {...section} allLocations={entries.locations} allMagicSystems={entries.magicSystems} />
+  ),
+  bestiary: ({ section, entries }) => <BestiaryList {...section} allLocations={entries.locations} />,
   map: ({ section, entries }) => {
     const active = section.activeNovelIds ?? [];
     return (

@@ -48,7 +48,7 @@ export function SheetFullFrame<R extends SectionRow, M extends object>({
           icon={Icon}
           className="aspect-square w-full shrink-0 rounded-3xl border border-[#2b303b]"
         />
-        <p className="mt-4 truncate text-[10px] font-black tracking-[0.2em] uppercase" style={{ color }}>
+        <p className="mt-4 shrink-0 truncate text-[10px] font-black tracking-[0.2em] uppercase" style={{ color }}>
           {sheet.projectLabel ?? 'PROYECTO: '}
           {home ? home.title.toUpperCase() : sheet.projectFallback}
         </p>
@@ -86,7 +86,13 @@ export function SheetFullFrame<R extends SectionRow, M extends object>({
       <div className="flex min-w-0 flex-1 flex-col">
         <header className="flex shrink-0 flex-wrap items-center justify-between gap-4 border-b border-[#2b303b] bg-[#0f1114]/80 px-6 py-5 backdrop-blur lg:px-10">
           <div className="flex min-w-0 flex-1 items-center gap-4">
-            <AccentTile icon={Icon} color={color} />
+            {sheet.headerPicture ? (
+              <div className="w-12 shrink-0">
+                {context.picture({ className: 'aspect-square rounded-2xl', emptyLabel: ' ' })}
+              </div>
+            ) : (
+              <AccentTile icon={Icon} color={color} />
+            )}
             <div className="flex min-w-0 flex-1 flex-col gap-1">
               <input
                 aria-label={sheet.namePlaceholder}

@@ -130,7 +130,7 @@ export interface SectionAnalysis<R extends SectionRow, M extends object> {
 export interface SectionPicture<R extends SectionRow> {
   title: string;
   aspect: number;
-  accent?: 'blue' | 'emerald' | 'purple' | 'amber' | 'rose' | 'indigo';
+  accent?: 'blue' | 'emerald' | 'purple' | 'amber' | 'rose' | 'indigo' | 'pink' | 'teal';
   /** Keeps the cropped data URL in the record itself, or stores it and keeps the returned path. */
   store: 'data-url' | ((record: SectionRecord<R>, dataUrl: string) => Promise<string>);
 }
@@ -192,6 +192,8 @@ export interface SectionDefinition<R extends SectionRow, M extends object> {
     dialogTitle?: string;
     tabs: readonly SheetTab<R, M>[];
     picture?: SectionPicture<R>;
+    /** The header shows the picture chooser in place of the section's icon. */
+    headerPicture?: boolean;
     analysis?: SectionAnalysis<R, M>;
   };
 }

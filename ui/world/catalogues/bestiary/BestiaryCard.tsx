@@ -1,0 +1,77 @@
+import { Bug, Leaf, MapPin, Skull } from 'lucide-react';
+import { m } from 'motion/react';
+import type { SectionCardProps } from '../../core';
+import { EntryCard } from '../../core';
+import type { BestiaryEntry } from '../../../data/types';
+import { CardPicture } from '../shared/CardPicture';
+import { bestiaryCardFacts, type DangerTone } from './bestiary';
+
+const TONES: Record<DangerTone, { text: string; fill: string }> = {
+  red: { text: 'text-red-400', fill: 'bg-red-500' },
+  yellow: { text: 'text-yellow-400', fill: 'bg-yellow-400' },
+  emerald: { text: 'text-emerald-400', fill: 'bg-emerald-500' },
+};
+
+/** Ten segments, the first `level` filled in the danger colour, each shown 50 ms after the one before. */
+function DangerBar({ level, tone }: { level: number; tone: DangerTone }) {
+  return (
+    <div className="flex gap-1" data-testid="danger-bar" data-level={level} data-tone={tone}>
+      {Array.from({ length: 10 }, (_, k) => (
+        <m.span
+          key={k}
+          initial={{ opacity: 0, scaleY: 0.4 }}
+          animate={{ opacity: 1, scaleY: 1 }}
+          transition={{ delay: k * 0.05 }}
+          className={`h-1.5 flex-1 rounded-full ${k < level ? TONES[tone].fill : 'bg-white/10'}`}
+        />
+      ))}
+    </div>
+  );
+}
+
+export function BestiaryCard({ record: entry, onEdit, onDelete, index }: SectionCardProps<BestiaryEntry>) {
+  const facts = bestiaryCardFacts(entry);
+  const { danger } = facts;
+  return (
+    <EntryCard label={entry.name} index={index} onOpen={() => onEdit(entry)} onDelete={() => onDelete(entry.id)}>
+      <CardPicture
+        image={entry.image}
+        icon={facts.plant ? Leaf : Bug}
+        className="aspect-square"
+        type={entry.species_type}
+        corner={
+          danger.deadly && (
+            <m.span
+              data-testid="deadly-badge"
+              animate={{ scale: [1, 1.15, 1] }}
+              transition={{ duration: 1, repeat: Infinity }}
+              className="flex size-8 items-center justify-center rounded-full bg-red-600 text-white shadow-lg shadow-red-500/40"
+            >
+              <Skull size={16} />
+            </m.span>
+          )
+        }
+      />
+      <div className="flex flex-1 flex-col gap-3 p-6">
+        <h3 className="font-display text-xl font-bold text-white">{entry.name}</h3>
+        <p className="flex items-center gap-2 text-xs font-bold text-emerald-300">
+          <MapPin size={14} /> {facts.habitat}
+        </p>
+        <p className="line-clamp-2 text-sm text-text-primary/60">{facts.description}</p>
+        <div className="mt-auto flex flex-col gap-2 border-t border-glass-border pt-3 text-xs">
+          <p className="flex items-center justify-between text-text-primary/50">
+            <span className="font-black tracking-widest uppercase">Leticidad / Riesgo</span>
+            <span data-testid="danger-word" className={`font-bold ${TONES[danger.tone].text}`}>
+              {danger.word}
+            </span>
+          </p>
+          <DangerBar level={danger.level} tone={danger.tone} />
+          <p className="pr-10 text-text-primary/50">
+            <span className="font-black tracking-widest uppercase">Longevidad</span>{' '}
+            <span className="text-text-primary/80">{facts.lifespan}</span>
+          </p>
+        </div>
+      </div>
+    </EntryCard>
+  );
+}
