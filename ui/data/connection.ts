@@ -25,6 +25,12 @@ export interface SqlStatement {
 
 export type Row = Record<string, unknown>;
 
+/** The statements of one ordered step, run at once (a write inside the step does not wait for the step). */
+export interface OrderedStep {
+  select<T = Row>(query: string, values?: SqlValues): Promise<T[]>;
+  execute(query: string, values?: SqlValues): Promise<ExecuteResult>;
+}
+
 type ExecuteReply = [rowsAffected: number, lastInsertId: number];
 
 function toResult([rowsAffected, lastInsertId]: ExecuteReply): ExecuteResult {
@@ -54,9 +60,25 @@ export class SqlConnection {
   }
 
   execute(query: string, values: SqlValues = []): Promise<ExecuteResult> {
-    return this.inOrder(async () =>
-      toResult(await invoke<ExecuteReply>('plugin:sql|execute', { db: this.path, query, values })),
+    return this.inOrder(() => this.send(query, values));
+  }
+
+  /**
+   * Runs a read and the writes that depend on it as one step of the ordered
+   * writes: no other write runs between them, so a row read here is still what
+   * is stored when the step writes it back.
+   */
+  step<T>(work: (direct: OrderedStep) => Promise<T>): Promise<T> {
+    return this.inOrder(() =>
+      work({
+        select: (query, values) => this.select(query, values),
+        execute: (query, values) => this.send(query, values),
+      }),
     );
+  }
+
+  private async send(query: string, values: SqlValues = []): Promise<ExecuteResult> {
+    return toResult(await invoke<ExecuteReply>('plugin:sql|execute', { db: this.path, query, values }));
   }
 
   /** Runs the statements as one all-or-nothing unit on the host. */

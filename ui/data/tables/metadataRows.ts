@@ -57,16 +57,18 @@ export function rewriteMetadata(
   const described: MetadataTable = TABLES[table];
   const missing = () => new MissingRowError(`${table} ${id} is not stored`);
   return withStore(
-    async (db) => {
-      const spec = described.spec();
-      const [row] = await db.select<StoredRow>(selectByIdStatement(spec), [id]);
-      if (!row) throw missing();
-      const next = change(metadataObject(row.metadata));
-      if (!next) return null;
-      const { rowsAffected } = await db.execute(updateStatement(spec, ['metadata']), [JSON.stringify(next), id]);
-      if (rowsAffected === 0) throw missing();
-      return next;
-    },
+    (db) =>
+      // The read and the write are one step: two quick changes to one row both hold.
+      db.step(async (step) => {
+        const spec = described.spec();
+        const [row] = await step.select<StoredRow>(selectByIdStatement(spec), [id]);
+        if (!row) throw missing();
+        const next = change(metadataObject(row.metadata));
+        if (!next) return null;
+        const { rowsAffected } = await step.execute(updateStatement(spec, ['metadata']), [JSON.stringify(next), id]);
+        if (rowsAffected === 0) throw missing();
+        return next;
+      }),
     () => {
       const row = described.all().find((candidate) => candidate.id === id);
       if (!row) throw missing();
