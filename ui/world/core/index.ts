@@ -26,7 +26,7 @@ export { SectionSagaPanel } from './section/SectionSagaPanel';
 export { QuickPromptDialog, type QuickPromptDialogProps } from './section/QuickPromptDialog';
 export { SheetPicture } from './section/SheetPictureArea';
 export { useEncyclopediaSection, sectionScope, DELETE_FAILED } from './section/useEncyclopediaSection';
-export { mergeGroups, mergeTopLevel, storeSectionRecord } from './section/records';
+export { encodeDraft, mergeGroups, mergeTopLevel, readDraft, searchRows, storeSectionRecord } from './section/records';
 
 export { TimelineEventSheet, type TimelineEventSheetProps } from './timeline/TimelineEventSheet';
 export { TimelineView } from './timeline/TimelineView';

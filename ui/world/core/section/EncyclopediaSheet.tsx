@@ -93,7 +93,10 @@ export function EncyclopediaSheet<R extends SectionRow, M extends object>({
     const save = () => {
       const name = draft.record[definition.nameField];
       if (typeof name !== 'string' || name.trim() === '') showToast(texts.nameMissing, 'error');
-      else onSave(encodeDraft(draft));
+      else {
+        const fields = definition.metadata.recordFields?.(draft.metadata);
+        onSave(encodeDraft(fields ? { ...draft, record: { ...draft.record, ...fields } } : draft));
+      }
     };
     const analysisButton = analysisOptions ? <AiAnalysisPanel analysis={analysis} part="button" /> : null;
     const analysisCard = analysisOptions ? (

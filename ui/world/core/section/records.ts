@@ -68,7 +68,7 @@ export function readDraft<R extends SectionRow, M extends object>(
   const { defaults, merge = mergeTopLevel } = definition.metadata;
   let metadata = defaults();
   try {
-    metadata = merge(defaults(), readStoredObject(record.metadata));
+    metadata = merge(defaults(), readStoredObject(record.metadata), record);
   } catch (error) {
     logFailure(definition.texts.parseLog, error);
   }

@@ -155,8 +155,10 @@ export interface SectionDefinition<R extends SectionRow, M extends object> {
   texts: SectionTexts;
   metadata: {
     defaults: () => M;
-    /** Builds the sheet's metadata from the defaults and the stored object (top level when absent). */
-    merge?: (defaults: M, stored: Record<string, unknown>) => M;
+    /** Builds the sheet's metadata from the defaults, the stored object and the record (top level when absent). */
+    merge?: (defaults: M, stored: Record<string, unknown>, record: SectionRecord<R>) => M;
+    /** Columns of the record a save takes from the metadata. */
+    recordFields?: (metadata: M) => Partial<SectionRecord<R>>;
   };
   list: {
     title: string;
