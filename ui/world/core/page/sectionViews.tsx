@@ -7,7 +7,7 @@ import type { WorldEntries } from '../../../data/tables/worldEntries';
 import { PageLoading } from '../../../frame';
 import type { WorldModuleId } from '../modules';
 import { TimelineView } from '../timeline/TimelineView';
-import { BestiaryList, CulturesList, MagicSystemsList } from '../../catalogues';
+import { BestiaryList, CulturesList, FactionsList, ItemsList, MagicSystemsList } from '../../catalogues';
 import type { EncyclopediaSectionProps } from '../section/types';
 
 export interface WorldViewContext {
@@ -36,6 +36,19 @@ export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewCon
       allMagicSystems={entries.magicSystems}
       allCultures={entries.cultures}
       allItems={entries.items}
+    />
+  ),
+  items: ({ section, entries }) => (
+    <ItemsList {...section} allLocations={entries.locations} allFactions={entries.factions} />
+  ),
+  factions: ({ section, entries, reload }) => (
+    <FactionsList
+      {...section}
+      allLocations={entries.locations}
+      allCharacters={entries.characters}
+      allItems={entries.items}
+      allFactions={entries.factions}
+      loadData={reload}
     />
   ),
   history: ({ section, entries }) => (

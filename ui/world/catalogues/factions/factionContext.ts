@@ -1,0 +1,12 @@
+import type { Faction } from '../../../data/types';
+import type { SheetContext } from '../../core';
+import type { FactionMetadata } from './factionMetadata';
+
+export type FactionContext = SheetContext<Faction, FactionMetadata>;
+
+type Group = 'colors' | 'vitals' | 'structure' | 'power' | 'perception' | 'lore' | 'relations';
+
+/** Sets fields of one group of the metadata, keeping the group's other fields. */
+export function patchGroup<K extends Group>(context: FactionContext, group: K, patch: Partial<FactionMetadata[K]>) {
+  context.setMetadata((metadata) => ({ ...metadata, [group]: { ...metadata[group], ...patch } }));
+}

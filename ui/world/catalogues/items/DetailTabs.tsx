@@ -1,0 +1,190 @@
+import { Box, Check, Cpu, Image, ScrollText, Trash2, Wrench } from 'lucide-react';
+import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
+import { cn } from '../../../shared/cn';
+import { SheetTextField } from '../common';
+import { patchGroup, type ItemContext } from './itemContext';
+import { newVariation, type ItemVariation } from './itemMetadata';
+
+const addButton = 'rounded-lg px-2 py-1 text-xs font-bold text-amber-400 hover:bg-amber-500/10';
+
+export function VariationsTab({ context }: { context: ItemContext }) {
+  const { variations } = context.metadata;
+  const setVariations = (update: (list: ItemVariation[]) => ItemVariation[]) =>
+    context.setMetadata((metadata) => ({ ...metadata, variations: update(metadata.variations) }));
+  return (
+    <SheetCard
+      icon={Box}
+      title=" Variaciones del Modelo"
+      iconColor="text-amber-400"
+      headerAction={
+        <button type="button" className={addButton} onClick={() => setVariations((list) => [...list, newVariation()])}>
+          + Añadir Variante
+        </button>
+      }
+    >
+      {variations.length === 0 ? (
+        <p className="text-sm text-slate-600">Define variantes (Ej: Mark I, Mark II, Prototipo...)</p>
+      ) : (
+        <div className="grid grid-cols-1 gap-4 lg:grid-cols-2">
+          {variations.map((variation) => {
+            const edit = (patch: Partial<ItemVariation>) =>
+              setVariations((list) =>
+                list.map((entry) => (entry.id === variation.id ? { ...entry, ...patch } : entry)),
+              );
+            return (
+              <div key={variation.id} className="flex gap-4 rounded-2xl border border-[#2b303b] p-4">
+                <span className="flex size-20 shrink-0 items-center justify-center rounded-xl bg-[#1f232b] text-slate-700">
+                  <Image size={24} />
+                </span>
+                <div className="flex flex-1 flex-col gap-2">
+                  <input
+                    aria-label="Nombre de la Variante"
+                    value={variation.name}
+                    placeholder="Nombre de la Variante"
+                    onChange={(event) => edit({ name: event.target.value })}
+                    className={SHEET_INPUT}
+                  />
+                  <textarea
+                    aria-label="Diferencias de la variante"
+                    rows={2}
+                    value={variation.description}
+                    placeholder="Diferencias técnicas, estéticas..."
+                    onChange={(event) => edit({ description: event.target.value })}
+                    className={`${SHEET_INPUT} resize-y`}
+                  />
+                </div>
+                <button
+                  type="button"
+                  aria-label="Eliminar variante"
+                  onClick={() => setVariations((list) => list.filter((entry) => entry.id !== variation.id))}
+                  className="self-start rounded-lg p-2 text-slate-500 hover:bg-red-500/10 hover:text-red-400"
+                >
+                  <Trash2 size={16} />
+                </button>
+              </div>
+            );
+          })}
+        </div>
+      )}
+    </SheetCard>
+  );
+}
+
+export function ComponentsTab({ context }: { context: ItemContext }) {
+  const { sub_items: chosen } = context.metadata;
+  const others = context.rows.filter((item) => item.id !== context.record.id);
+  const toggle = (id: number) =>
+    context.setMetadata((metadata) => ({
+      ...metadata,
+      sub_items: metadata.sub_items.includes(id)
+        ? metadata.sub_items.filter((entry) => entry !== id)
+        : [...metadata.sub_items, id],
+    }));
+  return (
+    <SheetCard icon={Wrench} title=" Componentes / Armamento Integrado" iconColor="text-amber-400">
+      <p className="mb-5 text-sm text-slate-500">
+        Selecciona otros objetos que forman parte de este artefacto o vehículo (Ej: Misiles para un avión, Núcleo para
+        una armadura).
+      </p>
+      {others.length === 0 ? (
+        <p className="text-sm text-slate-600">Crea otros objetos primero para poder asignarlos como componentes.</p>
+      ) : (
+        <div className="grid grid-cols-1 gap-3 sm:grid-cols-2 xl:grid-cols-3">
+          {others.map((item) => {
+            const on = chosen.includes(item.id);
+            return (
+              <button
+                key={item.id}
+                type="button"
+                aria-pressed={on}
+                onClick={() => toggle(item.id)}
+                className={cn(
+                  'flex items-center justify-between gap-3 rounded-2xl border p-4 text-left transition-colors',
+                  on ? 'border-amber-500/60 bg-amber-500/10' : 'border-[#2b303b] hover:border-white/20',
+                )}
+              >
+                <span className="min-w-0">
+                  <span className="block truncate text-sm font-bold text-white">{item.name}</span>
+                  <span className="block truncate text-xs text-slate-500">{item.type}</span>
+                </span>
+                {on && <Check size={16} className="shrink-0 text-amber-400" />}
+              </button>
+            );
+          })}
+        </div>
+      )}
+    </SheetCard>
+  );
+}
+
+export function LoreTab({ context }: { context: ItemContext }) {
+  const { lore } = context.metadata;
+  return (
+    <SheetCard icon={ScrollText} title=" Historia del Artefacto" iconColor="text-amber-400">
+      <div className="flex flex-col gap-5">
+        <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
+          <SheetTextField
+            label="Creador / Forjador"
+            value={lore.creator}
+            onChange={(creator) => patchGroup(context, 'lore', { creator })}
+          />
+          <SheetTextField
+            label="Antigüedad"
+            value={lore.age}
+            onChange={(age) => patchGroup(context, 'lore', { age })}
+          />
+        </div>
+        <label className="flex flex-col gap-2">
+          <span className={SHEET_LABEL}>Leyendas y Rumores</span>
+          <textarea
+            rows={6}
+            value={lore.legends ?? ''}
+            placeholder="Se dice que este objeto fue hallado en..."
+            onChange={(event) => patchGroup(context, 'lore', { legends: event.target.value })}
+            className={`${SHEET_INPUT} resize-y leading-relaxed`}
+          />
+        </label>
+      </div>
+    </SheetCard>
+  );
+}
+
+export function TechnicalTab({ context }: { context: ItemContext }) {
+  const { technical } = context.metadata;
+  return (
+    <SheetCard icon={Cpu} title=" Especificaciones Técnicas" iconColor="text-amber-400">
+      <div className="flex flex-col gap-6">
+        <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
+          <SheetTextField
+            label="Dimensiones"
+            value={technical.dimensions}
+            onChange={(dimensions) => patchGroup(context, 'technical', { dimensions })}
+          />
+          <SheetTextField
+            label="Fuente de Energía"
+            value={technical.energy_source}
+            onChange={(energy_source) => patchGroup(context, 'technical', { energy_source })}
+          />
+        </div>
+        <label className="flex flex-col gap-3">
+          <span className={`${SHEET_LABEL} flex justify-between`}>
+            Complejidad / Nivel <span className="text-amber-400">{technical.complexity}</span>
+          </span>
+          <input
+            type="range"
+            min={1}
+            max={10}
+            step={1}
+            value={Number(technical.complexity) || 1}
+            onChange={(event) => patchGroup(context, 'technical', { complexity: event.target.value })}
+            className="accent-amber-500"
+          />
+          <span className="flex justify-between text-[10px] font-black tracking-widest text-slate-600">
+            <span>BÁSICO</span>
+            <span>AVANZADO</span>
+          </span>
+        </label>
+      </div>
+    </SheetCard>
+  );
+}

@@ -1,0 +1,115 @@
+import { Scale, Trash2, Zap } from 'lucide-react';
+import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
+import { SheetTextField } from '../common';
+import { patchGroup, type ItemContext } from './itemContext';
+import { newAbility, type ItemAbility } from './itemMetadata';
+
+export function PropertiesTab({ context }: { context: ItemContext }) {
+  const { properties, abilities } = context.metadata;
+  const set = (patch: Parameters<typeof patchGroup<'properties'>>[2]) => patchGroup(context, 'properties', patch);
+  const setAbilities = (update: (list: ItemAbility[]) => ItemAbility[]) =>
+    context.setMetadata((metadata) => ({ ...metadata, abilities: update(metadata.abilities) }));
+  const unique = properties.is_unique === true;
+  return (
+    <div className="grid grid-cols-1 gap-6 xl:grid-cols-2">
+      <SheetCard icon={Scale} title=" Atributos Físicos" iconColor="text-amber-400">
+        <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
+          <SheetTextField
+            label="Material"
+            value={properties.material}
+            placeholder="Oricalco, Acero de Vetanegra..."
+            onChange={(material) => set({ material })}
+          />
+          <SheetTextField
+            label="Peso"
+            value={properties.weight}
+            placeholder="2.5kg, Ligero..."
+            onChange={(weight) => set({ weight })}
+          />
+          <SheetTextField
+            label="Valor"
+            value={properties.value}
+            placeholder="1000 Créditos, Impagable..."
+            onChange={(value) => set({ value })}
+          />
+          <SheetTextField
+            label="Estado"
+            value={properties.condition}
+            placeholder="Deteriorado, Nuevo, Antiguo..."
+            onChange={(condition) => set({ condition })}
+          />
+        </div>
+        <label className="mt-6 flex cursor-pointer items-center justify-between gap-4 rounded-2xl border border-[#2b303b] px-4 py-3">
+          <span className={SHEET_LABEL}>Objeto Único</span>
+          <input
+            type="checkbox"
+            role="switch"
+            checked={unique}
+            onChange={(event) => set({ is_unique: event.target.checked })}
+            className="size-5 accent-amber-500"
+          />
+        </label>
+        {!unique && (
+          <div className="mt-4">
+            <SheetTextField
+              label="Cantidad / Límite Existente"
+              value={properties.quantity}
+              placeholder="Ej: 50 unidades, Ilimitado..."
+              onChange={(quantity) => set({ quantity })}
+            />
+          </div>
+        )}
+      </SheetCard>
+      <SheetCard
+        icon={Zap}
+        title=" Habilidades"
+        iconColor="text-amber-400"
+        headerAction={
+          <button
+            type="button"
+            onClick={() => setAbilities((list) => [...list, newAbility()])}
+            className="rounded-lg px-2 py-1 text-xs font-bold text-amber-400 hover:bg-amber-500/10"
+          >
+            + Añadir
+          </button>
+        }
+      >
+        <div className="flex flex-col gap-3">
+          {abilities.map((ability) => {
+            const edit = (patch: Partial<ItemAbility>) =>
+              setAbilities((list) => list.map((entry) => (entry.id === ability.id ? { ...entry, ...patch } : entry)));
+            return (
+              <div key={ability.id} className="flex gap-3 rounded-2xl border border-[#2b303b] p-4">
+                <div className="flex flex-1 flex-col gap-2">
+                  <input
+                    aria-label="Nombre del efecto"
+                    value={ability.name}
+                    placeholder="Nombre del efecto"
+                    onChange={(event) => edit({ name: event.target.value })}
+                    className={SHEET_INPUT}
+                  />
+                  <textarea
+                    aria-label="Efecto"
+                    rows={2}
+                    value={ability.effect}
+                    placeholder="Descripción del efecto o poder..."
+                    onChange={(event) => edit({ effect: event.target.value })}
+                    className={`${SHEET_INPUT} resize-y`}
+                  />
+                </div>
+                <button
+                  type="button"
+                  aria-label="Eliminar habilidad"
+                  onClick={() => setAbilities((list) => list.filter((entry) => entry.id !== ability.id))}
+                  className="self-start rounded-lg p-2 text-slate-500 hover:bg-red-500/10 hover:text-red-400"
+                >
+                  <Trash2 size={16} />
+                </button>
+              </div>
+            );
+          })}
+        </div>
+      </SheetCard>
+    </div>
+  );
+}
