@@ -7,6 +7,7 @@ import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { artifactsDir, type BrowserSession } from './support/browser';
+import { installFakeProvider, type FakeProvider } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
@@ -15,6 +16,7 @@ const run = promisify(execFile);
 
 let host: TestHost;
 let browser: BrowserSession;
+let provider: FakeProvider;
 const NOVEL = 7;
 
 const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
@@ -62,6 +64,7 @@ async function pngBytes(): Promise<Buffer> {
 useHostAndBrowser('items-factions', (started) => ({ host, browser } = started), { viewport: WIDE });
 
 beforeAll(async () => {
+  provider = await installFakeProvider(browser.context);
   const { page } = browser;
   await page.goto(host.url);
   await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
@@ -75,6 +78,10 @@ beforeAll(async () => {
     page,
     "INSERT INTO factions (novel_id, name, type, motto, metadata) VALUES ($1, 'Orden del Alba', 'Culto/Religión', 'Luz sin fin', '{\"structure\":{\"leader_id\":1}}')",
     [NOVEL],
+  );
+  await executeInPage(
+    page,
+    'UPDATE settings SET ai_enabled = 1, ai_provider = \'openai\', ai_metadata = \'{"openai":"sk-fake","gemini":"","claude":""}\' WHERE id = 1',
   );
   farosId = Number(await query("SELECT id FROM factions WHERE name = 'Gremio de Faros'"));
   await executeInPage(
@@ -256,6 +263,38 @@ describe('the factions section', () => {
       .click();
     await page.waitForTimeout(300);
     expect(await itemMetadata()).toBe(before);
+    await closeSheet(page);
+  });
+});
+
+describe('analysis', () => {
+  it('analyses an item with its data and reports a broken reply for a faction', async () => {
+    const { page } = browser;
+    provider.reset();
+    provider.answer('openai', {
+      kind: 'text',
+      text: '{"feedback": "Un arma con memoria", "risks": ["Demasiado fuerte"], "suggestions": ["Que se oxide"]}',
+    });
+    await openItems(page);
+    await page.getByTestId('entry-card').filter({ hasText: 'Arpón' }).click();
+    const sheet = itemSheet(page);
+    await sheet.getByRole('button', { name: 'IA', exact: true }).click();
+    await page.getByText('Análisis del objeto completado.').last().waitFor();
+    await sheet.getByText('Análisis de Artefacto').waitFor();
+    await sheet.getByText('Que se oxide').waitFor();
+    const sent = JSON.stringify(provider.requests[0]?.body);
+    expect(sent).toContain('DATOS DEL OBJETO:');
+    expect(sent).toContain('Retorno');
+    await sheet.getByRole('button', { name: 'VOLVER' }).click();
+    await sheet.waitFor({ state: 'detached' });
+
+    provider.answer('openai', { kind: 'text', text: 'no es JSON' });
+    await page.getByRole('button', { name: 'Volver' }).click();
+    await page.getByTestId('world-module').filter({ hasText: 'Facciones y Organizaciones' }).click();
+    const faction = await openFaction(page, 'Orden del Alba');
+    await faction.getByRole('button', { name: 'IA', exact: true }).click();
+    await page.getByText('Error al analizar la facción.').last().waitFor();
+    expect(JSON.stringify(provider.requests[1]?.body)).toContain('DATOS DE LA FACCIÓN:');
     await closeSheet(page);
   });
 });
