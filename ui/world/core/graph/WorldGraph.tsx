@@ -165,6 +165,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
           onNodeClick={(_, node) => setFocused((current) => (current === node.id ? null : node.id))}
           onPaneClick={() => setFocused(null)}
           fitView
+          onlyRenderVisibleElements
           minZoom={0.05}
           maxZoom={2}
           selectionOnDrag
