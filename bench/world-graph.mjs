@@ -107,6 +107,7 @@ async function graphFigures(page, host) {
     page.getByRole('button', { name: 'Organizar Mapa' }).click(),
   ]);
 
+  console.log(`  (shown ${fmt(shown)}, organized ${fmt(organized)})`);
   const save = page.getByRole('button', { name: 'Guardar Relaciones' });
   const batches = [];
   for (let r = 0; r < 3; r++) {

@@ -3,6 +3,26 @@ import type { Novel } from '../data/types';
 import { makeOriginal, toggleLinked } from './sagaAssignment';
 import { SheetCard } from './SheetCard';
 
+/** Whole class names per hue, so that the style sheet holds them. */
+const HUES = {
+  blue: {
+    icon: 'text-blue-400',
+    row: 'border-blue-500/30 bg-blue-500/10',
+    box: 'border-blue-500 bg-blue-500 text-white',
+    ring: 'peer-focus-visible:ring-blue-500',
+    marker: 'text-blue-400',
+    button: 'hover:border-blue-500/50 hover:text-blue-300',
+  },
+  purple: {
+    icon: 'text-purple-400',
+    row: 'border-purple-500/30 bg-purple-500/10',
+    box: 'border-purple-500 bg-purple-500 text-white',
+    ring: 'peer-focus-visible:ring-purple-500',
+    marker: 'text-purple-400',
+    button: 'hover:border-purple-500/50 hover:text-purple-300',
+  },
+} as const;
+
 interface SagaAssignmentPanelProps {
   title: string;
   icon?: LucideIcon;
@@ -14,6 +34,7 @@ interface SagaAssignmentPanelProps {
   sagaList: readonly number[];
   onHomeNovelChange: (novelId: number) => void;
   onSagaListChange: (list: number[]) => void;
+  hue?: keyof typeof HUES;
 }
 
 /** One tick box per novel: the home novel is fixed, the others link the record into their novel. */
@@ -27,10 +48,12 @@ export function SagaAssignmentPanel({
   sagaList,
   onHomeNovelChange,
   onSagaListChange,
+  hue = 'blue',
 }: SagaAssignmentPanelProps) {
   const home = homeNovelId ?? null;
+  const tone = HUES[hue];
   return (
-    <SheetCard icon={icon} title={title} iconColor="text-blue-400">
+    <SheetCard icon={icon} title={title} iconColor={tone.icon}>
       {description && <p className="mb-4 text-xs text-slate-500">{description}</p>}
       <ul className="flex max-h-[150px] flex-col gap-1.5 overflow-y-auto pr-1">
         {novels.map((novel) => {
@@ -41,7 +64,7 @@ export function SagaAssignmentPanel({
             <li
               key={novel.id}
               className={`flex items-center gap-3 rounded-xl border px-3 py-2 transition-colors ${
-                ticked ? 'border-blue-500/30 bg-blue-500/10' : 'border-transparent hover:bg-white/5'
+                ticked ? tone.row : 'border-transparent hover:bg-white/5'
               }`}
             >
               <label className="flex min-w-0 flex-1 cursor-pointer items-center gap-3">
@@ -54,8 +77,8 @@ export function SagaAssignmentPanel({
                 />
                 <span
                   aria-hidden
-                  className={`flex size-4 shrink-0 items-center justify-center rounded border peer-focus-visible:ring-2 peer-focus-visible:ring-blue-500 ${
-                    ticked ? 'border-blue-500 bg-blue-500 text-white' : 'border-slate-600'
+                  className={`flex size-4 shrink-0 items-center justify-center rounded border peer-focus-visible:ring-2 ${tone.ring} ${
+                    ticked ? tone.box : 'border-slate-600'
                   }`}
                 >
                   {ticked && <Check size={12} />}
@@ -63,7 +86,7 @@ export function SagaAssignmentPanel({
                 <span className="min-w-0">
                   <span className="block truncate text-xs font-bold text-slate-200">{novel.title}</span>
                   {isHome && (
-                    <span className="block text-[9px] font-black tracking-widest text-blue-400 uppercase">
+                    <span className={`block text-[9px] font-black tracking-widest uppercase ${tone.marker}`}>
                       {homeMarker}
                     </span>
                   )}
@@ -78,7 +101,7 @@ export function SagaAssignmentPanel({
                     onHomeNovelChange(novel.id);
                     onSagaListChange(next.list);
                   }}
-                  className="shrink-0 rounded-md border border-white/10 px-2 py-0.5 text-[9px] font-bold text-slate-400 transition-colors hover:border-blue-500/50 hover:text-blue-300"
+                  className={`shrink-0 rounded-md border border-white/10 px-2 py-0.5 text-[9px] font-bold text-slate-400 transition-colors ${tone.button}`}
                 >
                   Hacer Original
                 </button>

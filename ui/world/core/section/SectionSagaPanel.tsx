@@ -7,6 +7,7 @@ interface SectionSagaPanelProps<R extends SectionRow, M extends object> {
   title: string;
   icon?: LucideIcon;
   description?: string;
+  hue?: 'blue' | 'purple';
 }
 
 /** The saga panel of an encyclopedia sheet: the record's home novel "(ORIGINAL)" and its linked novels. */
@@ -15,6 +16,7 @@ export function SectionSagaPanel<R extends SectionRow, M extends object>({
   title,
   icon,
   description,
+  hue,
 }: SectionSagaPanelProps<R, M>) {
   return (
     <SagaAssignmentPanel
@@ -27,6 +29,7 @@ export function SectionSagaPanel<R extends SectionRow, M extends object>({
       sagaList={context.sagaList}
       onHomeNovelChange={context.setHome}
       onSagaListChange={context.setSagaList}
+      hue={hue}
     />
   );
 }

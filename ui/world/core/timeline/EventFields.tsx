@@ -149,6 +149,7 @@ export function EventFields({ context }: { context: EventContext }) {
         context={context}
         title="Asignación a Proyectos (Saga)"
         icon={Globe}
+        hue="purple"
         description="Vincula este hito cronológico a múltiples libros para que aparezca en todas las líneas de tiempo correspondientes."
       />
     </div>
