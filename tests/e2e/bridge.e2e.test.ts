@@ -24,15 +24,15 @@ describe('SQL through the bridge', () => {
   it('loads the database, creates a table, inserts and selects typed rows', async () => {
     const { page } = browser;
     expect(await invokeOk(page, 'plugin:sql|load', { db })).toBe(db);
-    expect(
-      await invokeOk(page, 'plugin:sql|execute', {
-        db,
-        query:
-          'CREATE TABLE bridge_probe (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL, ' +
-          'words INTEGER, score REAL, tags TEXT, created_at DATETIME DEFAULT CURRENT_TIMESTAMP)',
-        values: [],
-      }),
-    ).toEqual([0, 0]);
+    // A table changes no row; the last row id is whatever the connection inserted before.
+    const [created] = (await invokeOk(page, 'plugin:sql|execute', {
+      db,
+      query:
+        'CREATE TABLE bridge_probe (id INTEGER PRIMARY KEY AUTOINCREMENT, title TEXT NOT NULL, ' +
+        'words INTEGER, score REAL, tags TEXT, created_at DATETIME DEFAULT CURRENT_TIMESTAMP)',
+      values: [],
+    })) as [number, number];
+    expect(created).toBe(0);
     expect(
       await invokeOk(page, 'plugin:sql|execute', {
         db,

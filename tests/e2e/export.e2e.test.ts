@@ -16,7 +16,7 @@ import {
   tool,
   type Downloaded,
 } from './support/exportFiles';
-import { invokeOk } from './support/invoke';
+import { invokeOk, schemaLaidOut } from './support/invoke';
 import { useHostAndBrowser } from './support/session';
 import type { TestHost } from './support/testhost';
 
@@ -109,6 +109,7 @@ beforeAll(async () => {
   coverDir = path.join(host.documentsDir, 'Quillmere', 'covers');
   await mkdir(coverDir, { recursive: true });
   await openLibrary(browser.page);
+  await schemaLaidOut(browser.page);
 });
 
 describe('the export dialog', () => {

@@ -47,8 +47,15 @@ beforeAll(async () => {
   const { page } = browser;
   await page.goto(host.url);
   await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
-  [, home] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('El faro de Ilvana', 'Sur')");
-  [, second] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('La ciudad hundida', 'Sur')");
+  // The home novel is the world's most recently updated one, so a new link belongs to it.
+  [, home] = await executeInPage(
+    page,
+    "INSERT INTO novels (title, saga, updated_at) VALUES ('El faro de Ilvana', 'Sur', '2026-02-01 10:00:00')",
+  );
+  [, second] = await executeInPage(
+    page,
+    "INSERT INTO novels (title, saga, updated_at) VALUES ('La ciudad hundida', 'Sur', '2026-01-01 10:00:00')",
+  );
   const [, other] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('Tierras del Norte', 'Norte')");
   [, ilse] = await executeInPage(page, "INSERT INTO characters (novel_id, name) VALUES ($1, 'Ilse')", [home]);
   await executeInPage(page, "INSERT INTO characters (novel_id, name) VALUES ($1, 'Orla')", [second]);

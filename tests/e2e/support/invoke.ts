@@ -35,3 +35,18 @@ export async function executeInPage(page: Page, query: string, values: unknown[]
   await invokeOk(page, 'plugin:sql|load', { db });
   return (await invokeOk(page, 'plugin:sql|execute', { db, query, values })) as [number, number];
 }
+
+/** Waits until the page's start-up has laid the schema out (the database carries its layout version). */
+export async function schemaLaidOut(page: Page, limitMs = 30_000): Promise<void> {
+  const db = 'sqlite:quillmere.db';
+  const end = Date.now() + limitMs;
+  for (;;) {
+    await invokeOk(page, 'plugin:sql|load', { db });
+    const rows = (await invokeOk(page, 'plugin:sql|select', { db, query: 'PRAGMA user_version', values: [] })) as {
+      user_version: number;
+    }[];
+    if ((rows[0]?.user_version ?? 0) > 0) return;
+    if (Date.now() > end) throw new Error(`the schema was not laid out within ${limitMs} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
