@@ -1,4 +1,5 @@
 import { Plus, Trash2, type LucideIcon } from 'lucide-react';
+import type { ReactNode } from 'react';
 import { newCustomAttribute, type CustomAttribute } from './customAttributes';
 import { SheetCard } from './SheetCard';
 
@@ -17,7 +18,7 @@ interface CustomAttributesEditorProps {
   addLabel: string;
   namePlaceholder: string;
   valuePlaceholder: string;
-  emptyText: string;
+  emptyText: ReactNode;
   attributes: readonly CustomAttribute[];
   onChange: (attributes: CustomAttribute[]) => void;
 }

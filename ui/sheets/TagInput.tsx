@@ -1,5 +1,6 @@
 import { X } from 'lucide-react';
 import { useState, type KeyboardEvent } from 'react';
+import { cn } from '../shared/cn';
 import { commitTyped, splitTyped } from './tagEntry';
 
 const ACCENTS = {
@@ -13,10 +14,14 @@ interface TagInputProps {
   onTagsChange: (tags: string[]) => void;
   placeholder?: string;
   accentColor?: keyof typeof ACCENTS;
+  /** The input's accessible name. */
+  label?: string;
+  /** Classes of the box around the chips (its height, for instance). */
+  className?: string;
 }
 
 /** Chips with one input: a comma or Enter adds what was typed, Backspace in the empty input removes the last chip. */
-export function TagInput({ tags, onTagsChange, placeholder, accentColor = 'amber' }: TagInputProps) {
+export function TagInput({ tags, onTagsChange, placeholder, accentColor = 'amber', label, className }: TagInputProps) {
   const [text, setText] = useState('');
 
   const type = (value: string) => {
@@ -45,7 +50,12 @@ export function TagInput({ tags, onTagsChange, placeholder, accentColor = 'amber
   };
 
   return (
-    <div className="flex min-h-32 flex-wrap content-start gap-2 rounded-2xl border border-[#2b303b] bg-[#1f232b] p-4">
+    <div
+      className={cn(
+        'flex min-h-32 flex-wrap content-start gap-2 rounded-2xl border border-[#2b303b] bg-[#1f232b] p-4',
+        className,
+      )}
+    >
       {tags.map((tag, index) => (
         <span
           key={`${index}-${tag}`}
@@ -64,6 +74,7 @@ export function TagInput({ tags, onTagsChange, placeholder, accentColor = 'amber
       ))}
       <input
         value={text}
+        aria-label={label}
         onChange={(event) => type(event.target.value)}
         onKeyDown={onKeyDown}
         onBlur={commit}

@@ -3,7 +3,7 @@
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import { chapterWords } from './chapters';
-import type { Novel, NovelStatus, PlottingData } from '../types';
+import type { Novel, NovelMetadata, NovelStatus, PlottingData } from '../types';
 import {
   CREATED_AT,
   deleteStatement,
@@ -112,6 +112,20 @@ export function setPlottingData(id: number, plottingData: PlottingData): Promise
     },
     () => {
       mockStorage.updateNovel(id, { plotting_data: plottingData });
+    },
+  );
+}
+
+/** Writes a novel's whole metadata object (updated_at is left as it was); a novel no longer stored fails. */
+export function setNovelMetadata(id: number, metadata: NovelMetadata): Promise<void> {
+  const text = JSON.stringify(metadata);
+  return withStore(
+    async (db) => {
+      const { rowsAffected } = await db.execute(updateStatement(NOVELS, ['metadata']), [text, id]);
+      if (rowsAffected === 0) throw new Error(`novel ${id} is not stored`);
+    },
+    () => {
+      if (!mockStorage.updateNovel(id, { metadata: text })) throw new Error(`novel ${id} is not stored`);
     },
   );
 }

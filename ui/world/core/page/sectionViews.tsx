@@ -6,6 +6,7 @@ import { CastPanel } from '../../../characters';
 import type { WorldEntries } from '../../../data/tables/worldEntries';
 import { PageLoading } from '../../../frame';
 import type { WorldModuleId } from '../modules';
+import { LocationsList } from '../locations/LocationsList';
 import { TimelineView } from '../timeline/TimelineView';
 import { BestiaryList, CulturesList, FactionsList, ItemsList, MagicSystemsList } from '../../catalogues';
 import type { EncyclopediaSectionProps } from '../section/types';
@@ -36,6 +37,16 @@ export const SECTION_VIEWS: Partial<Record<WorldModuleId, (context: WorldViewCon
       allMagicSystems={entries.magicSystems}
       allCultures={entries.cultures}
       allItems={entries.items}
+    />
+  ),
+  locations: ({ section, entries, reload }) => (
+    <LocationsList
+      {...section}
+      allCultures={entries.cultures}
+      allFactions={entries.factions}
+      allCharacters={entries.characters}
+      allTimelineEvents={entries.timelineEvents}
+      onDataUpdate={reload}
     />
   ),
   items: ({ section, entries }) => (
