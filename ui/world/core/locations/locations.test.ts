@@ -1,10 +1,11 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { Novel } from '../../../data/types';
+import type { Faction, Novel } from '../../../data/types';
 import { readDraft } from '../section/records';
 import { computeLocationDensity, densityTone, globalDetail, radarBand, RESOURCE_AXES, worldDensity } from './density';
 import { commaChips, toggleChip } from './fields/commaList';
 import { locationDefaults, type LocationMetadata } from './locationModel';
 import { LOCATIONS_SECTION } from './locationsSection';
+import { factionColor, factionMotto } from './rulingFaction';
 import { mapCoordinates, pointUnder, worldMapNovel, zoomIn, zoomOut } from './map/worldMap';
 
 afterEach(() => vi.restoreAllMocks());
@@ -172,5 +173,25 @@ describe('the world map', () => {
     ['the world’s first novel for a location shared in from elsewhere', [novel(4, '{}'), novel(5, '{}')], 9, 4],
   ])('one map per world: %s', (_, novels, own, expected) => {
     expect(worldMapNovel(novels, own)?.id).toBe(expected);
+  });
+});
+
+describe('the ruling faction', () => {
+  const faction = (metadata: unknown, motto: string | null = null) =>
+    ({ id: 1, name: 'Orden', metadata, motto }) as Faction;
+
+  it.each([
+    ['its primary colour', faction({ colors: { primary: '#e11d48' } }), '#e11d48'],
+    ['the blue when it has none', faction('{}'), '#3b82f6'],
+    ['the blue when its metadata does not parse', faction('{oops'), '#3b82f6'],
+    ['the blue without a faction', undefined, '#3b82f6'],
+  ])('colours the sheet with %s', (_, ruler, color) => {
+    expect(factionColor(ruler)).toBe(color);
+  });
+
+  it('reads the motto from the lore, or from the column of an older row', () => {
+    expect(factionMotto(faction({ lore: { motto: 'Luz' } }, 'Viejo'))).toBe('Luz');
+    expect(factionMotto(faction('{}', 'Viejo'))).toBe('Viejo');
+    expect(factionMotto(faction({ lore: { motto: '' } }))).toBeNull();
   });
 });

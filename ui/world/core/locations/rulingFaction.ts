@@ -37,8 +37,9 @@ export function factionColor(faction: Faction | undefined): string {
   return typeof primary === 'string' && HEX_COLOR.test(primary) ? primary : DEFAULT_LOCATION_COLOR;
 }
 
-/** The faction's motto as its sheet keeps it (lore.motto), or null. */
+/** The faction's motto as its sheet keeps it (lore.motto; older rows in their motto column), or null. */
 export function factionMotto(faction: Faction): string | null {
-  const motto = field(field(factionMetadata(faction), 'lore'), 'motto');
+  const lore = field(factionMetadata(faction), 'lore');
+  const motto = lore && typeof field(lore, 'motto') === 'string' ? field(lore, 'motto') : faction.motto;
   return typeof motto === 'string' && motto.trim() !== '' ? motto : null;
 }
