@@ -71,7 +71,7 @@ async function save(page: Page, kind: Kind, button: RegExp, toast: string) {
   await sheet(page, kind).waitFor({ state: 'detached' });
 }
 
-useHostAndBrowser('catalogues', (started) => ({ host, browser } = started), { viewport: WIDE });
+useHostAndBrowser('magic-cultures-bestiary', (started) => ({ host, browser } = started), { viewport: WIDE });
 
 beforeAll(async () => {
   provider = await installFakeProvider(browser.context);
