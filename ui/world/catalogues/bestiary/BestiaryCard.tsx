@@ -17,12 +17,10 @@ function DangerBar({ level, tone }: { level: number; tone: DangerTone }) {
   return (
     <div className="flex gap-1" data-testid="danger-bar" data-level={level} data-tone={tone}>
       {Array.from({ length: 10 }, (_, k) => (
-        <m.span
+        <span
           key={k}
-          initial={{ opacity: 0, scaleY: 0.4 }}
-          animate={{ opacity: 1, scaleY: 1 }}
-          transition={{ delay: k * 0.05 }}
-          className={`h-1.5 flex-1 rounded-full ${k < level ? TONES[tone].fill : 'bg-white/10'}`}
+          style={{ animationDelay: `${k * 50}ms` }}
+          className={`danger-segment h-1.5 flex-1 rounded-full ${k < level ? TONES[tone].fill : 'bg-white/10'}`}
         />
       ))}
     </div>
