@@ -234,6 +234,11 @@ describe('the novel overview page', () => {
     expect(await page.getByText('El papel espera tus palabras').count()).toBe(0);
     await snapshots(page, 'overview');
 
+    await page.getByRole('tab', { name: 'Personajes' }).click();
+    const cast = page.getByTestId('cast-panel-card');
+    await cast.filter({ hasText: 'Ilse' }).waitFor(); // the novel's own cast, through the cast panel
+    expect(await cast.filter({ hasText: 'Olvidada' }).count()).toBe(0); // another novel, outside the saga
+
     await page.getByRole('tab', { name: 'Notas' }).click();
     await page.getByRole('heading', { name: 'Apartado de Notas' }).waitFor();
     await page.getByRole('button', { name: 'Comenzar a organizar' }).click();

@@ -1,7 +1,8 @@
-import { BookOpen, ChevronLeft, FilePlus, FileText, Library, Plus, Settings, ShieldCheck } from 'lucide-react';
+import { BookOpen, ChevronLeft, FilePlus, FileText, Library, Plus, Settings, ShieldCheck, Users } from 'lucide-react';
 import { m } from 'motion/react';
 import { useState, type ReactNode } from 'react';
 import { useNavigate, useSearchParams } from 'react-router';
+import { CastPanel } from '../characters';
 import { PageLoading } from '../frame';
 import type { NovelSummary } from '../library';
 import { LIBRARY_ADDRESS, workspaceAddress } from '../shared/addresses';
@@ -13,10 +14,11 @@ import { TabBar, type TabEntry } from '../shared/TabBar';
 import { wantedNovelId } from './novelOverview';
 import { useNovelOverview } from './useNovelOverview';
 
-type Tab = 'capitulos' | 'notas';
+type Tab = 'capitulos' | 'personajes' | 'notas';
 
 const TABS: readonly TabEntry<Tab>[] = [
   { id: 'capitulos', label: 'Capítulos', icon: BookOpen },
+  { id: 'personajes', label: 'Personajes', icon: Users },
   { id: 'notas', label: 'Notas', icon: Settings },
 ];
 
@@ -160,7 +162,7 @@ export default function NovelOverviewPage() {
       </Notice>
     );
 
-  const { novel } = state.overview;
+  const { novel, allNovels, activeNovelIds } = state.overview;
   const current = TABS.find((candidate) => candidate.id === tab) ?? TABS[0]!;
 
   return (
@@ -179,6 +181,8 @@ export default function NovelOverviewPage() {
       >
         {tab === 'capitulos' ? (
           <ChaptersTab novel={novel} onNewChapter={() => void navigate(workspaceAddress(novel.id, true))} />
+        ) : tab === 'personajes' ? (
+          <CastPanel novelId={novel.id} activeNovelIds={activeNovelIds} allNovels={allNovels} onBack={() => {}} />
         ) : (
           <NotesTab label={current.label} onOrganize={() => void navigate(workspaceAddress(novel.id))} />
         )}
