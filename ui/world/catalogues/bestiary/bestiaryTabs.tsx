@@ -18,16 +18,12 @@ import {
   type BestiaryEntryMetadata,
 } from './bestiary';
 import { ThreatBlock } from './ThreatBlock';
+import { setInGroup } from '../shared/groupField';
 
 type EntryContext = SheetContext<BestiaryEntry, BestiaryEntryMetadata>;
 type Group = 'biology' | 'ecology' | 'abilities' | 'lore';
 
-/** Sets one field of a group of the metadata. */
-const setIn =
-  <G extends Group>(context: EntryContext, key: G) =>
-  (field: keyof BestiaryEntryMetadata[G]) =>
-  (value: unknown) =>
-    context.setMetadata((current) => ({ ...current, [key]: { ...current[key], [field]: value } }));
+const setIn = <G extends Group>(context: EntryContext, key: G) => setInGroup<BestiaryEntryMetadata, G>(context, key);
 
 function Physiology(context: EntryContext) {
   const { record, metadata, color, setRecord } = context;

@@ -11,16 +11,12 @@ import { LinkChecklist } from '../shared/LinkChecklist';
 import { notesTab } from '../shared/notesTab';
 import { idsOf } from '../shared/records';
 import { homelandValue, type CultureMetadata } from './culture';
+import { setInGroup } from '../shared/groupField';
 
 type CultureContext = SheetContext<Culture, CultureMetadata>;
 type Group = 'identity' | 'beliefs' | 'traditions' | 'lore';
 
-/** Sets one field of a group of the metadata. */
-const setIn =
-  <G extends Group>(context: CultureContext, key: G) =>
-  (field: keyof CultureMetadata[G]) =>
-  (value: unknown) =>
-    context.setMetadata((current) => ({ ...current, [key]: { ...current[key], [field]: value } }));
+const setIn = <G extends Group>(context: CultureContext, key: G) => setInGroup<CultureMetadata, G>(context, key);
 
 function Identity(context: CultureContext) {
   const { record, metadata, color, setRecord } = context;

@@ -10,16 +10,12 @@ import { SheetTextField } from '../common';
 import { LinkChecklist } from '../shared/LinkChecklist';
 import { notesTab } from '../shared/notesTab';
 import { addTier, MAGIC_FREQUENCIES, newSpell, practicedBy, type MagicSystemMetadata } from './magic';
+import { setInGroup } from '../shared/groupField';
 
 type MagicContext = SheetContext<MagicSystem, MagicSystemMetadata>;
 type Group = 'fundamentals' | 'rules' | 'lore';
 
-/** Sets one field of a group of the metadata. */
-const setIn =
-  <G extends Group>(context: MagicContext, key: G) =>
-  (field: keyof MagicSystemMetadata[G]) =>
-  (value: unknown) =>
-    context.setMetadata((current) => ({ ...current, [key]: { ...current[key], [field]: value } }));
+const setIn = <G extends Group>(context: MagicContext, key: G) => setInGroup<MagicSystemMetadata, G>(context, key);
 
 function Fundamentals(context: MagicContext) {
   const { record, metadata, color, setRecord } = context;
