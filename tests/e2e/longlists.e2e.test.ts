@@ -122,7 +122,13 @@ describe('a workspace of 1,000 chapters', () => {
     await page.evaluate(() => window.scrollTo(0, 0));
     const first = cardHeading(page, 'chapter-card', 'Capítulo 1');
     await first.getByRole('button', { name: 'Opciones del capítulo' }).focus();
-    for (let i = 0; i < 2 * 40; i++) await page.keyboard.press('Tab');
+    // One key at a time, as a person presses it: the rows the scroll brings are drawn before the next Tab.
+    for (let i = 0; i < 2 * 40; i++) {
+      await page.keyboard.press('Tab');
+      await page.evaluate(
+        () => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(() => settled(null)))),
+      );
+    }
     const focused = await page.evaluate(() => {
       const element = document.activeElement as HTMLElement;
       return {
