@@ -7,19 +7,23 @@ import type { Character } from '../types';
 import { deleteStatement, insertStatement, novelTable, SECONDARY_NOVELS, text, updateStatement } from './columns';
 import { sagaRows } from './sagaRows';
 
-export const CHARACTERS = novelTable(
-  'characters',
-  [
-    text('name', { notNull: true }),
-    text('description'),
-    text('image'),
-    text('role'),
-    text('status', { default: "'active'" }),
-    text('biography'),
-    text('metadata'),
-  ],
-  [SECONDARY_NOVELS],
-);
+export const CHARACTERS = {
+  ...novelTable(
+    'characters',
+    [
+      text('name', { notNull: true }),
+      text('description'),
+      text('image'),
+      text('role'),
+      text('status', { default: "'active'" }),
+      text('biography'),
+      text('metadata'),
+    ],
+    [SECONDARY_NOVELS],
+  ),
+  // The dashboard's recent characters and a version's "Sincronizado" date read it.
+  stampsChanges: true,
+};
 
 /** The saga-row operations the world encyclopedia shares with the other saga tables. */
 export const CHARACTER_ROWS = sagaRows<Character>(CHARACTERS, () => ({

@@ -33,6 +33,11 @@ export interface TableSpec<Name extends string = string> {
   parent?: { column: string; table: string; index?: false };
   /** Columns whose values are unique together. */
   uniqueTogether?: readonly string[];
+  /**
+   * Every update of a row that changes one of its values sets updated_at to
+   * the current time; an update that writes the stored values again leaves it.
+   */
+  stampsChanges?: boolean;
 }
 
 /** The column's definition after its name, as in CREATE TABLE and ALTER TABLE ... ADD COLUMN. */
@@ -81,11 +86,20 @@ export function insertStatement(table: TableSpec, names: readonly string[]): str
 
 /**
  * "UPDATE t SET a = $1, b = $2 WHERE id = $3" for the given columns; with
- * touch, updated_at is set to the current time as well. The id is the last value.
+ * touch, updated_at is set to the current time as well. A table that stamps
+ * its changes sets it whenever one of the values differs from the stored one.
+ * The id is the last value.
  */
 export function updateStatement(table: TableSpec, names: readonly string[], options: { touch?: boolean } = {}): string {
   const sets = checked(table, names).map((name, i) => `${name} = $${i + 1}`);
-  if (options.touch) sets.push(`${findColumn(table, 'updated_at').name} = CURRENT_TIMESTAMP`);
+  if (options.touch || table.stampsChanges) findColumn(table, 'updated_at');
+  if (options.touch) {
+    sets.push('updated_at = CURRENT_TIMESTAMP');
+  } else if (table.stampsChanges && names.length > 0) {
+    // The right-hand sides read the row as it was before this update.
+    const unchanged = names.map((name, i) => `${name} IS $${i + 1}`).join(' AND ');
+    sets.push(`updated_at = CASE WHEN ${unchanged} THEN updated_at ELSE CURRENT_TIMESTAMP END`);
+  }
   return `UPDATE ${table.name} SET ${sets.join(', ')} WHERE id = $${names.length + 1}`;
 }
 
