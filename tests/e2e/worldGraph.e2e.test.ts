@@ -87,8 +87,12 @@ describe('the world connection graph', () => {
     await page.waitForTimeout(1000);
     await join(page, 'Ilse', 'Faro de Ilvana');
     const prompt = page.getByRole('dialog', { name: 'Nueva Conexión' });
-    await prompt.getByRole('textbox').fill('Guardiana de');
-    await prompt.getByRole('textbox').press('Enter');
+    // The field is named by its visible label, not only by the dialog's title.
+    const concept = prompt.getByLabel('Concepto');
+    expect(await prompt.getByText('Concepto', { exact: true }).isVisible()).toBe(true);
+    expect(await concept.inputValue()).toBe('Relación');
+    await concept.fill('Guardiana de');
+    await concept.press('Enter');
     await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
     await page.getByRole('button', { name: 'Guardar Relaciones' }).click();
     await expect.poll(links).toMatch(new RegExp(`^manual-\\d+\\|${home}\\|char-${ilse}\\|loc-${faro}\\|Guardiana de$`));

@@ -203,6 +203,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
         onClose={() => setPending(null)}
         title="Nueva Conexión"
         description="Vínculo del Lore"
+        label="Concepto"
         placeholder="Ej: Aliado secreto..."
         value="Relación"
         icon={Link2}

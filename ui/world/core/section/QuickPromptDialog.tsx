@@ -1,6 +1,6 @@
 import type { LucideIcon } from 'lucide-react';
 import { AnimatePresence, m } from 'motion/react';
-import { useEffect, useRef, useState } from 'react';
+import { useEffect, useId, useRef, useState } from 'react';
 import { createPortal } from 'react-dom';
 import { AccentButton, AccentTile, QuietButton } from './accent';
 
@@ -10,6 +10,8 @@ export interface QuickPromptDialogProps {
   title: string;
   description: string;
   placeholder: string;
+  /** A visible label above the field; without one the title names the field. */
+  label?: string;
   /** The field's text when the dialog opens. */
   value?: string;
   icon: LucideIcon;
@@ -26,6 +28,7 @@ export function QuickPromptDialog({
   title,
   description,
   placeholder,
+  label,
   value = '',
   icon,
   color,
@@ -33,6 +36,7 @@ export function QuickPromptDialog({
 }: QuickPromptDialogProps) {
   const [text, setText] = useState(value);
   const field = useRef<HTMLInputElement>(null);
+  const fieldId = useId();
 
   useEffect(() => {
     if (!isOpen) return;
@@ -69,11 +73,20 @@ export function QuickPromptDialog({
                 <p className="text-xs text-slate-500">{description}</p>
               </div>
             </div>
+            {label && (
+              <label
+                htmlFor={fieldId}
+                className="mb-2 ml-1 block text-[10px] font-bold tracking-widest text-slate-400 uppercase"
+              >
+                {label}
+              </label>
+            )}
             <input
+              id={fieldId}
               ref={field}
               value={text}
               placeholder={placeholder}
-              aria-label={title}
+              aria-label={label ? undefined : title}
               onChange={(event) => setText(event.target.value)}
               onKeyDown={(event) => {
                 if (event.key === 'Enter') {
