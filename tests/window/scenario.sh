@@ -52,6 +52,12 @@ serve_feed() {
   extra=(--update-feed "http://127.0.0.1:$port/latest.json" --update-pubkey "$(base64 -w0 "$feed/pub")")
 }
 window_id() { xdotool search --sync --onlyvisible --name '^Quillmere$' | head -n 1; }
+main_window() {  # the window itself, not a dialog of it (a dialog is transient for its window)
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Quillmere$' 2>/dev/null); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || { echo "$w"; return; }
+  done
+}
 ended_within() {  # ended_within <seconds>: the process is gone in time; its status in $status
   for _ in $(seq 1 $(($1 * 10))); do
     if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; pid=""; return 0; fi
@@ -200,8 +206,10 @@ case $name in
     ;;
   quick_notes)
     # A quick note made, the app closed and started again: the note is still in the web view's
-    # storage. Its delete button then asks in the web view's own confirmation box, answered here
-    # with the keyboard: "cancel" keeps the note, "accept" removes it.
+    # storage. Its delete button then asks in the page's own confirmation box, which the window
+    # shows as its own dialog titled "Quillmere" with Spanish buttons; answered here with the
+    # keyboard: Escape keeps the note, the mnemonic of "Aceptar" (Alt+A) removes it. The page's
+    # prompt and alert boxes follow: a typed name comes back, a cancelled prompt gives null.
     start
     wait_for '^eval: \["made",1\]' 40 || fail "no note made"
     "$send_close" "$(window_id)"
@@ -209,17 +217,40 @@ case $name in
     [[ $status -eq 0 ]] || fail "first run ended with $status"
     [[ -d "$data/webview" ]] || fail "no web view profile in $data ($(ls "$data" 2>&1))"
     start
-    wait_for '^eval: \["found","Idea de la ventana"\]' 40 || fail "the note did not survive the restart"
-    wid=$(window_id)
-    sleep 1.5
+    wid=""
+    for _ in $(seq 1 40); do
+      grep -q '^eval: \["found","Idea de la ventana"\]' "$home/out" && wid=$(main_window) && [[ -n "$wid" ]] && break
+      sleep 0.5
+    done
+    [[ -n "$wid" ]] || fail "the note did not survive the restart"
     artifacts="$here/../../test-artifacts"
     mkdir -p "$artifacts"
-    timeout 20 import -window "$wid" "$artifacts/window-quick-notes-confirm.png" || fail "no screenshot"
-    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
-    xdotool key Escape
-    sleep 1.5
+    boxes=0
+    answer() {  # answer <keys...>: the next box of the page, a dialog of its own, gets the keys
+      local box=""
+      for _ in $(seq 1 100); do
+        box=$(xdotool search --onlyvisible --name '^Quillmere$' 2>/dev/null | grep -vx "$wid" | tail -n 1)
+        [[ -n "$box" && "$box" != "$last_box" ]] && break
+        box=""
+        sleep 0.1
+      done
+      [[ -n "$box" ]] || fail "box $((boxes + 1)) did not open as a window of its own"
+      last_box=$box boxes=$((boxes + 1))
+      sleep 0.5
+      timeout 20 import -window root "$artifacts/window-script-box-$boxes.png" || fail "no screenshot"
+      xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+      xdotool "$@"
+    }
+    last_box=""
+    answer key Escape
+    answer key alt+a
+    answer type --delay 20 "Faro de Ilvana"
     xdotool key Return
-    wait_for '^eval: \[\[1,0\],0\]' 20 || fail "the answers were not honoured: $(grep '^eval' "$home/out" | tail -n 1)"
+    answer key Escape
+    answer key Return
+    wait_for '^eval: \[\[1,0\],0' 20 || fail "the answers were not honoured: $(grep '^eval' "$home/out" | tail -n 1)"
+    result=$(grep '^eval: \[\[' "$home/out")
+    [[ "$result" == 'eval: [[1,0],0,"Faro de Ilvana",null]' ]] || fail "prompt answers: $result"
     ;;
   *) fail "no such scenario" ;;
 esac

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/gtk/gtk_dialogs.hpp"
 #include "platform/gtk/gtk_downloads.hpp"
 #include "platform/gtk/gtk_requests.hpp"
 #include "platform/xdg_folders.hpp"
@@ -286,6 +287,7 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   g_signal_connect(window->view, "decide-policy", G_CALLBACK(GtkCallbacks::on_decide_policy), this);
   g_signal_connect(window->view, "create", G_CALLBACK(GtkCallbacks::on_create), this);
   g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_load_changed), this);
+  connect_script_dialogs(window->view, GTK_WINDOW(window->widget), app.context().config.product_name);
   g_signal_connect(window->widget, "window-state-event", G_CALLBACK(GtkCallbacks::on_window_state), window.get());
   g_signal_connect(window->widget, "delete-event", G_CALLBACK(GtkCallbacks::on_delete), window.get());
   g_signal_connect(window->widget, "destroy", G_CALLBACK(GtkCallbacks::on_destroy), window.get());
