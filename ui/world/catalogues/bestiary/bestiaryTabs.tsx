@@ -5,8 +5,8 @@ import type { SheetContext, SheetTab } from '../../core';
 import { SectionSagaPanel } from '../../core';
 import type { BestiaryEntry } from '../../../data/types';
 import { EntityChipPicker, SHEET_LABEL } from '../../../sheets';
-import { SheetTextField } from '../common';
-import { AreaField, ChoiceField, FieldCard } from '../shared/fields';
+import { FieldCard } from '../shared/fields';
+import { BlockCard, DescriptionField, GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { idsOf } from '../shared/records';
 import { notesTab } from '../shared/notesTab';
 import {
@@ -21,81 +21,128 @@ import { ThreatBlock } from './ThreatBlock';
 import { setInGroup } from '../shared/groupField';
 
 type EntryContext = SheetContext<BestiaryEntry, BestiaryEntryMetadata>;
-type Group = 'biology' | 'ecology' | 'abilities' | 'lore';
+type Block<G extends keyof BestiaryEntryMetadata> = FieldBlock<BestiaryEntryMetadata, G>;
 
-const setIn = <G extends Group>(context: EntryContext, key: G) => setInGroup<BestiaryEntryMetadata, G>(context, key);
+const BODY: Block<'biology'> = {
+  group: 'biology',
+  grid: true,
+  fields: [
+    { key: 'size', label: 'Tamaño / Dimensiones', placeholder: 'Ej: 2 metros, Tamaño de un perro...' },
+    { key: 'lifespan', label: 'Longevidad', placeholder: 'Ej: 50 años, Inmortal...' },
+    { key: 'social_structure', label: 'Estructura Social', options: SOCIAL_STRUCTURES },
+  ],
+};
+
+const TRAITS: Block<'biology'> = {
+  group: 'biology',
+  fields: [
+    {
+      key: 'physical_traits',
+      label: 'Rasgos Biológicos Únicos',
+      rows: 3,
+      placeholder: 'Pelaje ignífugo, glándulas de veneno, visión térmica...',
+    },
+  ],
+};
+
+const HABITAT_NOTES: Block<'ecology'> = {
+  group: 'ecology',
+  fields: [
+    {
+      key: 'habitat_notes',
+      label: 'Descripción del Micro-Clima / Hábitat',
+      rows: 3,
+      placeholder: 'Bosques profundos, fondos marinos, volcanes activos...',
+    },
+  ],
+};
+
+const DIET: Block<'ecology'> = {
+  group: 'ecology',
+  grid: true,
+  fields: [
+    { key: 'diet', label: 'Dieta', placeholder: 'Carnívoro, fotosíntesis...' },
+    { key: 'role', label: 'Rol en el Ecosistema', placeholder: 'Ápex depredador, polinizador...' },
+  ],
+};
+
+const ABILITIES: Block<'abilities'> = {
+  group: 'abilities',
+  fields: [
+    {
+      key: 'powers',
+      label: 'Habilidades Especiales',
+      rows: 3,
+      placeholder: 'Aliento gélido, camuflaje óptico, control mental...',
+    },
+    {
+      key: 'weaknesses',
+      label: 'Puntos Débiles',
+      rows: 3,
+      placeholder: 'Sensibilidad al fuego, sonido de frecuencias altas...',
+    },
+  ],
+};
+
+const LORE: Block<'lore'> = {
+  group: 'lore',
+  title: ' Mitología y Utilidad',
+  icon: Book,
+  fields: [
+    { key: 'origin', label: 'Origen o Leyenda', rows: 4, placeholder: 'Mitos de creación, primer avistamiento...' },
+    {
+      key: 'products',
+      label: 'Productos y Recursos',
+      rows: 3,
+      placeholder: 'Pieles preciosas, ingredientes para pociones, madera resistente...',
+    },
+  ],
+};
+
+function Behaviours(context: EntryContext) {
+  const domestication = context.metadata.ecology.domestication;
+  const set = setInGroup<BestiaryEntryMetadata, 'ecology'>(context, 'ecology')('domestication');
+  return (
+    <div className="flex flex-col gap-2">
+      <span className={SHEET_LABEL}>Comportamiento y Vínculo</span>
+      <div className="flex flex-wrap gap-2">
+        {BEHAVIOURS.map((word) => {
+          const on = behaviourOn(domestication, word);
+          return (
+            <button
+              key={word}
+              type="button"
+              aria-pressed={on}
+              onClick={() => set(toggleBehaviour(domestication, word))}
+              className={`rounded-full border px-3 py-1.5 text-xs font-bold transition-colors ${
+                on
+                  ? 'border-emerald-500 bg-emerald-500/20 text-emerald-300'
+                  : 'border-[#2b303b] text-slate-500 hover:text-white'
+              }`}
+            >
+              {word}
+            </button>
+          );
+        })}
+      </div>
+    </div>
+  );
+}
 
 function Physiology(context: EntryContext) {
-  const { record, metadata, color, setRecord } = context;
-  const set = setIn(context, 'biology');
-  const setEcology = setIn(context, 'ecology');
-  const { biology } = metadata;
-  const domestication = metadata.ecology.domestication;
   return (
     <>
-      <FieldCard color={color}>
-        <AreaField
+      <FieldCard color={context.color}>
+        <DescriptionField
+          context={context}
           label="Descripción General"
           rows={4}
-          color={color}
-          value={record.description}
           placeholder="Escribe las características físicas más notables..."
-          onChange={(description) => setRecord({ description })}
         />
-        <div className="grid grid-cols-1 gap-5 md:grid-cols-2">
-          <SheetTextField
-            label="Tamaño / Dimensiones"
-            value={biology.size}
-            placeholder="Ej: 2 metros, Tamaño de un perro..."
-            onChange={set('size')}
-          />
-          <SheetTextField
-            label="Longevidad"
-            value={biology.lifespan}
-            placeholder="Ej: 50 años, Inmortal..."
-            onChange={set('lifespan')}
-          />
-          <label className="flex flex-col gap-2">
-            <span className={SHEET_LABEL}>Estructura Social</span>
-            <ChoiceField
-              label="Estructura Social"
-              options={SOCIAL_STRUCTURES}
-              value={biology.social_structure}
-              onChange={set('social_structure')}
-            />
-          </label>
-          <div className="flex flex-col gap-2">
-            <span className={SHEET_LABEL}>Comportamiento y Vínculo</span>
-            <div className="flex flex-wrap gap-2">
-              {BEHAVIOURS.map((word) => {
-                const on = behaviourOn(domestication, word);
-                return (
-                  <button
-                    key={word}
-                    type="button"
-                    aria-pressed={on}
-                    onClick={() => setEcology('domestication')(toggleBehaviour(domestication, word))}
-                    className={`rounded-full border px-3 py-1.5 text-xs font-bold transition-colors ${
-                      on
-                        ? 'border-emerald-500 bg-emerald-500/20 text-emerald-300'
-                        : 'border-[#2b303b] text-slate-500 hover:text-white'
-                    }`}
-                  >
-                    {word}
-                  </button>
-                );
-              })}
-            </div>
-          </div>
-        </div>
-        <AreaField
-          label="Rasgos Biológicos Únicos"
-          rows={3}
-          color={color}
-          value={biology.physical_traits}
-          placeholder="Pelaje ignífugo, glándulas de veneno, visión térmica..."
-          onChange={set('physical_traits')}
-        />
+        <GroupFields context={context} block={BODY}>
+          {Behaviours(context)}
+        </GroupFields>
+        <GroupFields context={context} block={TRAITS} />
       </FieldCard>
       <SectionSagaPanel
         context={context}
@@ -109,97 +156,34 @@ function Physiology(context: EntryContext) {
 
 function Habitat(context: EntryContext) {
   const { metadata, color, props } = context;
-  const set = setIn(context, 'ecology');
-  const { ecology } = metadata;
   return (
     <FieldCard title=" Entorno Natural" icon={Mountain} color={color}>
       <EntityChipPicker
         label="Distribución Geográfica"
         options={props.allLocations ?? []}
-        selected={idsOf(ecology.locations)}
-        onChange={set('locations')}
+        selected={idsOf(metadata.ecology.locations)}
+        onChange={setInGroup<BestiaryEntryMetadata, 'ecology'>(context, 'ecology')('locations')}
         placeholder="Buscar zona, ecosistema o región..."
         noMatchText="No se encontraron resultados"
         emptyText="No hay zonas asignadas..."
         chipColor="emerald"
       />
-      <AreaField
-        label="Descripción del Micro-Clima / Hábitat"
-        rows={3}
-        color={color}
-        value={ecology.habitat_notes}
-        placeholder="Bosques profundos, fondos marinos, volcanes activos..."
-        onChange={set('habitat_notes')}
-      />
-      <div className="grid grid-cols-1 gap-5 md:grid-cols-2">
-        <SheetTextField
-          label="Dieta"
-          value={ecology.diet}
-          placeholder="Carnívoro, fotosíntesis..."
-          onChange={set('diet')}
-        />
-        <SheetTextField
-          label="Rol en el Ecosistema"
-          value={ecology.role}
-          placeholder="Ápex depredador, polinizador..."
-          onChange={set('role')}
-        />
-      </div>
+      <GroupFields context={context} block={HABITAT_NOTES} />
+      <GroupFields context={context} block={DIET} />
     </FieldCard>
   );
 }
 
 function Combat(context: EntryContext) {
-  const { metadata, color } = context;
-  const set = setIn(context, 'abilities');
-  const { abilities } = metadata;
+  const { abilities } = context.metadata;
   return (
     <>
-      <ThreatBlock score={threatScore(abilities)} onChange={set('threat_score')} />
-      <FieldCard color={color}>
-        <AreaField
-          label="Habilidades Especiales"
-          rows={3}
-          color={color}
-          value={abilities.powers}
-          placeholder="Aliento gélido, camuflaje óptico, control mental..."
-          onChange={set('powers')}
-        />
-        <AreaField
-          label="Puntos Débiles"
-          rows={3}
-          color={color}
-          value={abilities.weaknesses}
-          placeholder="Sensibilidad al fuego, sonido de frecuencias altas..."
-          onChange={set('weaknesses')}
-        />
-      </FieldCard>
+      <ThreatBlock
+        score={threatScore(abilities)}
+        onChange={setInGroup<BestiaryEntryMetadata, 'abilities'>(context, 'abilities')('threat_score')}
+      />
+      <BlockCard context={context} block={ABILITIES} />
     </>
-  );
-}
-
-function Lore(context: EntryContext) {
-  const { metadata, color } = context;
-  const set = setIn(context, 'lore');
-  return (
-    <FieldCard title=" Mitología y Utilidad" icon={Book} color={color}>
-      <AreaField
-        label="Origen o Leyenda"
-        rows={4}
-        color={color}
-        value={metadata.lore.origin}
-        placeholder="Mitos de creación, primer avistamiento..."
-        onChange={set('origin')}
-      />
-      <AreaField
-        label="Productos y Recursos"
-        rows={3}
-        color={color}
-        value={metadata.lore.products}
-        placeholder="Pieles preciosas, ingredientes para pociones, madera resistente..."
-        onChange={set('products')}
-      />
-    </FieldCard>
   );
 }
 
@@ -207,7 +191,7 @@ export const BESTIARY_TABS: readonly SheetTab<BestiaryEntry, BestiaryEntryMetada
   { id: 'overview', label: 'Fisiología', icon: Leaf, render: Physiology },
   { id: 'habitat', label: 'Hábitat & Dieta', icon: Mountain, render: Habitat },
   { id: 'combat', label: 'Habilidades & Peligro', icon: Swords, render: Combat },
-  { id: 'lore', label: 'Mitos & Usos', icon: Book, render: Lore },
+  { id: 'lore', label: 'Mitos & Usos', icon: Book, render: (context) => <BlockCard context={context} block={LORE} /> },
   notesTab<BestiaryEntry, BestiaryEntryMetadata>(
     'Notas de Campo',
     ' Notas de Investigación',

@@ -1,9 +1,8 @@
 // What the catalogue sections share: the labelled text field of their sheets,
 // the Notas card, whose text every catalogue keeps under the metadata's
-// "notes" key (a default of the section, so the opening merge keeps it), the
-// labelled selector and the superior picker.
+// "notes" key (a default of the section, so the opening merge keeps it), and
+// the superior picker.
 
 export { SheetTextField } from './SheetTextField';
 export { NotesCard } from './NotesCard';
-export { Choice } from './Choice';
 export { ParentPicker, type ParentKind } from './ParentPicker';

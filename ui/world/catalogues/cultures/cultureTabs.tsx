@@ -5,8 +5,8 @@ import type { SheetContext, SheetTab } from '../../core';
 import { SectionSagaPanel } from '../../core';
 import type { Culture } from '../../../data/types';
 import { SHEET_INPUT, SHEET_LABEL } from '../../../sheets';
-import { AreaField, FieldCard } from '../shared/fields';
-import { SheetTextField } from '../common';
+import { FieldCard } from '../shared/fields';
+import { BlockCard, DescriptionField, GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
 import { notesTab } from '../shared/notesTab';
 import { idsOf } from '../shared/records';
@@ -14,67 +14,113 @@ import { homelandValue, type CultureMetadata } from './culture';
 import { setInGroup } from '../shared/groupField';
 
 type CultureContext = SheetContext<Culture, CultureMetadata>;
-type Group = 'identity' | 'beliefs' | 'traditions' | 'lore';
+type Block<G extends keyof CultureMetadata> = FieldBlock<CultureMetadata, G>;
 
-const setIn = <G extends Group>(context: CultureContext, key: G) => setInGroup<CultureMetadata, G>(context, key);
+const IDENTITY: Block<'identity'> = {
+  group: 'identity',
+  grid: true,
+  fields: [
+    { key: 'language', label: 'Idioma / Dialecto', placeholder: 'Ej: Común, Élfico antiguo...' },
+    {
+      key: 'social_structure',
+      label: 'Estructura Social',
+      placeholder: 'Ej: Patriarcado, Casta militar, Meritocracia...',
+    },
+    { key: 'clothing', label: 'Vestimenta Tradicional', placeholder: 'Ej: Túnicas de seda, Pieles de oso...' },
+    { key: 'diet', label: 'Dieta / Gastronomía', placeholder: 'Ej: Basada en granos, Ritualista...' },
+  ],
+};
+
+const TABOOS: Block<'identity'> = {
+  group: 'identity',
+  title: ' Tabúes y Prohibiciones',
+  icon: Ban,
+  fields: [
+    {
+      key: 'taboos',
+      label: '',
+      rows: 3,
+      placeholder: 'Comportamientos prohibidos, palabras sacrílegas, alimentos vedados...',
+    },
+  ],
+};
+
+const GODS: Block<'beliefs'> = {
+  group: 'beliefs',
+  title: ' Dioses y Entidades',
+  icon: Sparkles,
+  fields: [
+    { key: 'gods_entities', label: '', rows: 4, placeholder: 'Panteón, deidades o fuerzas de la naturaleza...' },
+  ],
+};
+
+const PERCEPTION: Block<'beliefs'> = {
+  group: 'beliefs',
+  title: ' Percepción Externa',
+  icon: Eye,
+  fields: [
+    {
+      key: 'external_perception',
+      label: '',
+      rows: 3,
+      placeholder: '¿Cómo ven otras culturas a esta sociedad? (Ej: Temidos, admirados, considerados bárbaros...)',
+    },
+  ],
+};
+
+const AFTERLIFE: Block<'beliefs'> = {
+  group: 'beliefs',
+  title: ' Más Allá / Espiritualidad',
+  icon: Moon,
+  fields: [{ key: 'afterlife', label: '', rows: 4, placeholder: '¿Qué creen que ocurre después de la muerte?' }],
+};
+
+const TRADITIONS: Block<'traditions'> = {
+  group: 'traditions',
+  title: ' Folclore y Costumbres',
+  icon: Landmark,
+  fields: [
+    { key: 'festivals', label: 'Festivales y Celebraciones', rows: 3, placeholder: 'Calendario festivo...' },
+    {
+      key: 'rites_of_passage',
+      label: 'Ritos de Paso',
+      rows: 3,
+      placeholder: 'Nacimiento, madurez, matrimonio, entierro...',
+    },
+  ],
+};
+
+const ORIGINS: Block<'lore'> = {
+  group: 'lore',
+  title: ' Orígenes y Expansión',
+  icon: Map,
+  fields: [
+    { key: 'origins', label: 'Mito Fundamental', rows: 4, placeholder: '¿De dónde vienen? ¿Cómo se fundaron?' },
+    {
+      key: 'territories',
+      label: 'Territorio y Diáspora',
+      rows: 4,
+      placeholder: 'Asentamientos principales y regiones de influencia...',
+    },
+  ],
+};
 
 function Identity(context: CultureContext) {
-  const { record, metadata, color, setRecord } = context;
-  const set = setIn(context, 'identity');
-  const { identity } = metadata;
   return (
     <>
       <div className="grid grid-cols-1 gap-6 xl:grid-cols-[20rem_1fr]">
         {context.picture({ emptyLabel: 'Subir imagen', caption: 'Retrato Cultural' })}
-        <FieldCard color={color}>
-          <AreaField
+        <FieldCard color={context.color}>
+          <DescriptionField
+            context={context}
             label="Resumen General"
             rows={4}
-            color={color}
-            value={record.description}
             placeholder="Escribe un resumen sobre qué define a esta cultura o religión..."
-            onChange={(description) => setRecord({ description })}
           />
         </FieldCard>
       </div>
-      <FieldCard color={color}>
-        <div className="grid grid-cols-1 gap-5 md:grid-cols-2">
-          <SheetTextField
-            label="Idioma / Dialecto"
-            value={identity.language}
-            placeholder="Ej: Común, Élfico antiguo..."
-            onChange={set('language')}
-          />
-          <SheetTextField
-            label="Estructura Social"
-            value={identity.social_structure}
-            placeholder="Ej: Patriarcado, Casta militar, Meritocracia..."
-            onChange={set('social_structure')}
-          />
-          <SheetTextField
-            label="Vestimenta Tradicional"
-            value={identity.clothing}
-            placeholder="Ej: Túnicas de seda, Pieles de oso..."
-            onChange={set('clothing')}
-          />
-          <SheetTextField
-            label="Dieta / Gastronomía"
-            value={identity.diet}
-            placeholder="Ej: Basada en granos, Ritualista..."
-            onChange={set('diet')}
-          />
-        </div>
-      </FieldCard>
-      <FieldCard title=" Tabúes y Prohibiciones" icon={Ban} color={color}>
-        <AreaField
-          label=""
-          rows={3}
-          color={color}
-          value={identity.taboos}
-          placeholder="Comportamientos prohibidos, palabras sacrílegas, alimentos vedados..."
-          onChange={set('taboos')}
-        />
-      </FieldCard>
+      <BlockCard context={context} block={IDENTITY} />
+      <BlockCard context={context} block={TABOOS} />
       <SectionSagaPanel
         context={context}
         title="Asignación a Proyectos (Saga)"
@@ -87,85 +133,30 @@ function Identity(context: CultureContext) {
 
 function Beliefs(context: CultureContext) {
   const { metadata, color, props } = context;
-  const set = setIn(context, 'beliefs');
-  const { beliefs } = metadata;
   return (
     <>
-      <FieldCard title=" Dioses y Entidades" icon={Sparkles} color={color}>
-        <AreaField
-          label=""
-          rows={4}
-          color={color}
-          value={beliefs.gods_entities}
-          placeholder="Panteón, deidades o fuerzas de la naturaleza..."
-          onChange={set('gods_entities')}
-        />
-      </FieldCard>
+      <BlockCard context={context} block={GODS} />
       <FieldCard title=" Sistemas Arcanos Practicados" icon={Flame} color={color}>
         <LinkChecklist
           options={props.allMagicSystems ?? []}
-          selected={idsOf(beliefs.practiced_magic)}
-          onChange={set('practiced_magic')}
+          selected={idsOf(metadata.beliefs.practiced_magic)}
+          onChange={setInGroup<CultureMetadata, 'beliefs'>(context, 'beliefs')('practiced_magic')}
           emptyText="No hay sistemas de magia registrados."
           color={color}
         />
       </FieldCard>
-      <FieldCard title=" Percepción Externa" icon={Eye} color={color}>
-        <AreaField
-          label=""
-          rows={3}
-          color={color}
-          value={beliefs.external_perception}
-          placeholder="¿Cómo ven otras culturas a esta sociedad? (Ej: Temidos, admirados, considerados bárbaros...)"
-          onChange={set('external_perception')}
-        />
-      </FieldCard>
-      <FieldCard title=" Más Allá / Espiritualidad" icon={Moon} color={color}>
-        <AreaField
-          label=""
-          rows={4}
-          color={color}
-          value={beliefs.afterlife}
-          placeholder="¿Qué creen que ocurre después de la muerte?"
-          onChange={set('afterlife')}
-        />
-      </FieldCard>
+      <BlockCard context={context} block={PERCEPTION} />
+      <BlockCard context={context} block={AFTERLIFE} />
     </>
   );
 }
 
-function Traditions(context: CultureContext) {
-  const { metadata, color } = context;
-  const set = setIn(context, 'traditions');
-  return (
-    <FieldCard title=" Folclore y Costumbres" icon={Landmark} color={color}>
-      <AreaField
-        label="Festivales y Celebraciones"
-        rows={3}
-        color={color}
-        value={metadata.traditions.festivals}
-        placeholder="Calendario festivo..."
-        onChange={set('festivals')}
-      />
-      <AreaField
-        label="Ritos de Paso"
-        rows={3}
-        color={color}
-        value={metadata.traditions.rites_of_passage}
-        placeholder="Nacimiento, madurez, matrimonio, entierro..."
-        onChange={set('rites_of_passage')}
-      />
-    </FieldCard>
-  );
-}
-
 function Lore(context: CultureContext) {
-  const { metadata, color, props } = context;
-  const set = setIn(context, 'lore');
-  const { lore } = metadata;
-  const homeland = typeof lore.homeland_id === 'number' ? String(lore.homeland_id) : '';
+  const { metadata, props } = context;
+  const homeland = typeof metadata.lore.homeland_id === 'number' ? String(metadata.lore.homeland_id) : '';
+  const set = setInGroup<CultureMetadata, 'lore'>(context, 'lore');
   return (
-    <FieldCard title=" Orígenes y Expansión" icon={Map} color={color}>
+    <FieldCard title={ORIGINS.title} icon={ORIGINS.icon} color={context.color}>
       <label className="flex flex-col gap-2">
         <span className={SHEET_LABEL}>Tierras de Origen / Hogar</span>
         <select
@@ -181,22 +172,7 @@ function Lore(context: CultureContext) {
           ))}
         </select>
       </label>
-      <AreaField
-        label="Mito Fundamental"
-        rows={4}
-        color={color}
-        value={lore.origins}
-        placeholder="¿De dónde vienen? ¿Cómo se fundaron?"
-        onChange={set('origins')}
-      />
-      <AreaField
-        label="Territorio y Diáspora"
-        rows={4}
-        color={color}
-        value={lore.territories}
-        placeholder="Asentamientos principales y regiones de influencia..."
-        onChange={set('territories')}
-      />
+      <GroupFields context={context} block={ORIGINS} />
     </FieldCard>
   );
 }
@@ -204,7 +180,12 @@ function Lore(context: CultureContext) {
 export const CULTURE_TABS: readonly SheetTab<Culture, CultureMetadata>[] = [
   { id: 'overview', label: 'Identidad', icon: Users, render: Identity },
   { id: 'beliefs', label: 'Creencias & Valores', icon: Sparkles, render: Beliefs },
-  { id: 'traditions', label: 'Tradiciones & Ritos', icon: Landmark, render: Traditions },
+  {
+    id: 'traditions',
+    label: 'Tradiciones & Ritos',
+    icon: Landmark,
+    render: (context) => <BlockCard context={context} block={TRADITIONS} />,
+  },
   { id: 'lore', label: 'Trasfondo y Región', icon: Map, render: Lore },
   notesTab<Culture, CultureMetadata>(
     'Notas',

@@ -1,7 +1,8 @@
 import { FileText, Globe, Network } from 'lucide-react';
 import { SectionSagaPanel } from '../../core';
 import { EntityChipPicker, SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
-import { Choice, ParentPicker, SheetTextField } from '../common';
+import { ParentPicker, SheetTextField } from '../common';
+import { Choice } from '../shared/fields';
 import { patchGroup, type FactionContext } from './factionContext';
 import { FACTION_REACH, FACTION_RESOURCES, FACTION_STATUSES } from './factionMetadata';
 
@@ -15,9 +16,10 @@ export function OverviewTab({ context }: { context: FactionContext }) {
         <SheetCard icon={Globe} title=" Estado Geopolítico" iconColor="text-red-400">
           <div className="flex flex-col gap-5">
             <Choice
+              blank
               label="Estatus Legal"
               value={metadata.vitals.status}
-              choices={FACTION_STATUSES}
+              options={FACTION_STATUSES}
               onChange={(status) => patchGroup(context, 'vitals', { status })}
             />
             <EntityChipPicker
@@ -41,9 +43,10 @@ export function OverviewTab({ context }: { context: FactionContext }) {
               chipsPosition="above"
             />
             <Choice
+              blank
               label="Alcance"
               value={structure.reach}
-              choices={FACTION_REACH}
+              options={FACTION_REACH}
               onChange={(reach) => patchGroup(context, 'structure', { reach })}
             />
             <div className="flex flex-col gap-2">
@@ -76,9 +79,10 @@ export function OverviewTab({ context }: { context: FactionContext }) {
             />
             <div className="flex flex-col gap-5">
               <Choice
+                blank
                 label="Recursos Avalados"
                 value={structure.resources}
-                choices={FACTION_RESOURCES}
+                options={FACTION_RESOURCES}
                 onChange={(resources) => patchGroup(context, 'structure', { resources })}
               />
               <SheetTextField

@@ -1,7 +1,8 @@
 import { Factory, FileText, Layers, Network } from 'lucide-react';
 import { SectionSagaPanel } from '../../core';
 import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
-import { Choice, ParentPicker, SheetTextField } from '../common';
+import { ParentPicker, SheetTextField } from '../common';
+import { Choice } from '../shared/fields';
 import { patchGroup, type ItemContext } from './itemContext';
 import { ITEM_RARITIES, ITEM_TYPES, rarityOf } from './itemMetadata';
 
@@ -17,15 +18,17 @@ export function OverviewTab({ context }: { context: ItemContext }) {
         <SheetCard icon={Layers} title="Clasificación" iconColor="text-amber-400">
           <div className="flex flex-col gap-4">
             <Choice
+              blank
               label="Tipo"
               value={record.type}
-              choices={ITEM_TYPES}
+              options={ITEM_TYPES}
               onChange={(type) => context.setRecord({ type })}
             />
             <Choice
+              blank
               label="Rareza"
               value={record.rarity}
-              choices={ITEM_RARITIES.map((rarity) => rarity.label)}
+              options={ITEM_RARITIES.map((rarity) => rarity.label)}
               onChange={(rarity) => context.setRecord({ rarity })}
             />
           </div>

@@ -4,35 +4,82 @@ import { BookOpen, Globe, History, Layers, Plus, Scale, ShieldAlert, Trash2, Wan
 import type { SheetContext, SheetTab } from '../../core';
 import { SectionSagaPanel } from '../../core';
 import type { MagicSystem } from '../../../data/types';
-import { SHEET_INPUT, SHEET_LABEL } from '../../../sheets';
-import { AreaField, ChoiceField, FieldCard } from '../shared/fields';
-import { SheetTextField } from '../common';
+import { SHEET_INPUT } from '../../../sheets';
+import { AreaField, FieldCard } from '../shared/fields';
+import { BlockCard, DescriptionField, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
 import { notesTab } from '../shared/notesTab';
 import { addTier, MAGIC_FREQUENCIES, newSpell, practicedBy, type MagicSystemMetadata } from './magic';
-import { setInGroup } from '../shared/groupField';
 
 type MagicContext = SheetContext<MagicSystem, MagicSystemMetadata>;
-type Group = 'fundamentals' | 'rules' | 'lore';
+type Block<G extends keyof MagicSystemMetadata> = FieldBlock<MagicSystemMetadata, G>;
 
-const setIn = <G extends Group>(context: MagicContext, key: G) => setInGroup<MagicSystemMetadata, G>(context, key);
+const FUNDAMENTALS: Block<'fundamentals'> = {
+  group: 'fundamentals',
+  grid: true,
+  fields: [
+    { key: 'source', label: 'Fuente de Poder', placeholder: 'Ej: Vetas de Eter, El Sol, Sacrificio...' },
+    { key: 'cost', label: 'Costo / Consecuencia', placeholder: 'Ej: Fatiga mental, Envejecimiento...' },
+    {
+      key: 'learning_method',
+      label: 'Método de Aprendizaje',
+      placeholder: 'Ej: Estudio arcano, Don de nacimiento...',
+    },
+    { key: 'rarity', label: 'Frecuencia en el Mundo', options: MAGIC_FREQUENCIES },
+  ],
+};
+
+const LIMITS: Block<'rules'> = {
+  group: 'rules',
+  title: ' Limitaciones e Impostos',
+  icon: ShieldAlert,
+  fields: [
+    {
+      key: 'limitations',
+      label: '¿Qué NO puede hacer la magia?',
+      rows: 4,
+      placeholder: 'Define las fronteras inquebrantables del sistema...',
+    },
+    {
+      key: 'price_of_failure',
+      label: 'Precio del Fracaso',
+      rows: 4,
+      placeholder: '¿Qué ocurre si un hechizo sale mal o se abusa del poder?',
+    },
+    {
+      key: 'forbidden_arts',
+      label: 'Artes Prohibidas y Tabúes',
+      rows: 4,
+      placeholder: 'Akasha prohibida, necromancia, manipulación del alma... y por qué están prohibidas.',
+    },
+  ],
+};
+
+const HISTORY: Block<'lore'> = {
+  group: 'lore',
+  title: ' Historia del Sistema',
+  icon: History,
+  fields: [
+    {
+      key: 'discovery',
+      label: 'Origen y Descubrimiento',
+      rows: 6,
+      placeholder: 'Cómo fue descubierto, eras de auge y decadencia, figuras históricas...',
+    },
+  ],
+};
 
 function Fundamentals(context: MagicContext) {
-  const { record, metadata, color, setRecord } = context;
-  const set = setIn(context, 'fundamentals');
-  const { fundamentals } = metadata;
   return (
     <>
       <div className="grid grid-cols-1 gap-6 xl:grid-cols-[20rem_1fr]">
         {context.picture({ emptyLabel: 'Subir imagen', caption: 'Esencia Visual' })}
-        <FieldCard color={color}>
-          <AreaField
+        <FieldCard color={context.color}>
+          <DescriptionField
+            context={context}
             label="Esencia y Filosofía"
             rows={5}
-            color={color}
-            value={record.description}
             placeholder="¿Cómo funciona el universo bajo este sistema? ¿Es una ciencia o una fuerza divina?"
-            onChange={(description) => setRecord({ description })}
           />
         </FieldCard>
       </div>
@@ -42,75 +89,19 @@ function Fundamentals(context: MagicContext) {
         icon={Globe}
         description="Vincula este sistema de magia a múltiples libros. Los cambios se reflejarán en todos los proyectos seleccionados."
       />
-      <FieldCard color={color}>
-        <div className="grid grid-cols-1 gap-5 md:grid-cols-2">
-          <SheetTextField
-            label="Fuente de Poder"
-            value={fundamentals.source}
-            placeholder="Ej: Vetas de Eter, El Sol, Sacrificio..."
-            onChange={set('source')}
-          />
-          <SheetTextField
-            label="Costo / Consecuencia"
-            value={fundamentals.cost}
-            placeholder="Ej: Fatiga mental, Envejecimiento..."
-            onChange={set('cost')}
-          />
-          <SheetTextField
-            label="Método de Aprendizaje"
-            value={fundamentals.learning_method}
-            placeholder="Ej: Estudio arcano, Don de nacimiento..."
-            onChange={set('learning_method')}
-          />
-          <label className="flex flex-col gap-2">
-            <span className={SHEET_LABEL}>Frecuencia en el Mundo</span>
-            <ChoiceField
-              label="Frecuencia en el Mundo"
-              options={MAGIC_FREQUENCIES}
-              value={fundamentals.rarity}
-              onChange={set('rarity')}
-            />
-          </label>
-        </div>
-      </FieldCard>
+      <BlockCard context={context} block={FUNDAMENTALS} />
     </>
   );
 }
 
 function Rules(context: MagicContext) {
   const { metadata, color, setMetadata } = context;
-  const set = setIn(context, 'rules');
   const tiers = metadata.power_tiers;
   const setTiers = (power_tiers: MagicSystemMetadata['power_tiers']) =>
     setMetadata((current) => ({ ...current, power_tiers }));
   return (
     <>
-      <FieldCard title=" Limitaciones e Impostos" icon={ShieldAlert} color={color}>
-        <AreaField
-          label="¿Qué NO puede hacer la magia?"
-          rows={4}
-          color={color}
-          value={metadata.rules.limitations}
-          placeholder="Define las fronteras inquebrantables del sistema..."
-          onChange={set('limitations')}
-        />
-        <AreaField
-          label="Precio del Fracaso"
-          rows={4}
-          color={color}
-          value={metadata.rules.price_of_failure}
-          placeholder="¿Qué ocurre si un hechizo sale mal o se abusa del poder?"
-          onChange={set('price_of_failure')}
-        />
-        <AreaField
-          label="Artes Prohibidas y Tabúes"
-          rows={4}
-          color={color}
-          value={metadata.rules.forbidden_arts}
-          placeholder="Akasha prohibida, necromancia, manipulación del alma... y por qué están prohibidas."
-          onChange={set('forbidden_arts')}
-        />
-      </FieldCard>
+      <BlockCard context={context} block={LIMITS} />
       <FieldCard title=" Escalafones de Poder" icon={Layers} color={color}>
         <button
           type="button"
@@ -217,15 +208,7 @@ function Spells({ metadata, color, setMetadata }: MagicContext) {
 function Lore(context: MagicContext) {
   const { metadata, color, props, setMetadata } = context;
   return (
-    <FieldCard title=" Historia del Sistema" icon={History} color={color}>
-      <AreaField
-        label="Origen y Descubrimiento"
-        rows={6}
-        color={color}
-        value={metadata.lore.discovery}
-        placeholder="Cómo fue descubierto, eras de auge y decadencia, figuras históricas..."
-        onChange={setIn(context, 'lore')('discovery')}
-      />
+    <BlockCard context={context} block={HISTORY}>
       <LinkChecklist
         label="Culturas que lo practican"
         options={props.allCultures ?? []}
@@ -234,7 +217,7 @@ function Lore(context: MagicContext) {
         emptyText="No hay culturas registradas."
         color={color}
       />
-    </FieldCard>
+    </BlockCard>
   );
 }
 

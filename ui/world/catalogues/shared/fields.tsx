@@ -1,6 +1,5 @@
-// The fields of the magic, culture and bestiary sheets: a labelled text area,
-// a selector that keeps a stored value outside its list, and the sheet's card
-// with a heading.
+// The fields of the catalogue sheets: a labelled text area, a selector that
+// keeps a stored value outside its list, and the sheet's card with a heading.
 
 import type { LucideIcon } from 'lucide-react';
 import type { CSSProperties, ReactNode } from 'react';
@@ -46,27 +45,41 @@ interface SelectProps {
   value: string | null | undefined;
   onChange: (value: string) => void;
   className?: string;
+  /** With no stored value: an empty first option, instead of showing the first of the list. */
+  blank?: boolean;
 }
 
 /** The type selector under a sheet's name. */
 export const HEADER_SELECT =
   'rounded-lg border border-[#2b303b] bg-[#1f232b] px-2 py-1 text-xs font-bold text-slate-300 outline-none';
 
-export function ChoiceField({ label, options, value, onChange, className }: SelectProps) {
+/** A selector of texts; a stored value outside the options is shown as itself, never as another option. */
+export function ChoiceField({ label, options, value, onChange, className, blank }: SelectProps) {
   const shown = selectorOptions(options, value);
   return (
     <select
       aria-label={label}
-      value={value || shown[0]}
+      value={blank ? (value ?? '') : value || shown[0]}
       onChange={(event) => onChange(event.target.value)}
       className={className ?? SHEET_INPUT}
     >
+      {blank && !value && <option value="" />}
       {shown.map((option) => (
         <option key={option} value={option}>
           {option}
         </option>
       ))}
     </select>
+  );
+}
+
+/** A selector under its label. */
+export function Choice(props: SelectProps) {
+  return (
+    <label className="flex flex-col gap-2">
+      <span className={SHEET_LABEL}>{props.label}</span>
+      <ChoiceField {...props} />
+    </label>
   );
 }
 
