@@ -12,7 +12,7 @@ const FIELDS = [
   { field: 'value', label: 'Valor del atributo', className: 'mt-1 text-sm text-slate-200' },
 ] as const;
 
-interface CustomAttributesEditorProps {
+export interface CustomAttributesEditorProps {
   title: string;
   icon?: LucideIcon;
   addLabel: string;

@@ -1,7 +1,8 @@
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { useState } from 'react';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { EntityChipPicker } from './EntityChipPicker';
+import { NotesCard } from './NotesCard';
 import { SagaAssignmentPanel } from './SagaAssignmentPanel';
 import { TagInput } from './TagInput';
 
@@ -122,5 +123,20 @@ describe('EntityChipPicker', () => {
     expect(screen.getAllByRole('option').map((o) => o.textContent)).toEqual(['Guardianes del Alba']);
     fireEvent.change(search, { target: { value: 'zzz' } });
     expect(screen.getByRole('listbox').textContent).toBe('No se encontraron resultados');
+  });
+});
+
+describe('NotesCard', () => {
+  it('shows a stored note, an empty area for anything that is no text, and reports edits', () => {
+    const onChange = vi.fn();
+    const { rerender } = render(
+      <NotesCard title=" Notas del Autor" placeholder="Detalles..." value="Spoiler" onChange={onChange} />,
+    );
+    const area = screen.getByLabelText('Notas del Autor');
+    expect(area).toHaveProperty('value', 'Spoiler');
+    fireEvent.change(area, { target: { value: 'Spoiler grande' } });
+    expect(onChange).toHaveBeenLastCalledWith('Spoiler grande');
+    rerender(<NotesCard title=" Notas del Autor" placeholder="Detalles..." value={42} onChange={onChange} />);
+    expect(screen.getByLabelText('Notas del Autor')).toHaveProperty('value', '');
   });
 });

@@ -13,4 +13,4 @@ export { FactionsList } from './factions/FactionsList';
 export { FactionCard } from './factions/FactionCard';
 export { PowerSlider } from './factions/PowerSlider';
 export { FACTION_TYPES, type FactionMetadata } from './factions/factionMetadata';
-export { SheetTextField, NotesCard } from './common';
+export { SheetTextField } from './common';

@@ -3,12 +3,12 @@
 import { Book, Globe, Leaf, Mountain, Swords } from 'lucide-react';
 import type { SheetContext, SheetTab } from '../../core';
 import { SectionSagaPanel } from '../../core';
+import { notesTab } from '../../core/section/standardTabs';
 import type { BestiaryEntry } from '../../../data/types';
 import { EntityChipPicker, SHEET_LABEL } from '../../../sheets';
 import { FieldCard } from '../shared/fields';
 import { BlockCard, DescriptionField, GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { idsOf } from '../shared/records';
-import { notesTab } from '../shared/notesTab';
 import {
   BEHAVIOURS,
   behaviourOn,

@@ -1,7 +1,6 @@
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { NotesCard } from './NotesCard';
 import { SheetTextField } from './SheetTextField';
 
 afterEach(cleanup);
@@ -26,20 +25,5 @@ describe('SheetTextField', () => {
     const input = screen.getByLabelText('Peso');
     fireEvent.change(input, { target: { value: 'Hierro negro' } });
     expect(input).toHaveProperty('value', 'Hierro negro');
-  });
-});
-
-describe('NotesCard', () => {
-  it('shows a stored note, an empty area for anything that is no text, and reports edits', () => {
-    const onChange = vi.fn();
-    const { rerender } = render(
-      <NotesCard title=" Notas del Autor" placeholder="Detalles..." value="Spoiler" onChange={onChange} />,
-    );
-    const area = screen.getByLabelText('Notas del Autor');
-    expect(area).toHaveProperty('value', 'Spoiler');
-    fireEvent.change(area, { target: { value: 'Spoiler grande' } });
-    expect(onChange).toHaveBeenLastCalledWith('Spoiler grande');
-    rerender(<NotesCard title=" Notas del Autor" placeholder="Detalles..." value={42} onChange={onChange} />);
-    expect(screen.getByLabelText('Notas del Autor')).toHaveProperty('value', '');
   });
 });

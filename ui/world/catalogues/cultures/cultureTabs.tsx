@@ -3,12 +3,12 @@
 import { Ban, Eye, Flame, Globe, Landmark, Map, Moon, Sparkles, Users } from 'lucide-react';
 import type { SheetContext, SheetTab } from '../../core';
 import { SectionSagaPanel } from '../../core';
+import { notesTab } from '../../core/section/standardTabs';
 import type { Culture } from '../../../data/types';
 import { SHEET_INPUT, SHEET_LABEL } from '../../../sheets';
 import { FieldCard } from '../shared/fields';
 import { BlockCard, DescriptionField, GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
-import { notesTab } from '../shared/notesTab';
 import { idsOf } from '../shared/records';
 import { homelandValue, type CultureMetadata } from './culture';
 import { setInGroup } from '../shared/groupField';

@@ -3,14 +3,13 @@
 // seven tabs of its sheet themed by the faction's colour, its emblem and its
 // analysis.
 
-import { BookOpen, Crown, ListChecks, Network, Shield, StickyNote, Swords, Users } from 'lucide-react';
+import { BookOpen, Crown, Network, Shield, Swords, Users } from 'lucide-react';
 import { AI_PROMPTS } from '../../../assistant';
 import { FACTIONS_ROWS } from '../../../data/tables/factions';
 import type { Faction } from '../../../data/types';
-import { CustomAttributesEditor } from '../../../sheets';
 import { saveFactionImage } from '../../../shared/images/pictureStore';
 import type { SectionDefinition } from '../../core';
-import { NotesCard } from '../common';
+import { customAttributesTab, notesTab } from '../../core/section/standardTabs';
 import { parentName } from '../items/itemMetadata';
 import { ArsenalTab } from './ArsenalTab';
 import { FactionCard } from './FactionCard';
@@ -118,35 +117,14 @@ export const FACTIONS_SECTION: SectionDefinition<Faction, FactionMetadata> = {
         render: (context) => <ArsenalTab context={context} />,
       },
       { id: 'relations', label: 'Relaciones', icon: Network, render: (context) => <RelationsTab context={context} /> },
-      {
-        id: 'custom',
-        label: 'Atributos',
-        icon: ListChecks,
-        render: ({ metadata, setMetadata }) => (
-          <CustomAttributesEditor
-            title="Atributos de Facción Personalizados"
-            addLabel=" Añadir Campo"
-            namePlaceholder="Nombre del Atributo..."
-            valuePlaceholder="Valor (ej: Religión, Secreto, Nivel...)"
-            emptyText="No hay atributos personalizados definidos."
-            attributes={metadata.customAttributes}
-            onChange={(customAttributes) => setMetadata((current) => ({ ...current, customAttributes }))}
-          />
-        ),
-      },
-      {
-        id: 'notes',
-        label: 'Notas',
-        icon: StickyNote,
-        render: ({ metadata, setMetadata }) => (
-          <NotesCard
-            title=" Notas de Campo"
-            placeholder="Detalles sobre uniformes, ritos de iniciación, anécdotas..."
-            value={metadata.notes}
-            onChange={(notes) => setMetadata((current) => ({ ...current, notes }))}
-          />
-        ),
-      },
+      customAttributesTab({
+        title: 'Atributos de Facción Personalizados',
+        addLabel: ' Añadir Campo',
+        namePlaceholder: 'Nombre del Atributo...',
+        valuePlaceholder: 'Valor (ej: Religión, Secreto, Nivel...)',
+        emptyText: 'No hay atributos personalizados definidos.',
+      }),
+      notesTab('Notas', ' Notas de Campo', 'Detalles sobre uniformes, ritos de iniciación, anécdotas...'),
     ],
     picture: {
       title: 'Emblema de Facción',

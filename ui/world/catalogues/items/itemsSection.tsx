@@ -2,26 +2,13 @@
 // columns, texts, metadata, card, the nine tabs of its sheet, its picture and
 // its analysis.
 
-import {
-  BookOpen,
-  Box,
-  Cpu,
-  Gem,
-  Layers,
-  ListChecks,
-  Package,
-  ScrollText,
-  StickyNote,
-  Wrench,
-  Zap,
-} from 'lucide-react';
+import { BookOpen, Box, Cpu, Gem, Layers, Package, ScrollText, Wrench, Zap } from 'lucide-react';
 import { AI_PROMPTS } from '../../../assistant';
 import { ITEMS_ROWS } from '../../../data/tables/items';
 import type { Item } from '../../../data/types';
-import { CustomAttributesEditor } from '../../../sheets';
 import { saveItemImage } from '../../../shared/images/pictureStore';
 import { mergeTopLevel, type SectionDefinition } from '../../core';
-import { NotesCard } from '../common';
+import { customAttributesTab, notesTab } from '../../core/section/standardTabs';
 import { ComponentsTab, LoreTab, TechnicalTab, VariationsTab } from './DetailTabs';
 import { ItemCard, RarityChip } from './ItemCard';
 import { DEFAULT_RARITY, itemMetadataDefaults, NEW_ITEM_TYPE, parentName, type ItemMetadata } from './itemMetadata';
@@ -125,36 +112,15 @@ export const ITEMS_SECTION: SectionDefinition<Item, ItemMetadata> = {
         icon: Cpu,
         render: (context) => <TechnicalTab context={context} />,
       },
-      {
-        id: 'custom',
-        label: 'Atributos',
-        icon: ListChecks,
-        render: ({ metadata, setMetadata }) => (
-          <CustomAttributesEditor
-            title="Atributos Personalizados"
-            addLabel=" Añadir Campo"
-            namePlaceholder="Nombre del Atributo..."
-            valuePlaceholder="Valor (ej: Consumo de Maná, Clase de Peso...)"
-            emptyText="No hay atributos personalizados definidos."
-            attributes={metadata.customAttributes}
-            onChange={(customAttributes) => setMetadata((current) => ({ ...current, customAttributes }))}
-          />
-        ),
-      },
+      customAttributesTab({
+        title: 'Atributos Personalizados',
+        addLabel: ' Añadir Campo',
+        namePlaceholder: 'Nombre del Atributo...',
+        valuePlaceholder: 'Valor (ej: Consumo de Maná, Clase de Peso...)',
+        emptyText: 'No hay atributos personalizados definidos.',
+      }),
       { id: 'runes', label: 'Grabados & Runas', icon: Gem, render: (context) => <RunesTab context={context} /> },
-      {
-        id: 'notes',
-        label: 'Notas',
-        icon: StickyNote,
-        render: ({ metadata, setMetadata }) => (
-          <NotesCard
-            title=" Notas del Autor"
-            placeholder="Detalles ocultos, su función en la trama, spoilers..."
-            value={metadata.notes}
-            onChange={(notes) => setMetadata((current) => ({ ...current, notes }))}
-          />
-        ),
-      },
+      notesTab('Notas', ' Notas del Autor', 'Detalles ocultos, su función en la trama, spoilers...'),
     ],
     picture: {
       title: 'Visual del Objeto',

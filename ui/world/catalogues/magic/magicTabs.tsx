@@ -3,12 +3,12 @@
 import { BookOpen, Globe, History, Layers, Plus, Scale, ShieldAlert, Trash2, Wand2 } from 'lucide-react';
 import type { SheetContext, SheetTab } from '../../core';
 import { SectionSagaPanel } from '../../core';
+import { notesTab } from '../../core/section/standardTabs';
 import type { MagicSystem } from '../../../data/types';
 import { SHEET_INPUT } from '../../../sheets';
 import { AreaField, FieldCard } from '../shared/fields';
 import { BlockCard, DescriptionField, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
-import { notesTab } from '../shared/notesTab';
 import { addTier, MAGIC_FREQUENCIES, newSpell, practicedBy, type MagicSystemMetadata } from './magic';
 
 type MagicContext = SheetContext<MagicSystem, MagicSystemMetadata>;

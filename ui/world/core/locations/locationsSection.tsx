@@ -1,7 +1,7 @@
 // The locations' place in the section pattern: their table and columns,
 // texts, metadata, card, figures and the six tabs of the location sheet.
 
-import { Globe, Info, ListPlus, MapPin, Mountain, NotebookPen, ScrollText, Users } from 'lucide-react';
+import { Globe, Info, MapPin, Mountain, ScrollText, Users } from 'lucide-react';
 import { AI_PROMPTS } from '../../../assistant';
 import { LOCATIONS_ROWS } from '../../../data/tables/locations';
 import type { Location } from '../../../data/types';
@@ -11,7 +11,7 @@ import { locationDefaults, mergeLocationMetadata, type LocationMetadata } from '
 import { factionColor, rulingFaction } from './rulingFaction';
 import { GeographyTab } from './tabs/GeographyTab';
 import { LoreTab } from './tabs/LoreTab';
-import { CustomTab, NotesTab } from './tabs/NotesTabs';
+import { LOCATION_ATTRIBUTES_TAB, LOCATION_NOTES_TAB } from './tabs/NotesTabs';
 import { OverviewTab } from './tabs/OverviewTab';
 import { SocietyTab } from './tabs/SocietyTab';
 
@@ -82,8 +82,8 @@ export const LOCATIONS_SECTION: SectionDefinition<Location, LocationMetadata> = 
         icon: ScrollText,
         render: (context) => <LoreTab context={context} />,
       },
-      { id: 'custom', label: 'Atributos', icon: ListPlus, render: (context) => <CustomTab context={context} /> },
-      { id: 'notes', label: 'Notas', icon: NotebookPen, render: (context) => <NotesTab context={context} /> },
+      LOCATION_ATTRIBUTES_TAB,
+      LOCATION_NOTES_TAB,
     ],
     picture: { title: 'Mapeo Visual', aspect: 16 / 9, accent: 'blue', store: 'data-url' },
     analysis: {

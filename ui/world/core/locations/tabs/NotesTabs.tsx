@@ -1,37 +1,28 @@
 import { ListPlus, NotebookPen } from 'lucide-react';
-import { CustomAttributesEditor, SheetCard } from '../../../../sheets';
-import { TextAreaField } from '../fields/SheetFields';
-import type { LocationContext } from '../locationContext';
+import type { Location } from '../../../../data/types';
+import { SHEET_INPUT } from '../../../../sheets';
+import { cn } from '../../../../shared/cn';
+import { customAttributesTab, notesTab } from '../../section/standardTabs';
+import type { LocationMetadata } from '../locationModel';
 
-export function CustomTab({ context }: { context: LocationContext }) {
-  return (
-    <CustomAttributesEditor
-      title="Atributos Personalizados"
-      icon={ListPlus}
-      addLabel=" Añadir Atributo"
-      namePlaceholder="Nombre (ej: Religión)..."
-      valuePlaceholder="Valor..."
-      emptyText={
-        <>
-          <span className="block font-bold text-slate-500">Sin atributos extendidos</span>
-          <span className="block">Personaliza esta ficha con campos únicos para tu mundo</span>
-        </>
-      }
-      attributes={context.metadata.customAttributes}
-      onChange={(customAttributes) => context.setMetadata((metadata) => ({ ...metadata, customAttributes }))}
-    />
-  );
-}
+export const LOCATION_ATTRIBUTES_TAB = customAttributesTab<Location, LocationMetadata>({
+  title: 'Atributos Personalizados',
+  icon: ListPlus,
+  addLabel: ' Añadir Atributo',
+  namePlaceholder: 'Nombre (ej: Religión)...',
+  valuePlaceholder: 'Valor...',
+  emptyText: (
+    <>
+      <span className="block font-bold text-slate-500">Sin atributos extendidos</span>
+      <span className="block">Personaliza esta ficha con campos únicos para tu mundo</span>
+    </>
+  ),
+});
 
-export function NotesTab({ context }: { context: LocationContext }) {
-  return (
-    <SheetCard icon={NotebookPen} title="Notas Internas" iconColor="text-slate-400">
-      <TextAreaField
-        value={context.metadata.notes}
-        onChange={(notes) => context.setMetadata((metadata) => ({ ...metadata, notes }))}
-        placeholder="Apuntes rápidos, ideas para escenas en este lugar, secretos de trama..."
-        rows={14}
-      />
-    </SheetCard>
-  );
-}
+/** The location's notes are drawn like the sheet's other text areas. */
+export const LOCATION_NOTES_TAB = notesTab<Location, LocationMetadata>(
+  'Notas',
+  'Notas Internas',
+  'Apuntes rápidos, ideas para escenas en este lugar, secretos de trama...',
+  { icon: NotebookPen, areaClassName: cn(SHEET_INPUT, 'resize-y leading-relaxed') },
+);
