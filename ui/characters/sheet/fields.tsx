@@ -2,6 +2,7 @@
 import type { LucideIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { SHEET_CARD, SHEET_INPUT, SHEET_LABEL } from '../../sheets';
+import { RangeInput } from '../../shared/RangeInput';
 
 interface TextFieldProps {
   label: string;
@@ -110,13 +111,11 @@ export function PercentSlider({ label, icon: Icon, value, onChange, accent }: Sl
         </span>
         <span className="font-mono text-sm font-bold text-white">{value}%</span>
       </span>
-      <input
-        type="range"
+      <RangeInput
         min={0}
         max={100}
-        step={1}
         value={value}
-        onChange={(event) => onChange(Math.round(Number(event.target.value)))}
+        onChange={onChange}
         style={{ accentColor: accent }}
         className="w-full"
       />

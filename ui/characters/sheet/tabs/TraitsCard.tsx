@@ -5,6 +5,7 @@ import type { CharacterMetadata, CharacterTrait } from '../../record/metadata';
 import { RadarChart } from '../RadarChart';
 import type { DraftActions } from '../useCharacterDraft';
 import { TagChips } from './TagChips';
+import { RangeInput } from '../../../shared/RangeInput';
 
 export const SHEET_ACCENT = '#3b82f6';
 
@@ -33,14 +34,12 @@ const TraitRow = memo(function TraitRow({ trait, onEdit, onRemove }: TraitRowPro
           className="w-1/2 bg-transparent text-right text-xs font-bold text-slate-300 outline-none"
         />
       </div>
-      <input
-        type="range"
-        aria-label={`Valor de ${trait.name}`}
+      <RangeInput
+        label={`Valor de ${trait.name}`}
         min={-3}
         max={3}
-        step={1}
         value={trait.value ?? 0}
-        onChange={(event) => onEdit(trait.id, { value: Math.round(Number(event.target.value)) })}
+        onChange={(value) => onEdit(trait.id, { value })}
         style={{ accentColor: SHEET_ACCENT }}
         className="w-full"
       />

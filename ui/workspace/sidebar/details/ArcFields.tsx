@@ -1,5 +1,6 @@
 import { cn } from '../../../shared/cn';
 import { fieldClass } from '../parts';
+import { RangeInput } from '../../../shared/RangeInput';
 
 export const ARC_COLORS = ['#ec4899', '#3b82f6', '#10b981', '#f59e0b', '#8b5cf6', '#ef4444', '#06b6d4'] as const;
 
@@ -57,14 +58,12 @@ export function ArcFields(props: ArcFieldsProps) {
           <span className={labelClass}>Nivel de Tensión</span>
           <span className="text-xs font-bold text-brand">{tension}/10</span>
         </span>
-        <input
-          type="range"
+        <RangeInput
           min={1}
           max={10}
-          step={1}
           value={tension}
-          aria-label="Nivel de Tensión"
-          onChange={(event) => props.onTension(Math.round(Number(event.target.value)))}
+          label="Nivel de Tensión"
+          onChange={props.onTension}
           className="accent-brand"
         />
         <span className="text-[11px] leading-relaxed text-text-primary/40">

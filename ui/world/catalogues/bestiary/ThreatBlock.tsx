@@ -2,6 +2,7 @@ import { Skull } from 'lucide-react';
 import { m } from 'motion/react';
 import { SHEET_CARD } from '../../../sheets';
 import { threatLook } from './bestiary';
+import { RangeInput } from '../../../shared/RangeInput';
 
 /** "Nivel de Amenaza Térmico": the score over its tinted card, the skull and the slider from 1 to 100. */
 export function ThreatBlock({ score, onChange }: { score: number; onChange: (score: number) => void }) {
@@ -34,14 +35,12 @@ export function ThreatBlock({ score, onChange }: { score: number; onChange: (sco
           {score}%
         </span>
       </header>
-      <input
-        type="range"
-        aria-label="Nivel de Amenaza Térmico"
+      <RangeInput
+        label="Nivel de Amenaza Térmico"
         min={1}
         max={100}
-        step={1}
         value={score}
-        onChange={(event) => onChange(Math.round(Number(event.target.value)))}
+        onChange={onChange}
         className="h-3 w-full cursor-pointer appearance-none rounded-full"
         style={{ background: 'linear-gradient(to right, #10b981 0%, #f59e0b 50%, #ff0000 100%)' }}
       />

@@ -1,4 +1,5 @@
 import type { LucideIcon } from 'lucide-react';
+import { RangeInput } from '../../../shared/RangeInput';
 
 interface PowerSliderProps {
   label: string;
@@ -25,14 +26,12 @@ export function PowerSlider({ label, value, onChange, icon: Icon, color }: Power
             style={{ width: `${10 * value}%`, backgroundColor: color, boxShadow: `0 0 10px ${color}40` }}
           />
         </span>
-        <input
-          type="range"
-          aria-label={label}
+        <RangeInput
+          label={label}
           min={0}
           max={10}
-          step={1}
           value={value}
-          onChange={(event) => onChange(Math.round(Number(event.target.value)))}
+          onChange={onChange}
           className="relative w-full cursor-pointer opacity-0"
         />
       </span>

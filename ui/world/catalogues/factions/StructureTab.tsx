@@ -6,6 +6,7 @@ import { cn } from '../../../shared/cn';
 import { patchGroup, type FactionContext } from './factionContext';
 import { rankPyramid, type FactionPower } from './factionMetadata';
 import { PowerSlider } from './PowerSlider';
+import { RangeInput } from '../../../shared/RangeInput';
 
 const POWERS: readonly { key: keyof FactionPower & string; label: string; icon: typeof Sword }[] = [
   { key: 'military', label: 'Poder Militar', icon: Sword },
@@ -47,16 +48,12 @@ export function StructureTab({ context }: { context: FactionContext }) {
             <span className="flex items-center gap-2 text-[10px] font-black tracking-[0.2em] text-slate-400 uppercase">
               <Compass size={14} /> Brújula de Reputación
             </span>
-            <input
-              type="range"
-              aria-label="Brújula de Reputación"
+            <RangeInput
+              label="Brújula de Reputación"
               min={-10}
               max={10}
-              step={1}
               value={metadata.perception.alignment}
-              onChange={(event) =>
-                patchGroup(context, 'perception', { alignment: Math.round(Number(event.target.value)) })
-              }
+              onChange={(alignment) => patchGroup(context, 'perception', { alignment })}
               className="accent-slate-300"
             />
             <span className="flex justify-between text-[10px] font-bold text-slate-500">

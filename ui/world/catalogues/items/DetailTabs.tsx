@@ -4,6 +4,7 @@ import { cn } from '../../../shared/cn';
 import { SheetTextField } from '../common';
 import { patchGroup, type ItemContext } from './itemContext';
 import { newVariation, type ItemVariation } from './itemMetadata';
+import { RangeInput } from '../../../shared/RangeInput';
 
 const addButton = 'rounded-lg px-2 py-1 text-xs font-bold text-amber-400 hover:bg-amber-500/10';
 
@@ -170,13 +171,11 @@ export function TechnicalTab({ context }: { context: ItemContext }) {
           <span className={`${SHEET_LABEL} flex justify-between`}>
             Complejidad / Nivel <span className="text-amber-400">{technical.complexity}</span>
           </span>
-          <input
-            type="range"
+          <RangeInput
             min={1}
             max={10}
-            step={1}
             value={Number(technical.complexity) || 1}
-            onChange={(event) => patchGroup(context, 'technical', { complexity: event.target.value })}
+            onChange={(complexity) => patchGroup(context, 'technical', { complexity: String(complexity) })}
             className="accent-amber-500"
           />
           <span className="flex justify-between text-[10px] font-black tracking-widest text-slate-600">

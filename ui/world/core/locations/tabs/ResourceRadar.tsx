@@ -3,6 +3,7 @@ import { m } from 'motion/react';
 import { SHEET_LABEL } from '../../../../sheets';
 import { radarBand, radarValue, RESOURCE_AXES, RESOURCE_PRESETS, type ResourceAxis } from '../density';
 import type { ResourceAxisId, ResourceRadar } from '../locationModel';
+import { RangeInput } from '../../../../shared/RangeInput';
 
 const AXIS_ICONS: Record<ResourceAxisId, LucideIcon> = {
   natural: Trees,
@@ -118,14 +119,12 @@ function RadarCard({
           style={{ width: `${value}%`, backgroundColor: color, boxShadow: `0 0 10px ${color}` }}
         />
       </div>
-      <input
-        type="range"
+      <RangeInput
         min={0}
         max={100}
-        step={1}
         value={value}
-        aria-label={axis.label}
-        onChange={(event) => onChange(Math.round(Number(event.target.value)))}
+        label={axis.label}
+        onChange={onChange}
         className="relative w-full"
         style={{ accentColor: color }}
       />
