@@ -1,5 +1,6 @@
 import type { Faction } from '../../../data/types';
 import type { SheetContext } from '../../core';
+import { patchInGroup } from '../shared/groupField';
 import type { FactionMetadata } from './factionMetadata';
 
 export type FactionContext = SheetContext<Faction, FactionMetadata>;
@@ -7,6 +8,5 @@ export type FactionContext = SheetContext<Faction, FactionMetadata>;
 type Group = 'colors' | 'vitals' | 'structure' | 'power' | 'perception' | 'lore' | 'relations';
 
 /** Sets fields of one group of the metadata, keeping the group's other fields. */
-export function patchGroup<K extends Group>(context: FactionContext, group: K, patch: Partial<FactionMetadata[K]>) {
-  context.setMetadata((metadata) => ({ ...metadata, [group]: { ...metadata[group], ...patch } }));
-}
+export const patchGroup = <K extends Group>(context: FactionContext, group: K, patch: Partial<FactionMetadata[K]>) =>
+  patchInGroup<FactionMetadata, K>(context, group, patch);

@@ -1,17 +1,26 @@
-import { Box, Check, Cpu, Image, ScrollText, Trash2, Wrench } from 'lucide-react';
+import { Box, Check, Cpu, Image, ScrollText, Wrench } from 'lucide-react';
 import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
 import { cn } from '../../../shared/cn';
 import { SheetTextField } from '../common';
 import { patchGroup, type ItemContext } from './itemContext';
 import { newVariation, type ItemVariation } from './itemMetadata';
+import { NamedEntryCard } from './NamedEntryCard';
+import { patchById } from '../shared/records';
+import { updateKey } from '../shared/groupField';
 import { RangeInput } from '../../../shared/RangeInput';
+
+const VARIATION_TEXTS = {
+  name: 'Nombre de la Variante',
+  text: 'Diferencias de la variante',
+  textPlaceholder: 'Diferencias técnicas, estéticas...',
+  remove: 'Eliminar variante',
+};
 
 const addButton = 'rounded-lg px-2 py-1 text-xs font-bold text-amber-400 hover:bg-amber-500/10';
 
 export function VariationsTab({ context }: { context: ItemContext }) {
   const { variations } = context.metadata;
-  const setVariations = (update: (list: ItemVariation[]) => ItemVariation[]) =>
-    context.setMetadata((metadata) => ({ ...metadata, variations: update(metadata.variations) }));
+  const setVariations = updateKey(context, 'variations');
   return (
     <SheetCard
       icon={Box}
@@ -29,40 +38,23 @@ export function VariationsTab({ context }: { context: ItemContext }) {
         <div className="grid grid-cols-1 gap-4 lg:grid-cols-2">
           {variations.map((variation) => {
             const edit = (patch: Partial<ItemVariation>) =>
-              setVariations((list) =>
-                list.map((entry) => (entry.id === variation.id ? { ...entry, ...patch } : entry)),
-              );
+              setVariations((list) => patchById(list, variation.id, patch));
             return (
-              <div key={variation.id} className="flex gap-4 rounded-2xl border border-[#2b303b] p-4">
-                <span className="flex size-20 shrink-0 items-center justify-center rounded-xl bg-[#1f232b] text-slate-700">
-                  <Image size={24} />
-                </span>
-                <div className="flex flex-1 flex-col gap-2">
-                  <input
-                    aria-label="Nombre de la Variante"
-                    value={variation.name}
-                    placeholder="Nombre de la Variante"
-                    onChange={(event) => edit({ name: event.target.value })}
-                    className={SHEET_INPUT}
-                  />
-                  <textarea
-                    aria-label="Diferencias de la variante"
-                    rows={2}
-                    value={variation.description}
-                    placeholder="Diferencias técnicas, estéticas..."
-                    onChange={(event) => edit({ description: event.target.value })}
-                    className={`${SHEET_INPUT} resize-y`}
-                  />
-                </div>
-                <button
-                  type="button"
-                  aria-label="Eliminar variante"
-                  onClick={() => setVariations((list) => list.filter((entry) => entry.id !== variation.id))}
-                  className="self-start rounded-lg p-2 text-slate-500 hover:bg-red-500/10 hover:text-red-400"
-                >
-                  <Trash2 size={16} />
-                </button>
-              </div>
+              <NamedEntryCard
+                key={variation.id}
+                className="gap-4"
+                lead={
+                  <span className="flex size-20 shrink-0 items-center justify-center rounded-xl bg-[#1f232b] text-slate-700">
+                    <Image size={24} />
+                  </span>
+                }
+                name={variation.name}
+                text={variation.description}
+                texts={VARIATION_TEXTS}
+                onName={(name) => edit({ name })}
+                onText={(description) => edit({ description })}
+                onRemove={() => setVariations((list) => list.filter((entry) => entry.id !== variation.id))}
+              />
             );
           })}
         </div>

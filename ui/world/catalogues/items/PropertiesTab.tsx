@@ -1,14 +1,23 @@
-import { Scale, Trash2, Zap } from 'lucide-react';
-import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
+import { Scale, Zap } from 'lucide-react';
+import { SHEET_LABEL, SheetCard } from '../../../sheets';
 import { SheetTextField } from '../common';
 import { patchGroup, type ItemContext } from './itemContext';
 import { newAbility, type ItemAbility } from './itemMetadata';
+import { NamedEntryCard } from './NamedEntryCard';
+import { patchById } from '../shared/records';
+import { updateKey } from '../shared/groupField';
+
+const ABILITY_TEXTS = {
+  name: 'Nombre del efecto',
+  text: 'Efecto',
+  textPlaceholder: 'Descripción del efecto o poder...',
+  remove: 'Eliminar habilidad',
+};
 
 export function PropertiesTab({ context }: { context: ItemContext }) {
   const { properties, abilities } = context.metadata;
   const set = (patch: Parameters<typeof patchGroup<'properties'>>[2]) => patchGroup(context, 'properties', patch);
-  const setAbilities = (update: (list: ItemAbility[]) => ItemAbility[]) =>
-    context.setMetadata((metadata) => ({ ...metadata, abilities: update(metadata.abilities) }));
+  const setAbilities = updateKey(context, 'abilities');
   const unique = properties.is_unique === true;
   return (
     <div className="grid grid-cols-1 gap-6 xl:grid-cols-2">
@@ -76,36 +85,18 @@ export function PropertiesTab({ context }: { context: ItemContext }) {
       >
         <div className="flex flex-col gap-3">
           {abilities.map((ability) => {
-            const edit = (patch: Partial<ItemAbility>) =>
-              setAbilities((list) => list.map((entry) => (entry.id === ability.id ? { ...entry, ...patch } : entry)));
+            const edit = (patch: Partial<ItemAbility>) => setAbilities((list) => patchById(list, ability.id, patch));
             return (
-              <div key={ability.id} className="flex gap-3 rounded-2xl border border-[#2b303b] p-4">
-                <div className="flex flex-1 flex-col gap-2">
-                  <input
-                    aria-label="Nombre del efecto"
-                    value={ability.name}
-                    placeholder="Nombre del efecto"
-                    onChange={(event) => edit({ name: event.target.value })}
-                    className={SHEET_INPUT}
-                  />
-                  <textarea
-                    aria-label="Efecto"
-                    rows={2}
-                    value={ability.effect}
-                    placeholder="Descripción del efecto o poder..."
-                    onChange={(event) => edit({ effect: event.target.value })}
-                    className={`${SHEET_INPUT} resize-y`}
-                  />
-                </div>
-                <button
-                  type="button"
-                  aria-label="Eliminar habilidad"
-                  onClick={() => setAbilities((list) => list.filter((entry) => entry.id !== ability.id))}
-                  className="self-start rounded-lg p-2 text-slate-500 hover:bg-red-500/10 hover:text-red-400"
-                >
-                  <Trash2 size={16} />
-                </button>
-              </div>
+              <NamedEntryCard
+                key={ability.id}
+                className="gap-3"
+                name={ability.name}
+                text={ability.effect}
+                texts={ABILITY_TEXTS}
+                onName={(name) => edit({ name })}
+                onText={(effect) => edit({ effect })}
+                onRemove={() => setAbilities((list) => list.filter((entry) => entry.id !== ability.id))}
+              />
             );
           })}
         </div>

@@ -4,13 +4,13 @@ import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
 import type { ItemContext } from './itemContext';
 import { newRune, type Rune } from './itemMetadata';
 import { RUNE_SYMBOLS, runeIcon } from './runeSymbols';
+import { updateKey } from '../shared/groupField';
+import { patchById } from '../shared/records';
 
 export function RunesTab({ context }: { context: ItemContext }) {
   const { runes } = context.metadata;
-  const setRunes = (update: (list: Rune[]) => Rune[]) =>
-    context.setMetadata((metadata) => ({ ...metadata, runes: update(metadata.runes) }));
-  const edit = (id: number, patch: Partial<Rune>) =>
-    setRunes((list) => list.map((rune) => (rune.id === id ? { ...rune, ...patch } : rune)));
+  const setRunes = updateKey(context, 'runes');
+  const edit = (id: number, patch: Partial<Rune>) => setRunes((list) => patchById(list, id, patch));
   return (
     <SheetCard icon={Gem} title=" Grabados & Runas de Poder" iconColor="text-amber-400">
       <p className="mb-6 text-sm text-slate-500">

@@ -1,14 +1,13 @@
 import type { Item } from '../../../data/types';
 import type { SheetContext } from '../../core';
+import { patchInGroup } from '../shared/groupField';
 import type { ItemMetadata } from './itemMetadata';
 
 export type ItemContext = SheetContext<Item, ItemMetadata>;
 
 /** Sets one group of the metadata, keeping the group's other keys. */
-export function patchGroup<K extends 'properties' | 'lore' | 'technical'>(
+export const patchGroup = <K extends 'properties' | 'lore' | 'technical'>(
   context: ItemContext,
   group: K,
   patch: Partial<ItemMetadata[K]>,
-) {
-  context.setMetadata((metadata) => ({ ...metadata, [group]: { ...metadata[group], ...patch } }));
-}
+) => patchInGroup<ItemMetadata, K>(context, group, patch);

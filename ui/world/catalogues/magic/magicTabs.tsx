@@ -9,6 +9,7 @@ import { SHEET_INPUT } from '../../../sheets';
 import { AreaField, FieldCard } from '../shared/fields';
 import { BlockCard, DescriptionField, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
+import { patchById } from '../shared/records';
 import { addTier, MAGIC_FREQUENCIES, newSpell, practicedBy, type MagicSystemMetadata } from './magic';
 
 type MagicContext = SheetContext<MagicSystem, MagicSystemMetadata>;
@@ -160,7 +161,7 @@ function Spells({ metadata, color, setMetadata }: MagicContext) {
   const spells = metadata.spells;
   const setSpells = (list: MagicSystemMetadata['spells']) => setMetadata((current) => ({ ...current, spells: list }));
   const change = (id: number, patch: Partial<MagicSystemMetadata['spells'][number]>) =>
-    setSpells(spells.map((spell) => (spell.id === id ? { ...spell, ...patch } : spell)));
+    setSpells(patchById(spells, id, patch));
   return (
     <FieldCard title=" Manifestaciones y Hechizos" icon={Wand2} color={color}>
       <button

@@ -29,3 +29,7 @@ export const idsOf = (value: unknown): number[] =>
 export function toggleId(list: readonly number[], id: number): number[] {
   return list.includes(id) ? list.filter((candidate) => candidate !== id) : [...list, id];
 }
+
+/** A list with the entry of this id changed by the patch. */
+export const patchById = <E extends { id: unknown }>(list: readonly E[], id: E['id'], patch: Partial<E>): E[] =>
+  list.map((entry) => (entry.id === id ? { ...entry, ...patch } : entry));
