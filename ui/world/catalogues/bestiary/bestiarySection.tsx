@@ -5,9 +5,9 @@ import { Bug } from 'lucide-react';
 import { BESTIARY_FLORA_ROWS } from '../../../data/tables/bestiaryFlora';
 import type { BestiaryEntry } from '../../../data/types';
 import { saveCharacterImage } from '../../../shared/images/pictureStore';
+import { typeSelector } from '../shared/sectionParts';
 import type { SectionDefinition, SheetDraft } from '../../core';
 import { Counter } from '../shared/Counter';
-import { ChoiceField, HEADER_SELECT } from '../shared/fields';
 import {
   bestiaryDefaults,
   bestiaryPrompt,
@@ -81,15 +81,7 @@ export const BESTIARY_SECTION: SectionDefinition<BestiaryEntry, BestiaryEntryMet
     namePlaceholder: 'Nombre de la Especie...',
     saveButton: ' Guardar Registro',
     headerPicture: true,
-    facts: ({ record, setRecord }) => (
-      <ChoiceField
-        label="Tipo de especie"
-        options={SPECIES_TYPES}
-        value={record.species_type}
-        onChange={(species_type) => setRecord({ species_type })}
-        className={HEADER_SELECT}
-      />
-    ),
+    facts: typeSelector('Tipo de especie', SPECIES_TYPES, 'species_type'),
     tabs: BESTIARY_TABS,
     picture: {
       title: 'Imagen de la Especie',

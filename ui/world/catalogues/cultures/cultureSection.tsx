@@ -6,9 +6,9 @@ import { AI_PROMPTS } from '../../../assistant';
 import { CULTURES_ROWS } from '../../../data/tables/cultures';
 import type { Culture } from '../../../data/types';
 import { saveCharacterImage } from '../../../shared/images/pictureStore';
+import { sagaAnalysisRecord, typeSelector } from '../shared/sectionParts';
 import type { SectionDefinition } from '../../core';
 import { Counter } from '../shared/Counter';
-import { ChoiceField, HEADER_SELECT } from '../shared/fields';
 import { cultureDefaults, CULTURE_TYPES, NEW_CULTURE_TYPE, type CultureMetadata } from './culture';
 import { CultureCard } from './CultureCard';
 import { CULTURE_TABS } from './cultureTabs';
@@ -68,15 +68,7 @@ export const CULTURE_SECTION: SectionDefinition<Culture, CultureMetadata> = {
     caption: 'Expediente',
     namePlaceholder: 'Nombre de la Cultura...',
     saveButton: ' Registrar Cultura',
-    facts: ({ record, setRecord }) => (
-      <ChoiceField
-        label="Tipo de cultura"
-        options={CULTURE_TYPES}
-        value={record.type}
-        onChange={(type) => setRecord({ type })}
-        className={HEADER_SELECT}
-      />
-    ),
+    facts: typeSelector('Tipo de cultura', CULTURE_TYPES, 'type'),
     tabs: CULTURE_TABS,
     picture: {
       title: 'Retrato Cultural',
@@ -88,12 +80,7 @@ export const CULTURE_SECTION: SectionDefinition<Culture, CultureMetadata> = {
     analysis: {
       promptHead: () => AI_PROMPTS.CULTURE_ANALYSIS || CULTURE_PROMPT_FALLBACK,
       labelLine: 'DATOS DE LA CULTURA:',
-      record: ({ record, metadata, sagaList }) => ({
-        name: record.name,
-        type: record.type,
-        description: record.description,
-        metadata: { ...metadata, secondary_novels: sagaList },
-      }),
+      record: sagaAnalysisRecord,
       successToast: 'Análisis cultural finalizado.',
       errorToast: 'Error en el análisis cultural.',
       cardTitle: () => ' Diagnóstico Sociocultural',

@@ -8,6 +8,7 @@ import { AI_PROMPTS } from '../../../assistant';
 import { FACTIONS_ROWS } from '../../../data/tables/factions';
 import type { Faction } from '../../../data/types';
 import { saveFactionImage } from '../../../shared/images/pictureStore';
+import { sagaAnalysisRecord } from '../shared/sectionParts';
 import type { SectionDefinition } from '../../core';
 import { customAttributesTab, notesTab } from '../../core/section/standardTabs';
 import { parentName } from '../items/itemMetadata';
@@ -140,12 +141,7 @@ export const FACTIONS_SECTION: SectionDefinition<Faction, FactionMetadata> = {
     analysis: {
       promptHead: () => AI_PROMPTS.FACTION_ANALYSIS,
       labelLine: 'DATOS DE LA FACCIÓN:',
-      record: ({ record, metadata, sagaList }) => ({
-        name: record.name,
-        type: record.type,
-        description: record.description,
-        metadata: { ...metadata, secondary_novels: sagaList },
-      }),
+      record: sagaAnalysisRecord,
       successToast: 'Análisis geopolítico completado.',
       errorToast: 'Error al analizar la facción.',
       cardTitle: () => ' Inteligencia Geopolítica',

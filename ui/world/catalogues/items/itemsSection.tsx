@@ -7,6 +7,7 @@ import { AI_PROMPTS } from '../../../assistant';
 import { ITEMS_ROWS } from '../../../data/tables/items';
 import type { Item } from '../../../data/types';
 import { saveItemImage } from '../../../shared/images/pictureStore';
+import { sagaAnalysisRecord } from '../shared/sectionParts';
 import { mergeTopLevel, type SectionDefinition } from '../../core';
 import { customAttributesTab, notesTab } from '../../core/section/standardTabs';
 import { ComponentsTab, LoreTab, TechnicalTab, VariationsTab } from './DetailTabs';
@@ -136,13 +137,7 @@ export const ITEMS_SECTION: SectionDefinition<Item, ItemMetadata> = {
     analysis: {
       promptHead: () => AI_PROMPTS.ITEM_ANALYSIS || ITEM_ANALYSIS_FALLBACK,
       labelLine: 'DATOS DEL OBJETO:',
-      record: ({ record, metadata, sagaList }) => ({
-        name: record.name,
-        type: record.type,
-        description: record.description,
-        metadata: { ...metadata, secondary_novels: sagaList },
-        rarity: record.rarity,
-      }),
+      record: (draft) => ({ ...sagaAnalysisRecord(draft), rarity: draft.record.rarity }),
       successToast: 'Análisis del objeto completado.',
       errorToast: 'Error al analizar el objeto.',
       cardTitle: () => ' Análisis de Artefacto',

@@ -6,9 +6,9 @@ import { AI_PROMPTS } from '../../../assistant';
 import { MAGIC_SYSTEMS_ROWS } from '../../../data/tables/magicSystems';
 import type { MagicSystem } from '../../../data/types';
 import { saveCharacterImage } from '../../../shared/images/pictureStore';
+import { sagaAnalysisRecord, typeSelector } from '../shared/sectionParts';
 import type { SectionDefinition } from '../../core';
 import { Counter } from '../shared/Counter';
-import { ChoiceField, HEADER_SELECT } from '../shared/fields';
 import { magicDefaults, MAGIC_TYPES, NEW_MAGIC_TYPE, type MagicSystemMetadata } from './magic';
 import { MagicSystemCard } from './MagicSystemCard';
 import { MAGIC_TABS } from './magicTabs';
@@ -63,15 +63,7 @@ export const MAGIC_SECTION: SectionDefinition<MagicSystem, MagicSystemMetadata> 
     caption: 'Grimorio',
     namePlaceholder: 'Nombre del Sistema',
     saveButton: ' Sellar Conocimiento',
-    facts: ({ record, setRecord }) => (
-      <ChoiceField
-        label="Tipo de sistema"
-        options={MAGIC_TYPES}
-        value={record.type}
-        onChange={(type) => setRecord({ type })}
-        className={HEADER_SELECT}
-      />
-    ),
+    facts: typeSelector('Tipo de sistema', MAGIC_TYPES, 'type'),
     tabs: MAGIC_TABS,
     picture: {
       title: 'Esencia Visual',
@@ -83,12 +75,7 @@ export const MAGIC_SECTION: SectionDefinition<MagicSystem, MagicSystemMetadata> 
     analysis: {
       promptHead: () => AI_PROMPTS.MAGIC_ANALYSIS,
       labelLine: 'DATOS DEL SISTEMA:',
-      record: ({ record, metadata, sagaList }) => ({
-        name: record.name,
-        type: record.type,
-        description: record.description,
-        metadata: { ...metadata, secondary_novels: sagaList },
-      }),
+      record: sagaAnalysisRecord,
       successToast: 'Análisis del sistema completado.',
       errorToast: 'Error al analizar el sistema.',
       cardTitle: () => ' Diagnóstico del Sistema',
