@@ -7,7 +7,7 @@ import { notesTab } from '../../core/section/standardTabs';
 import type { Culture } from '../../../data/types';
 import { SHEET_INPUT, SHEET_LABEL } from '../../../sheets';
 import { FieldCard } from '../shared/fields';
-import { BlockCard, DescriptionField, GroupFields, type FieldBlock } from '../shared/fieldBlock';
+import { BlockCard, PictureAndDescription, GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
 import { idsOf } from '../shared/records';
 import { homelandValue, type CultureMetadata } from './culture';
@@ -108,17 +108,13 @@ const ORIGINS: Block<'lore'> = {
 function Identity(context: CultureContext) {
   return (
     <>
-      <div className="grid grid-cols-1 gap-6 xl:grid-cols-[20rem_1fr]">
-        {context.picture({ emptyLabel: 'Subir imagen', caption: 'Retrato Cultural' })}
-        <FieldCard color={context.color}>
-          <DescriptionField
-            context={context}
-            label="Resumen General"
-            rows={4}
-            placeholder="Escribe un resumen sobre qué define a esta cultura o religión..."
-          />
-        </FieldCard>
-      </div>
+      <PictureAndDescription
+        context={context}
+        caption="Retrato Cultural"
+        label="Resumen General"
+        rows={4}
+        placeholder="Escribe un resumen sobre qué define a esta cultura o religión..."
+      />
       <BlockCard context={context} block={IDENTITY} />
       <BlockCard context={context} block={TABOOS} />
       <SectionSagaPanel

@@ -1,6 +1,6 @@
-import { FileText, Globe, Network } from 'lucide-react';
+import { FileText, Globe } from 'lucide-react';
 import { SectionSagaPanel } from '../../core';
-import { EntityChipPicker, SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
+import { EntityChipPicker, SHEET_INPUT, SheetCard } from '../../../sheets';
 import { ParentPicker, SheetTextField } from '../common';
 import { Choice } from '../shared/fields';
 import { patchGroup, type FactionContext } from './factionContext';
@@ -49,20 +49,16 @@ export function OverviewTab({ context }: { context: FactionContext }) {
               options={FACTION_REACH}
               onChange={(reach) => patchGroup(context, 'structure', { reach })}
             />
-            <div className="flex flex-col gap-2">
-              <span className={`${SHEET_LABEL} flex items-center gap-2`}>
-                <Network size={12} /> Jerarquía Superior
-              </span>
-              <ParentPicker
-                parentType={record.parent_type}
-                parentId={record.parent_id}
-                onChange={(patch) => context.setRecord(patch)}
-                kinds={[
-                  { type: 'faction', label: 'Facción', options: rows.filter((faction) => faction.id !== record.id) },
-                  { type: 'location', label: 'Nación / Ubicación', options: props.allLocations ?? [] },
-                ]}
-              />
-            </div>
+            <ParentPicker
+              label="Jerarquía Superior"
+              parentType={record.parent_type}
+              parentId={record.parent_id}
+              onChange={(patch) => context.setRecord(patch)}
+              kinds={[
+                { type: 'faction', label: 'Facción', options: rows.filter((faction) => faction.id !== record.id) },
+                { type: 'location', label: 'Nación / Ubicación', options: props.allLocations ?? [] },
+              ]}
+            />
           </div>
         </SheetCard>
       </div>

@@ -1,9 +1,9 @@
 import { Box, Check, Cpu, Image, ScrollText, Wrench } from 'lucide-react';
 import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
 import { cn } from '../../../shared/cn';
-import { SheetTextField } from '../common';
 import { patchGroup, type ItemContext } from './itemContext';
-import { newVariation, type ItemVariation } from './itemMetadata';
+import { ITEM_FIELD_GRID, newVariation, type ItemMetadata, type ItemVariation } from './itemMetadata';
+import { GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { NamedEntryCard } from './NamedEntryCard';
 import { patchById } from '../shared/records';
 import { updateKey } from '../shared/groupField';
@@ -110,23 +110,21 @@ export function ComponentsTab({ context }: { context: ItemContext }) {
   );
 }
 
+const MAKER: FieldBlock<ItemMetadata, 'lore'> = {
+  group: 'lore',
+  grid: ITEM_FIELD_GRID,
+  fields: [
+    { key: 'creator', label: 'Creador / Forjador' },
+    { key: 'age', label: 'Antigüedad' },
+  ],
+};
+
 export function LoreTab({ context }: { context: ItemContext }) {
   const { lore } = context.metadata;
   return (
     <SheetCard icon={ScrollText} title=" Historia del Artefacto" iconColor="text-amber-400">
       <div className="flex flex-col gap-5">
-        <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
-          <SheetTextField
-            label="Creador / Forjador"
-            value={lore.creator}
-            onChange={(creator) => patchGroup(context, 'lore', { creator })}
-          />
-          <SheetTextField
-            label="Antigüedad"
-            value={lore.age}
-            onChange={(age) => patchGroup(context, 'lore', { age })}
-          />
-        </div>
+        <GroupFields context={context} block={MAKER} />
         <label className="flex flex-col gap-2">
           <span className={SHEET_LABEL}>Leyendas y Rumores</span>
           <textarea
@@ -142,23 +140,21 @@ export function LoreTab({ context }: { context: ItemContext }) {
   );
 }
 
+const TECHNICAL: FieldBlock<ItemMetadata, 'technical'> = {
+  group: 'technical',
+  grid: ITEM_FIELD_GRID,
+  fields: [
+    { key: 'dimensions', label: 'Dimensiones' },
+    { key: 'energy_source', label: 'Fuente de Energía' },
+  ],
+};
+
 export function TechnicalTab({ context }: { context: ItemContext }) {
   const { technical } = context.metadata;
   return (
     <SheetCard icon={Cpu} title=" Especificaciones Técnicas" iconColor="text-amber-400">
       <div className="flex flex-col gap-6">
-        <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
-          <SheetTextField
-            label="Dimensiones"
-            value={technical.dimensions}
-            onChange={(dimensions) => patchGroup(context, 'technical', { dimensions })}
-          />
-          <SheetTextField
-            label="Fuente de Energía"
-            value={technical.energy_source}
-            onChange={(energy_source) => patchGroup(context, 'technical', { energy_source })}
-          />
-        </div>
+        <GroupFields context={context} block={TECHNICAL} />
         <label className="flex flex-col gap-3">
           <span className={`${SHEET_LABEL} flex justify-between`}>
             Complejidad / Nivel <span className="text-amber-400">{technical.complexity}</span>

@@ -1,6 +1,6 @@
-import { Factory, FileText, Layers, Network } from 'lucide-react';
+import { Factory, FileText, Layers } from 'lucide-react';
 import { SectionSagaPanel } from '../../core';
-import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
+import { SHEET_INPUT, SheetCard } from '../../../sheets';
 import { ParentPicker, SheetTextField } from '../common';
 import { Choice } from '../shared/fields';
 import { patchGroup, type ItemContext } from './itemContext';
@@ -58,24 +58,21 @@ export function OverviewTab({ context }: { context: ItemContext }) {
               placeholder="Cualquier organización o creador..."
               onChange={(creator) => patchGroup(context, 'lore', { creator })}
             />
-            <div className="flex flex-col gap-2">
-              <span className={`${SHEET_LABEL} flex items-center gap-2`}>
-                <Network size={12} /> Superior / Pertenece a...
-              </span>
-              <ParentPicker
-                parentType={record.parent_type}
-                parentId={record.parent_id}
-                onChange={(patch) => context.setRecord(patch)}
-                kinds={[
-                  { type: 'faction', label: 'Facción', options: props.allFactions ?? [] },
-                  { type: 'item', label: 'Objeto', options: rows.filter((item) => item.id !== record.id) },
-                  { type: 'location', label: 'Ubicación', options: props.allLocations ?? [] },
-                ]}
-              />
+            <ParentPicker
+              label="Superior / Pertenece a..."
+              parentType={record.parent_type}
+              parentId={record.parent_id}
+              onChange={(patch) => context.setRecord(patch)}
+              kinds={[
+                { type: 'faction', label: 'Facción', options: props.allFactions ?? [] },
+                { type: 'item', label: 'Objeto', options: rows.filter((item) => item.id !== record.id) },
+                { type: 'location', label: 'Ubicación', options: props.allLocations ?? [] },
+              ]}
+            >
               <p className="text-xs text-slate-500">
                 Ej: Un vehículo que pertenece a un ejército, o una joya que pertenece a una colección.
               </p>
-            </div>
+            </ParentPicker>
           </div>
         </SheetCard>
       </div>

@@ -2,7 +2,8 @@ import { Scale, Zap } from 'lucide-react';
 import { SHEET_LABEL, SheetCard } from '../../../sheets';
 import { SheetTextField } from '../common';
 import { patchGroup, type ItemContext } from './itemContext';
-import { newAbility, type ItemAbility } from './itemMetadata';
+import { ITEM_FIELD_GRID, newAbility, type ItemAbility, type ItemMetadata } from './itemMetadata';
+import { GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { NamedEntryCard } from './NamedEntryCard';
 import { patchById } from '../shared/records';
 import { updateKey } from '../shared/groupField';
@@ -14,6 +15,17 @@ const ABILITY_TEXTS = {
   remove: 'Eliminar habilidad',
 };
 
+const PHYSICAL: FieldBlock<ItemMetadata, 'properties'> = {
+  group: 'properties',
+  grid: ITEM_FIELD_GRID,
+  fields: [
+    { key: 'material', label: 'Material', placeholder: 'Oricalco, Acero de Vetanegra...' },
+    { key: 'weight', label: 'Peso', placeholder: '2.5kg, Ligero...' },
+    { key: 'value', label: 'Valor', placeholder: '1000 Créditos, Impagable...' },
+    { key: 'condition', label: 'Estado', placeholder: 'Deteriorado, Nuevo, Antiguo...' },
+  ],
+};
+
 export function PropertiesTab({ context }: { context: ItemContext }) {
   const { properties, abilities } = context.metadata;
   const set = (patch: Parameters<typeof patchGroup<'properties'>>[2]) => patchGroup(context, 'properties', patch);
@@ -22,32 +34,7 @@ export function PropertiesTab({ context }: { context: ItemContext }) {
   return (
     <div className="grid grid-cols-1 gap-6 xl:grid-cols-2">
       <SheetCard icon={Scale} title=" Atributos Físicos" iconColor="text-amber-400">
-        <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
-          <SheetTextField
-            label="Material"
-            value={properties.material}
-            placeholder="Oricalco, Acero de Vetanegra..."
-            onChange={(material) => set({ material })}
-          />
-          <SheetTextField
-            label="Peso"
-            value={properties.weight}
-            placeholder="2.5kg, Ligero..."
-            onChange={(weight) => set({ weight })}
-          />
-          <SheetTextField
-            label="Valor"
-            value={properties.value}
-            placeholder="1000 Créditos, Impagable..."
-            onChange={(value) => set({ value })}
-          />
-          <SheetTextField
-            label="Estado"
-            value={properties.condition}
-            placeholder="Deteriorado, Nuevo, Antiguo..."
-            onChange={(condition) => set({ condition })}
-          />
-        </div>
+        <GroupFields context={context} block={PHYSICAL} />
         <label className="mt-6 flex cursor-pointer items-center justify-between gap-4 rounded-2xl border border-[#2b303b] px-4 py-3">
           <span className={SHEET_LABEL}>Objeto Único</span>
           <input

@@ -118,6 +118,9 @@ export const itemMetadataDefaults = (): ItemMetadata => ({
   notes: '',
 });
 
+/** The grid of an item sheet's short text fields. */
+export const ITEM_FIELD_GRID = 'grid grid-cols-1 gap-4 sm:grid-cols-2';
+
 export const newAbility = (): ItemAbility => ({ id: Date.now(), name: 'Nueva Habilidad', effect: '' });
 export const newVariation = (): ItemVariation => ({ id: Date.now(), name: 'Variante A', description: '' });
 export const newRune = (): Rune => ({

@@ -7,7 +7,7 @@ import { notesTab } from '../../core/section/standardTabs';
 import type { MagicSystem } from '../../../data/types';
 import { SHEET_INPUT } from '../../../sheets';
 import { AreaField, FieldCard } from '../shared/fields';
-import { BlockCard, DescriptionField, type FieldBlock } from '../shared/fieldBlock';
+import { BlockCard, PictureAndDescription, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
 import { patchById } from '../shared/records';
 import { addTier, MAGIC_FREQUENCIES, newSpell, practicedBy, type MagicSystemMetadata } from './magic';
@@ -73,17 +73,13 @@ const HISTORY: Block<'lore'> = {
 function Fundamentals(context: MagicContext) {
   return (
     <>
-      <div className="grid grid-cols-1 gap-6 xl:grid-cols-[20rem_1fr]">
-        {context.picture({ emptyLabel: 'Subir imagen', caption: 'Esencia Visual' })}
-        <FieldCard color={context.color}>
-          <DescriptionField
-            context={context}
-            label="Esencia y Filosofía"
-            rows={5}
-            placeholder="¿Cómo funciona el universo bajo este sistema? ¿Es una ciencia o una fuerza divina?"
-          />
-        </FieldCard>
-      </div>
+      <PictureAndDescription
+        context={context}
+        caption="Esencia Visual"
+        label="Esencia y Filosofía"
+        rows={5}
+        placeholder="¿Cómo funciona el universo bajo este sistema? ¿Es una ciencia o una fuerza divina?"
+      />
       <SectionSagaPanel
         context={context}
         title="Asignación a Proyectos (Saga)"

@@ -22,8 +22,8 @@ export interface FieldSpec<K extends string = string> {
 export interface FieldBlock<M, G extends keyof M> {
   group: G;
   fields: readonly FieldSpec<keyof M[G] & string>[];
-  /** Two columns from the medium width on. */
-  grid?: boolean;
+  /** Two columns from the medium width on (true), or the grid's own classes. */
+  grid?: true | string;
   /** The card's heading. */
   title?: string;
   icon?: LucideIcon;
@@ -41,12 +41,13 @@ interface FieldsProps<K extends string> {
   values: { readonly [key in K]?: unknown };
   set: (key: K) => (value: string) => void;
   color: string;
-  grid?: boolean;
+  /** The classes of a grid around the fields. */
+  grid?: string;
   /** Drawn after the fields (inside the grid of a grid block). */
   children?: ReactNode;
 }
 
-export const FIELD_GRID = 'grid grid-cols-1 gap-5 md:grid-cols-2';
+const FIELD_GRID = 'grid grid-cols-1 gap-5 md:grid-cols-2';
 
 /** A list of fields over one object of values. */
 export function Fields<K extends string>({ fields, values, set, color, grid, children }: FieldsProps<K>) {
@@ -79,7 +80,7 @@ export function Fields<K extends string>({ fields, values, set, color, grid, chi
     );
   });
   return grid ? (
-    <div className={FIELD_GRID}>
+    <div className={grid}>
       {drawn}
       {children}
     </div>
@@ -107,7 +108,7 @@ export function GroupFields<M, G extends keyof M>({
       values={context.metadata[block.group] as { readonly [key in keyof M[G] & string]?: unknown }}
       set={setInGroup<M, G>(context, block.group)}
       color={context.color}
-      grid={block.grid}
+      grid={block.grid === true ? FIELD_GRID : block.grid}
     >
       {children}
     </Fields>
@@ -128,20 +129,20 @@ export function BlockCard<M, G extends keyof M>(props: {
   );
 }
 
-/** The record's description as a labelled text area. */
-export function DescriptionField({
-  context,
-  ...field
-}: {
-  context: {
-    record: { description?: string | null };
-    setRecord: (patch: { description: string }) => void;
-    color: string;
-  };
+interface DescriptionContext {
+  record: { description?: string | null };
+  setRecord: (patch: { description: string }) => void;
+  color: string;
+}
+
+interface DescriptionProps {
   label: string;
   rows: number;
   placeholder: string;
-}) {
+}
+
+/** The record's description as a labelled text area. */
+export function DescriptionField({ context, ...field }: DescriptionProps & { context: DescriptionContext }) {
   return (
     <AreaField
       {...field}
@@ -149,5 +150,24 @@ export function DescriptionField({
       value={context.record.description}
       onChange={(description) => context.setRecord({ description })}
     />
+  );
+}
+
+/** The sheet's picture, with its caption, beside a card holding the record's description. */
+export function PictureAndDescription({
+  context,
+  caption,
+  ...field
+}: DescriptionProps & {
+  context: DescriptionContext & { picture: (options: { emptyLabel: string; caption: string }) => ReactNode };
+  caption: string;
+}) {
+  return (
+    <div className="grid grid-cols-1 gap-6 xl:grid-cols-[20rem_1fr]">
+      {context.picture({ emptyLabel: 'Subir imagen', caption })}
+      <FieldCard color={context.color}>
+        <DescriptionField context={context} {...field} />
+      </FieldCard>
+    </div>
   );
 }
