@@ -3,6 +3,7 @@ import { m } from 'motion/react';
 import type { SectionCardProps } from '../../core';
 import { EntryCard } from '../../core';
 import type { BestiaryEntry } from '../../../data/types';
+import { CardBody, CardFact } from '../shared/CardBody';
 import { CardPicture } from '../shared/CardPicture';
 import { bestiaryCardFacts, type DangerTone } from './bestiary';
 
@@ -50,26 +51,24 @@ export function BestiaryCard({ record: entry, onEdit, onDelete, index }: Section
           )
         }
       />
-      <div className="flex flex-1 flex-col gap-3 p-6">
-        <h3 className="font-display text-xl font-bold text-white">{entry.name}</h3>
-        <p className="flex items-center gap-2 text-xs font-bold text-emerald-300">
-          <MapPin size={14} /> {facts.habitat}
+      <CardBody
+        name={entry.name}
+        icon={MapPin}
+        hue="text-emerald-300"
+        line={facts.habitat}
+        description={facts.description}
+      >
+        <p className="flex items-center justify-between text-text-primary/50">
+          <span className="font-black tracking-widest uppercase">Leticidad / Riesgo</span>
+          <span data-testid="danger-word" className={`font-bold ${TONES[danger.tone].text}`}>
+            {danger.word}
+          </span>
         </p>
-        <p className="line-clamp-2 text-sm text-text-primary/60">{facts.description}</p>
-        <div className="mt-auto flex flex-col gap-2 border-t border-glass-border pt-3 text-xs">
-          <p className="flex items-center justify-between text-text-primary/50">
-            <span className="font-black tracking-widest uppercase">Leticidad / Riesgo</span>
-            <span data-testid="danger-word" className={`font-bold ${TONES[danger.tone].text}`}>
-              {danger.word}
-            </span>
-          </p>
-          <DangerBar level={danger.level} tone={danger.tone} />
-          <p className="pr-10 text-text-primary/50">
-            <span className="font-black tracking-widest uppercase">Longevidad</span>{' '}
-            <span className="text-text-primary/80">{facts.lifespan}</span>
-          </p>
-        </div>
-      </div>
+        <DangerBar level={danger.level} tone={danger.tone} />
+        <CardFact label="Longevidad" className="pr-10">
+          <span className="text-text-primary/80">{facts.lifespan}</span>
+        </CardFact>
+      </CardBody>
     </EntryCard>
   );
 }

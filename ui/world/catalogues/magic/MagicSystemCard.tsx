@@ -2,6 +2,7 @@ import { Sparkles, Zap } from 'lucide-react';
 import type { SectionCardProps } from '../../core';
 import { EntryCard } from '../../core';
 import type { MagicSystem } from '../../../data/types';
+import { CardBody, CardFact } from '../shared/CardBody';
 import { CardBadge, CardPicture } from '../shared/CardPicture';
 import { magicCardFacts, type Tone } from './magic';
 
@@ -32,27 +33,24 @@ export function MagicSystemCard({ record: system, onEdit, onDelete, index }: Sec
           </span>
         }
       />
-      <div className="flex flex-1 flex-col gap-3 p-6">
-        <h3 className="font-display text-xl font-bold text-white">{system.name}</h3>
-        <p className="flex items-center gap-2 text-xs font-bold text-pink-300">
-          <Sparkles size={14} /> {facts.source}
-        </p>
-        <p className="line-clamp-2 text-sm text-text-primary/60">{facts.description}</p>
-        <div className="mt-auto flex flex-col gap-2 border-t border-glass-border pt-3 text-xs">
-          <p className="text-text-primary/50">
-            <span className="font-black tracking-widest uppercase">Coste</span>{' '}
-            <span className="text-text-primary/80 italic">{facts.cost}</span>
-          </p>
-          <p className="text-text-primary/50">
-            <span className="font-black tracking-widest uppercase">Hechizos</span>{' '}
-            <span className="font-bold text-white">{facts.spells}</span>
-          </p>
-          <div className="flex flex-wrap gap-2 pr-10">
-            {facts.hasLimitations && <CardBadge hue={BADGE}>Tiene Limitaciones</CardBadge>}
-            {facts.hasLaws && <CardBadge hue={BADGE}>Tiene Leyes</CardBadge>}
-          </div>
+      <CardBody
+        name={system.name}
+        icon={Sparkles}
+        hue="text-pink-300"
+        line={facts.source}
+        description={facts.description}
+      >
+        <CardFact label="Coste">
+          <span className="text-text-primary/80 italic">{facts.cost}</span>
+        </CardFact>
+        <CardFact label="Hechizos">
+          <span className="font-bold text-white">{facts.spells}</span>
+        </CardFact>
+        <div className="flex flex-wrap gap-2 pr-10">
+          {facts.hasLimitations && <CardBadge hue={BADGE}>Tiene Limitaciones</CardBadge>}
+          {facts.hasLaws && <CardBadge hue={BADGE}>Tiene Leyes</CardBadge>}
         </div>
-      </div>
+      </CardBody>
     </EntryCard>
   );
 }
