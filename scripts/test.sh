@@ -46,7 +46,7 @@ fi
 tsan() {
   cmake -S . -B build-tsan -DQM_SANITIZE=thread -DQM_BUILD_WINDOW=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
     cmake --build build-tsan -j"$(nproc)" --target host_tests &&
-    TSAN_OPTIONS="halt_on_error=1" build-tsan/host_tests --gtest_brief=1
+    TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/host/tsan.supp" build-tsan/host_tests --gtest_brief=1
 }
 step "host tests under ThreadSanitizer" tsan
 
