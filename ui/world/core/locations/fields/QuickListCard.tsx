@@ -43,7 +43,7 @@ export function QuickListCard<T>({
           style={{ color }}
           className="rounded-lg bg-white/5 px-3 py-1.5 text-[10px] font-black tracking-wider transition-colors hover:bg-white/10"
         >
-          {text.addLabel}
+          {text.addLabel ?? '[+] Añadir'}
         </button>
       }
     >

@@ -56,19 +56,17 @@ export const COMMA_FIELDS = {
 
 export interface QuickListText {
   card: string;
-  addLabel: string;
+  /** The header button; "[+] Añadir" when not given. */
+  addLabel?: string;
   title: string;
   description: string;
   placeholder: string;
   emptyText?: string;
 }
 
-const ADD = '[+] Añadir';
-
 export const QUICK_LISTS = {
   customs: {
     card: 'Leyes & Tradiciones',
-    addLabel: ADD,
     title: 'Nueva Tradición',
     description: '¿Qué costumbre o ley define a este pueblo?',
     placeholder: 'Ej: Silencio al atardecer, Ofrendas...',
@@ -76,7 +74,6 @@ export const QUICK_LISTS = {
   },
   illegal_items: {
     card: 'Artículos Prohibidos',
-    addLabel: ADD,
     title: 'Añadir Prohibición',
     description: '¿Qué objeto o actividad está prohibida en este lugar?',
     placeholder: 'Ej: Armas de fuego, Magia de sangre...',
@@ -84,7 +81,6 @@ export const QUICK_LISTS = {
   },
   milestones: {
     card: 'Hitos Históricos',
-    addLabel: ADD,
     title: 'Nuevo Hito',
     description: '¿Qué evento marcó la historia de este lugar?',
     placeholder: 'Ej: La gran inundación, Fundación...',
@@ -92,7 +88,6 @@ export const QUICK_LISTS = {
   },
   pois: {
     card: 'Puntos de Interés',
-    addLabel: ADD,
     title: 'Nueva Sub-ubicación',
     description: 'Añade un edificio, bar, laboratorio o punto clave dentro de este lugar.',
     placeholder: 'Nombre del POI...',
