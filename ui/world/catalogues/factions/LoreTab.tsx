@@ -1,10 +1,11 @@
-import { BookOpen, History, Trash2 } from 'lucide-react';
+import { BookOpen, History } from 'lucide-react';
 import { cn } from '../../../shared/cn';
 import { useState } from 'react';
 import { QuickPromptDialog } from '../../core';
 import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
 import { patchGroup, type FactionContext } from './factionContext';
 import type { Milestone } from './factionMetadata';
+import { RemoveButton } from '../shared/RemoveButton';
 
 export function LoreTab({ context }: { context: FactionContext }) {
   const { metadata, color } = context;
@@ -72,14 +73,10 @@ export function LoreTab({ context }: { context: FactionContext }) {
               onChange={(event) => edit(at, { name: event.target.value })}
               className={SHEET_INPUT}
             />
-            <button
-              type="button"
-              aria-label="Eliminar suceso"
+            <RemoveButton
+              label="Eliminar suceso"
               onClick={() => setMilestones(lore.milestones.filter((_, i) => i !== at))}
-              className="rounded-lg p-2 text-slate-500 hover:bg-red-500/10 hover:text-red-400"
-            >
-              <Trash2 size={16} />
-            </button>
+            />
           </div>
         ))}
       </div>

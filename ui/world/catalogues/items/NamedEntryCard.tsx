@@ -1,7 +1,7 @@
-import { Trash2 } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { SHEET_INPUT } from '../../../sheets';
 import { cn } from '../../../shared/cn';
+import { RemoveButton } from '../shared/RemoveButton';
 
 export interface NamedEntryTexts {
   /** The name field's label and placeholder. */
@@ -46,14 +46,7 @@ export function NamedEntryCard({ name, text, texts, onName, onText, onRemove, le
           className={`${SHEET_INPUT} resize-y`}
         />
       </div>
-      <button
-        type="button"
-        aria-label={texts.remove}
-        onClick={onRemove}
-        className="self-start rounded-lg p-2 text-slate-500 hover:bg-red-500/10 hover:text-red-400"
-      >
-        <Trash2 size={16} />
-      </button>
+      <RemoveButton label={texts.remove} onClick={onRemove} className="self-start" />
     </div>
   );
 }

@@ -1,9 +1,10 @@
-import { Gem, Plus, Trash2 } from 'lucide-react';
+import { Gem, Plus } from 'lucide-react';
 import { cn } from '../../../shared/cn';
 import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
 import type { ItemContext } from './itemContext';
 import { newRune, type Rune } from './itemMetadata';
 import { RUNE_SYMBOLS, runeIcon } from './runeSymbols';
+import { RemoveButton } from '../shared/RemoveButton';
 import { updateKey } from '../shared/groupField';
 import { patchById } from '../shared/records';
 
@@ -82,14 +83,10 @@ export function RunesTab({ context }: { context: ItemContext }) {
               onChange={(event) => edit(rune.id, { effect: event.target.value })}
               className={cn(SHEET_INPUT, 'w-auto min-w-[12rem] flex-[2]')}
             />
-            <button
-              type="button"
-              aria-label="Eliminar runa"
+            <RemoveButton
+              label="Eliminar runa"
               onClick={() => setRunes((list) => list.filter((entry) => entry.id !== rune.id))}
-              className="rounded-lg p-2 text-slate-500 hover:bg-red-500/10 hover:text-red-400"
-            >
-              <Trash2 size={16} />
-            </button>
+            />
           </div>
         ))}
       </div>

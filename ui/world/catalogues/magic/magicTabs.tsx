@@ -1,6 +1,6 @@
 // The tabs of the magic system sheet.
 
-import { BookOpen, Globe, History, Layers, Plus, Scale, ShieldAlert, Trash2, Wand2 } from 'lucide-react';
+import { BookOpen, Globe, History, Layers, Plus, Scale, ShieldAlert, Wand2 } from 'lucide-react';
 import type { SheetContext, SheetTab } from '../../core';
 import { SectionSagaPanel } from '../../core';
 import { notesTab } from '../../core/section/standardTabs';
@@ -11,6 +11,7 @@ import { BlockCard, PictureAndDescription, type FieldBlock } from '../shared/fie
 import { LinkChecklist } from '../shared/LinkChecklist';
 import { patchById } from '../shared/records';
 import { addTier, MAGIC_FREQUENCIES, newSpell, practicedBy, type MagicSystemMetadata } from './magic';
+import { RemoveButton } from '../shared/RemoveButton';
 
 type MagicContext = SheetContext<MagicSystem, MagicSystemMetadata>;
 type Block<G extends keyof MagicSystemMetadata> = FieldBlock<MagicSystemMetadata, G>;
@@ -128,14 +129,11 @@ function Rules(context: MagicContext) {
                   }
                   className={SHEET_INPUT}
                 />
-                <button
-                  type="button"
-                  aria-label="Quitar escalafón"
+                <RemoveButton
+                  label="Quitar escalafón"
                   onClick={() => setTiers(tiers.filter((_, i) => i !== index))}
-                  className="rounded-lg p-2 text-slate-500 hover:bg-red-500/15 hover:text-red-400"
-                >
-                  <Trash2 size={16} />
-                </button>
+                  className="hover:bg-red-500/15"
+                />
               </div>
               <AreaField
                 label=""
@@ -178,14 +176,11 @@ function Spells({ metadata, color, setMetadata }: MagicContext) {
                 onChange={(event) => change(spell.id, { name: event.target.value })}
                 className={SHEET_INPUT}
               />
-              <button
-                type="button"
-                aria-label="Quitar hechizo"
+              <RemoveButton
+                label="Quitar hechizo"
                 onClick={() => setSpells(spells.filter((other) => other.id !== spell.id))}
-                className="rounded-lg p-2 text-slate-500 hover:bg-red-500/15 hover:text-red-400"
-              >
-                <Trash2 size={16} />
-              </button>
+                className="hover:bg-red-500/15"
+              />
             </div>
             <AreaField
               label=""
