@@ -91,6 +91,7 @@ describe('the world connection graph', () => {
     const concept = prompt.getByLabel('Concepto');
     expect(await prompt.getByText('Concepto', { exact: true }).isVisible()).toBe(true);
     expect(await concept.inputValue()).toBe('Relación');
+    await page.screenshot({ path: path.join(artifactsDir, 'world-graph-new-link.png') });
     await concept.fill('Guardiana de');
     await concept.press('Enter');
     await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
