@@ -15,6 +15,7 @@ let novelId = 0;
 
 const LONG_TITLE = 'Las crónicas interminables del faro de Ilvana y la ciudad hundida';
 const SAGA = 'Crónicas del Sur y de las islas del norte';
+const LONG_NAME = 'La Ciudadela Sumergida del Sur';
 const SIZES = [
   { width: 800, height: 600 },
   { width: 1280, height: 800 },
@@ -45,6 +46,16 @@ beforeAll(async () => {
     novelId,
   ]);
   await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Oren', 'Farero')", [otherId]);
+  await executeInPage(page, 'INSERT INTO characters (novel_id, name, role) VALUES ($1, $2, $3)', [
+    otherId,
+    LONG_NAME,
+    'Guardiana',
+  ]);
+  await executeInPage(page, 'INSERT INTO locations (novel_id, name, type) VALUES ($1, $2, $3)', [
+    novelId,
+    LONG_NAME,
+    'Ciudad',
+  ]);
 });
 
 /** What is wrong with the page's layout as shown now; empty when nothing is. */
@@ -199,6 +210,9 @@ describe.each(SIZES)('at $width × $height', (size) => {
     await page.getByTestId('chapter-card').first().getByRole('button', { name: 'Escribir' }).click();
     await page.locator('.ProseMirror').waitFor();
     await check(page, size, 'session');
+    // Beside the sidebar the title field still shows a long chapter title whole.
+    const title = page.getByRole('textbox', { name: 'Título del capítulo' });
+    expect(await title.evaluate((input) => input.scrollWidth <= input.clientWidth + 1)).toBe(true);
     const sidebar = page.getByTestId('chapter-sidebar');
     for (const [tab, state] of [
       ['Asistente IA', 'session-sidebar-assistant'],
@@ -227,6 +241,44 @@ describe.each(SIZES)('at $width × $height', (size) => {
     await check(page, size, 'session-focus-mode');
     await page.keyboard.press('Escape');
     await page.getByRole('button', { name: 'Finalizar Edición' }).click();
+  });
+
+  it("the sheets: a character's, and a location's whose header shows a long name whole", async () => {
+    const { page } = browser;
+    const sheets: Array<[string, string, () => Promise<unknown>]> = [
+      [
+        'character',
+        'Ficha de personaje',
+        async () => {
+          await visit(page, '/personajes', page.getByTestId('character-card').first());
+          await page.getByTestId('character-card').filter({ hasText: LONG_NAME }).click();
+        },
+      ],
+      [
+        'location',
+        'Ficha de ubicación',
+        async () => {
+          await visit(page, '/worldbuilding', page.getByTestId('world-card').first());
+          await page.getByTestId('world-card').filter({ hasText: SAGA }).click();
+          await page.getByTestId('world-module').filter({ hasText: 'Geografía y Ubicaciones' }).click();
+          await page.getByRole('article', { name: LONG_NAME }).click();
+        },
+      ],
+    ];
+    let whole = false;
+    for (const [name, label, open] of sheets) {
+      await open();
+      const sheet = page.getByRole('dialog', { name: label });
+      await sheet.waitFor();
+      await page.evaluate(() => window.scrollTo(0, 0));
+      await check(page, size, `sheet-${name}`);
+      const field = sheet.locator('header input').first();
+      expect(await field.inputValue()).toBe(LONG_NAME);
+      if (name === 'location') whole = await field.evaluate((input) => input.scrollWidth <= input.clientWidth + 1);
+      await sheet.getByRole('button', { name: 'VOLVER' }).click();
+      await sheet.waitFor({ state: 'detached' });
+    }
+    expect(whole).toBe(true);
   });
 
   it('ran without console errors', () => {

@@ -131,7 +131,9 @@ export function ChapterEditor({
               onChange={(event) => onTitleChange(event.target.value)}
               className={cn(
                 'w-full bg-transparent font-display font-bold text-white outline-none placeholder:text-white/20',
-                focusMode ? 'text-center text-5xl opacity-50 transition-opacity hover:opacity-100' : 'text-4xl',
+                focusMode
+                  ? 'text-center text-5xl opacity-50 transition-opacity hover:opacity-100'
+                  : 'text-xl @lg:text-2xl @xl:text-3xl @2xl:text-4xl',
               )}
             />
             {!focusMode && <div className="my-8 h-px bg-gradient-to-r from-brand/40 via-white/10 to-transparent" />}

@@ -37,7 +37,7 @@ export function SessionTopBar(props: SessionTopBarProps) {
           <ChevronLeft size={18} />
         </BarButton>
         <nav aria-label="Ruta" className="flex min-w-0 items-center gap-2 text-sm">
-          <span className="truncate rounded-md bg-white/5 px-2 py-0.5 text-[10px] font-bold tracking-widest text-text-primary/50 uppercase">
+          <span className="max-w-36 truncate rounded-md bg-white/5 px-2 py-0.5 text-[10px] lg:max-w-none font-bold tracking-widest text-text-primary/50 uppercase">
             {novelTitle}
           </span>
           <ChevronRight size={14} className="shrink-0 text-text-primary/30" />
@@ -61,7 +61,7 @@ export function SessionTopBar(props: SessionTopBarProps) {
         <button
           type="button"
           onClick={props.onFinish}
-          className="ml-3 rounded-xl bg-brand px-4 py-2 text-xs font-bold text-white shadow-lg shadow-brand/20 transition hover:brightness-110"
+          className="ml-3 rounded-xl bg-brand px-4 py-2 text-xs font-bold whitespace-nowrap text-white shadow-lg shadow-brand/20 transition hover:brightness-110"
         >
           Finalizar Edición
         </button>

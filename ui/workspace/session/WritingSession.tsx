@@ -3,6 +3,7 @@ import { AnimatePresence, m } from 'motion/react';
 import { useEffect, useMemo, useRef, type ReactNode, type Ref } from 'react';
 import { cn } from '../../shared/cn';
 import { useEscape } from '../../shared/useEscape';
+import { useMediaQuery } from '../../shared/useMediaQuery';
 import type { Chapter, Character, LexiconEntry } from '../../data/types';
 import { ChapterEditor, type ChapterEditorHandle } from '../editor/ChapterEditor';
 import { setWindowFullscreen } from './fullscreen';
@@ -10,6 +11,9 @@ import type { SessionLayout } from './sessionLayout';
 import { SessionTopBar } from './SessionTopBar';
 import { useChapterAutosave, useSaveState } from './useChapterAutosave';
 import { logFailure } from '../../shared/failure';
+
+/** From this width on the session's sidebar has its full width (the styles' lg breakpoint). */
+const WIDE_WINDOW = '(min-width: 1024px)';
 
 /** What the session reads of the open chapter. */
 export type SessionChapter = Pick<Chapter, 'id' | 'title' | 'content' | 'word_count'> &
@@ -87,6 +91,8 @@ export function WritingSession(props: WritingSessionProps) {
   useEscape(leaveZen, layout.zenMode);
 
   const shownTab = layout.sidebarShown && !layout.zenMode ? layout.sidebarTab : null;
+  // A narrow window keeps more of its width for the text.
+  const sidebarWidth = useMediaQuery(WIDE_WINDOW) ? 320 : 272;
 
   return (
     <div className="fixed inset-0 z-60 flex flex-col bg-background text-text-primary">
@@ -112,7 +118,7 @@ export function WritingSession(props: WritingSessionProps) {
         )}
       </AnimatePresence>
       <div className="flex min-h-0 flex-1">
-        <main className={cn('min-w-0 flex-1 overflow-y-auto px-6 pb-4', layout.zenMode ? 'pt-16' : 'pt-4')}>
+        <main className={cn('min-w-0 flex-1 overflow-y-auto px-3 pb-4 lg:px-6', layout.zenMode ? 'pt-16' : 'pt-4')}>
           <ChapterEditor
             key={chapter.id}
             ref={props.editorRef}
@@ -140,12 +146,14 @@ export function WritingSession(props: WritingSessionProps) {
             <m.aside
               key="sidebar"
               initial={{ width: 0 }}
-              animate={{ width: 320 }}
+              animate={{ width: sidebarWidth }}
               exit={{ width: 0 }}
               transition={{ type: 'spring', damping: 30, stiffness: 250 }}
               className="shrink-0 overflow-hidden border-l border-white/5"
             >
-              <div className="h-full w-80">{props.sidebar}</div>
+              <div className="h-full" style={{ width: sidebarWidth }}>
+                {props.sidebar}
+              </div>
             </m.aside>
           )}
         </AnimatePresence>

@@ -33,7 +33,7 @@ const TABS: readonly { id: SidebarTab; label: string }[] = [
 export function ChapterSidebar(props: ChapterSidebarProps) {
   const { sidebarTab, assistant } = props;
   return (
-    <div data-testid="chapter-sidebar" className="flex h-full w-80 flex-col bg-black/20">
+    <div data-testid="chapter-sidebar" className="flex h-full w-full flex-col bg-black/20">
       <div role="tablist" aria-label="Panel del capítulo" className="flex shrink-0 border-b border-white/5">
         {TABS.map(({ id, label }) => (
           <button

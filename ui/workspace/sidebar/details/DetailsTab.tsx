@@ -34,7 +34,7 @@ export function DetailsTab({ chapter, cast, update, summaryBusy, onSummarize }: 
             title="Generar resumen con IA"
             disabled={summaryBusy}
             onClick={onSummarize}
-            className="flex items-center gap-1 rounded-lg bg-brand/10 px-2 py-1 text-[10px] font-bold text-brand transition-colors hover:bg-brand/20 disabled:opacity-60"
+            className="flex shrink-0 items-center gap-1 rounded-lg bg-brand/10 px-2 py-1 text-[10px] font-bold whitespace-nowrap text-brand transition-colors hover:bg-brand/20 disabled:opacity-60"
           >
             {summaryBusy ? <LoaderCircle size={12} className="animate-spin" /> : <Sparkles size={12} />}
             {summaryBusy ? 'Generando...' : 'Auto-resumir'}

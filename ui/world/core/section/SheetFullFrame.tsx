@@ -85,7 +85,8 @@ export function SheetFullFrame<R extends SectionRow, M extends object>({
       </m.aside>
       <div className="flex min-w-0 flex-1 flex-col">
         <header className="flex shrink-0 flex-wrap items-center justify-between gap-4 border-b border-[#2b303b] bg-[#0f1114]/80 px-6 py-5 backdrop-blur lg:px-10">
-          <div className="flex min-w-0 flex-1 items-center gap-4">
+          {/* The name keeps at least 20rem: in a narrow window the buttons go to a line of their own. */}
+          <div className="flex min-w-0 flex-[1_1_20rem] items-center gap-4">
             {sheet.headerPicture ? (
               <div className="w-12 shrink-0">
                 {context.picture({ className: 'aspect-square rounded-2xl', emptyLabel: ' ' })}
@@ -106,7 +107,7 @@ export function SheetFullFrame<R extends SectionRow, M extends object>({
               )}
             </div>
           </div>
-          <div className="flex shrink-0 items-center gap-3">
+          <div className="ml-auto flex shrink-0 items-center gap-3">
             {analysisButton}
             <AccentButton color={color} onClick={onSave} className="text-xs font-black tracking-wider uppercase">
               <Save size={16} />
