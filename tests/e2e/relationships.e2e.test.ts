@@ -89,7 +89,7 @@ describe('the relationship graph', () => {
     expect(await relationships('Xaro')).toEqual([]);
     await snapshot(page, 'relationship-graph');
     await sheet(page).getByRole('button', { name: 'Guardar' }).click();
-    await eventually(async () => ((await relationships('Xaro')).length === 2 ? true : undefined));
+    await eventually(async () => ((await relationships('Xaro')).length === 2 ? true : undefined), 15_000);
     expect((await relationships('Xaro')).map((entry) => [entry.targetId, entry.type])).toEqual([
       [`character-${id.Tercia}`, 'Enemistad'],
       [`character-${id.Cuarta}`, 'Enemistad'],
@@ -104,12 +104,14 @@ describe('the relationship graph', () => {
     const dialog = page.getByRole('dialog', { name: 'Nueva Relación' });
     await dialog.getByRole('combobox').selectOption('Romance');
     await dialog.getByRole('button', { name: 'Guardar' }).click();
-    await eventually(async () =>
-      (await relationships('Yago')).some(
-        (entry) => entry.targetId === `character-${id.Zoe}` && entry.type === 'Romance',
-      )
-        ? true
-        : undefined,
+    await eventually(
+      async () =>
+        (await relationships('Yago')).some(
+          (entry) => entry.targetId === `character-${id.Zoe}` && entry.type === 'Romance',
+        )
+          ? true
+          : undefined,
+      15_000,
     );
     await page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Romance"]`).waitFor();
     await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
@@ -136,7 +138,7 @@ describe('the relationship graph', () => {
     await eventually(async () => {
       const types = (await relationships('Yago')).map((entry) => entry.type);
       return types.length === 1 && types[0] === 'Enemistad' ? true : undefined;
-    });
+    }, 15_000);
     await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
   });
 

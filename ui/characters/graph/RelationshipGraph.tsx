@@ -53,6 +53,19 @@ const BACKDROP = {
   backgroundSize: '20px 20px',
 };
 
+const sameNode = (a: CanvasNode, b: CanvasNode) =>
+  a.position.x === b.position.x &&
+  a.position.y === b.position.y &&
+  a.hidden === b.hidden &&
+  JSON.stringify([a.data, a.style]) === JSON.stringify([b.data, b.style]);
+
+const sameEdge = (a: CanvasEdge, b: CanvasEdge) =>
+  a.source === b.source &&
+  a.target === b.target &&
+  a.hidden === b.hidden &&
+  a.animated === b.animated &&
+  JSON.stringify([a.data, a.style]) === JSON.stringify([b.data, b.style]);
+
 interface Pending {
   owner: EntityNodeId;
   target: EntityNodeId;
@@ -79,16 +92,28 @@ function Graph(props: RelationshipGraphProps) {
   const fitted = useRef(false);
 
   // A new layout replaces the canvas; a new search or focus restyles it and keeps dragged positions.
+  // Nodes and edges that come out the same keep their objects, so the canvas neither draws nor
+  // measures them again (a cast of hundreds redraws only what a change touched).
   useEffect(() => {
     const view = viewOf(base.nodes, base.edges, search, focus);
     const relayout = drawn.current !== base.drawn;
     drawn.current = base.drawn;
     setNodes((current) => {
-      if (relayout) return view.nodes;
-      const moved = new Map(current.map((node) => [node.id, node.position]));
-      return view.nodes.map((node) => ({ ...node, position: moved.get(node.id) ?? node.position }));
+      const before = new Map(current.map((node) => [node.id, node]));
+      return view.nodes.map((node) => {
+        const old = before.get(node.id);
+        if (!old) return node;
+        const next = relayout ? node : { ...node, position: old.position };
+        return sameNode(old, next) ? old : { ...next, measured: old.measured };
+      });
     });
-    setEdges(view.edges);
+    setEdges((current) => {
+      const before = new Map(current.map((edge) => [edge.id, edge]));
+      return view.edges.map((edge) => {
+        const old = before.get(edge.id);
+        return old && sameEdge(old, edge) ? old : edge;
+      });
+    });
   }, [base, search, focus, setNodes, setEdges]);
 
   // The view is fitted once, when the first laid-out nodes have their sizes; later reloads keep pan and zoom.

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { withEditedRelationship, withoutRelationship, withRelationship } from './relationshipEdits';
+import { layeringEdges, layoutRelationshipGraph } from './relationshipLayout';
 import { buildRelationshipGraph, viewOf, type GraphRow } from './relationshipModel';
 import { ENTITY_TABLES, ownerTable } from './relationshipWrites';
 
@@ -185,5 +186,29 @@ describe('changing the entries', () => {
       'characters',
       'characters',
     ]);
+  });
+});
+
+describe('laying the graph out', () => {
+  it('puts the current character on top and every other one layer below a character it is linked to', () => {
+    // 9 - 5, 9 - 7, 5 - 7, 7 - 3: the tree from 9 reaches 5 and 7 first, then 3 from 7.
+    const rows = [
+      row(9, [['character-5', 'Amistad']]),
+      row(5, [['character-7', 'Familia']]),
+      row(7, [
+        ['character-9', 'Amistad'],
+        ['character-3', 'Romance'],
+      ]),
+      row(3),
+    ];
+    const graph = buildRelationshipGraph(rows, 9, undefined);
+    expect(layeringEdges(graph.nodes, graph.edges)).toEqual([
+      { source: 'character-9', target: 'character-5' },
+      { source: 'character-9', target: 'character-7' },
+      { source: 'character-7', target: 'character-3' },
+    ]);
+    const y = Object.fromEntries(layoutRelationshipGraph(graph.nodes, graph.edges).map((n) => [n.id, n.position.y]));
+    expect(y['character-5']).toBe(y['character-7']);
+    expect([y['character-9']! < y['character-5']!, y['character-7']! < y['character-3']!]).toEqual([true, true]);
   });
 });

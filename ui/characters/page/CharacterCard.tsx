@@ -2,24 +2,28 @@ import { Edit3 } from 'lucide-react';
 import { m } from 'motion/react';
 import type { CharacterWithNovel } from '../../data/tables/characters';
 import { CardDeleteButton, openingCardProps } from '../../shared/cardButton';
+import type { CellMeasure } from '../../shared/virtual';
 import { CharacterDescription, CharacterIdentity } from '../CharacterIdentity';
 
 interface CharacterCardProps {
   character: CharacterWithNovel;
-  index: number;
+  /** Seconds before the card fades in. */
+  delay: number;
+  measure?: CellMeasure;
   onOpen: () => void;
   onDelete: () => void;
 }
 
 /** One character of the library on the characters page; a click opens its sheet. */
-export function CharacterCard({ character, index, onOpen, onDelete }: CharacterCardProps) {
+export function CharacterCard({ character, delay, measure, onOpen, onDelete }: CharacterCardProps) {
   return (
     <m.article
       data-testid="character-card"
+      {...measure}
       {...openingCardProps(character.name, onOpen)}
       initial={{ opacity: 0, y: 12 }}
       animate={{ opacity: 1, y: 0 }}
-      transition={{ delay: 0.05 * index }}
+      transition={{ delay }}
       whileHover={{ y: -4 }}
       className="group glass relative flex cursor-pointer flex-col gap-4 rounded-3xl p-6"
     >

@@ -4,12 +4,18 @@ import { deleteCharacter, type CharacterWithNovel } from '../../data/tables/char
 import { useModals } from '../../frame';
 import { attempt } from '../../shared/failure';
 import { useGatedLoad } from '../../shared/load/useGatedLoad';
+import { VirtualGrid } from '../../shared/virtual';
 import { useSheetSession } from '../openers/useSheetSession';
 import type { CharacterToSave } from '../record/save';
 import { SearchField } from '../SearchField';
 import { CharacterSheet } from '../sheet/onDemand';
 import { CharacterCard } from './CharacterCard';
 import { EMPTY_PAGE_DATA, filterCharacters, loadCharactersPage, newCharacterTemplate } from './charactersPageData';
+
+/** Up to this many cards (more than a large screen shows) the grid is drawn whole. */
+const DRAW_WHOLE_UP_TO = 24;
+/** Only the first cards stagger their entrance; later ones appear as they scroll in. */
+const STAGGERED = 24;
 
 export const NAME_AND_NOVEL_REQUIRED = 'Por favor asigna un nombre y una novela al personaje.';
 
@@ -95,25 +101,39 @@ export function CharactersPage() {
           ))}
         </select>
       </div>
-      <div className="grid grid-cols-1 gap-5 @2xl:grid-cols-2 @4xl:grid-cols-3 @6xl:grid-cols-4">
-        {shown.map((character, index) => (
-          <CharacterCard
-            key={character.id}
-            character={character}
-            index={index}
-            onOpen={() => sheet.open(character)}
-            onDelete={() => remove(character)}
-          />
-        ))}
-        <button
-          type="button"
-          onClick={openNew}
-          className="flex min-h-48 flex-col items-center justify-center gap-3 rounded-3xl border-2 border-dashed border-glass-border p-6 text-text-primary/40 transition-colors hover:border-brand/50 hover:text-brand"
-        >
-          <Plus size={28} />
-          <span className="text-sm font-bold">Añadir Personaje</span>
-        </button>
-      </div>
+      <VirtualGrid
+        className="grid grid-cols-1 gap-5 @2xl:grid-cols-2 @4xl:grid-cols-3 @6xl:grid-cols-4"
+        rowGap={20}
+        estimateRowHeight={230}
+        drawWholeUpTo={DRAW_WHOLE_UP_TO}
+        count={shown.length + 1}
+        renderCell={(index, measure) => {
+          const character = shown[index];
+          if (!character)
+            return (
+              <button
+                key="new"
+                type="button"
+                {...measure}
+                onClick={openNew}
+                className="flex min-h-48 flex-col items-center justify-center gap-3 rounded-3xl border-2 border-dashed border-glass-border p-6 text-text-primary/40 transition-colors hover:border-brand/50 hover:text-brand"
+              >
+                <Plus size={28} />
+                <span className="text-sm font-bold">Añadir Personaje</span>
+              </button>
+            );
+          return (
+            <CharacterCard
+              key={character.id}
+              character={character}
+              delay={index < STAGGERED ? 0.05 * index : 0}
+              measure={measure}
+              onOpen={() => sheet.open(character)}
+              onDelete={() => remove(character)}
+            />
+          );
+        }}
+      />
       <CharacterSheet
         {...sheet.sheetProps}
         allNovels={data.novels}

@@ -1,22 +1,23 @@
 // What the characters page reads: the novels, every character with its novel's title, and the world's lists.
 
 import { selectCharactersWithNovel, type CharacterWithNovel } from '../../data/tables/characters';
-import { selectAllCultures } from '../../data/tables/cultures';
-import { selectAllFactions } from '../../data/tables/factions';
+import { selectCultureOptions } from '../../data/tables/cultures';
+import { selectFactionOptions } from '../../data/tables/factions';
 import { selectAllItems } from '../../data/tables/items';
-import { selectAllLocations } from '../../data/tables/locations';
-import { selectAllMagicSystems } from '../../data/tables/magicSystems';
+import { selectLocationOptions } from '../../data/tables/locations';
+import { selectMagicSystemOptions } from '../../data/tables/magicSystems';
 import { selectNovelTitles, type NovelTitle } from '../../data/tables/novels';
 import type { CharacterRecord } from '../record/metadata';
-import type { Culture, Faction, Item, Location, MagicSystem } from '../../data/types';
+import type { RowName } from '../../data/tables/everyRow';
+import type { Item } from '../../data/types';
 
 export interface CharactersPageData {
   novels: NovelTitle[];
   characters: CharacterWithNovel[];
-  locations: Location[];
-  factions: Faction[];
-  magicSystems: MagicSystem[];
-  cultures: Culture[];
+  locations: RowName[];
+  factions: RowName[];
+  magicSystems: RowName[];
+  cultures: RowName[];
   items: Item[];
 }
 
@@ -35,10 +36,10 @@ export async function loadCharactersPage(): Promise<CharactersPageData> {
   const [novels, characters, locations, factions, magicSystems, cultures, items] = await Promise.all([
     selectNovelTitles(),
     selectCharactersWithNovel(),
-    selectAllLocations(),
-    selectAllFactions(),
-    selectAllMagicSystems(),
-    selectAllCultures(),
+    selectLocationOptions(),
+    selectFactionOptions(),
+    selectMagicSystemOptions(),
+    selectCultureOptions(),
     selectAllItems(),
   ]);
   return { novels, characters, locations, factions, magicSystems, cultures, items };

@@ -1,7 +1,7 @@
 // Cultures of the world encyclopedia (saga-scoped).
-import { mockStorage } from '../mockStorage';
 import type { Culture } from '../types';
-import { selectEveryRow } from './everyRow';
+import { mockStorage } from '../mockStorage';
+import { selectRowNames, type RowName } from './everyRow';
 import { sagaRows } from './sagaRows';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
@@ -19,8 +19,7 @@ export const CULTURES = novelTable(
   [SECONDARY_NOVELS],
 );
 
-export const selectAllCultures = (): Promise<Culture[]> =>
-  selectEveryRow<Culture>(CULTURES, mockStorage.getAllCultures);
+export const selectCultureOptions = (): Promise<RowName[]> => selectRowNames(CULTURES, mockStorage.getAllCultures);
 export const CULTURES_ROWS = sagaRows<Culture>(CULTURES, () => ({
   getAll: mockStorage.getAllCultures,
   save: mockStorage.saveCulture,

@@ -1,7 +1,7 @@
 // Factions of the world encyclopedia (saga-scoped).
-import { mockStorage } from '../mockStorage';
 import type { Faction } from '../types';
-import { selectEveryRow } from './everyRow';
+import { mockStorage } from '../mockStorage';
+import { selectRowNames, type RowName } from './everyRow';
 import { sagaRows } from './sagaRows';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
 
@@ -20,8 +20,7 @@ export const FACTIONS = novelTable(
   [SECONDARY_NOVELS],
 );
 
-export const selectAllFactions = (): Promise<Faction[]> =>
-  selectEveryRow<Faction>(FACTIONS, mockStorage.getAllFactions);
+export const selectFactionOptions = (): Promise<RowName[]> => selectRowNames(FACTIONS, mockStorage.getAllFactions);
 export const FACTIONS_ROWS = sagaRows<Faction>(FACTIONS, () => ({
   getAll: mockStorage.getAllFactions,
   save: mockStorage.saveFaction,

@@ -1,7 +1,7 @@
 // The locations of the world encyclopedia (saga-scoped).
-import { mockStorage } from '../mockStorage';
 import type { Location } from '../types';
-import { selectEveryRow } from './everyRow';
+import { mockStorage } from '../mockStorage';
+import { selectRowNames, type RowName } from './everyRow';
 import { sagaRows } from './sagaRows';
 import { withStore } from '../store';
 import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
@@ -19,8 +19,7 @@ export const LOCATIONS = novelTable(
   [SECONDARY_NOVELS],
 );
 
-export const selectAllLocations = (): Promise<Location[]> =>
-  selectEveryRow<Location>(LOCATIONS, mockStorage.getAllLocations);
+export const selectLocationOptions = (): Promise<RowName[]> => selectRowNames(LOCATIONS, mockStorage.getAllLocations);
 export const LOCATIONS_ROWS = sagaRows<Location>(LOCATIONS, () => ({
   getAll: mockStorage.getAllLocations,
   save: mockStorage.saveLocation,

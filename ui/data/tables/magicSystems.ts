@@ -1,7 +1,7 @@
 // Magic systems of the world encyclopedia (saga-scoped).
-import { mockStorage } from '../mockStorage';
 import type { MagicSystem } from '../types';
-import { selectEveryRow } from './everyRow';
+import { mockStorage } from '../mockStorage';
+import { selectRowNames, type RowName } from './everyRow';
 import { sagaRows } from './sagaRows';
 import { novelTable, SECONDARY_NOVELS, text } from './columns';
 
@@ -19,8 +19,8 @@ export const MAGIC_SYSTEMS = novelTable(
   [SECONDARY_NOVELS],
 );
 
-export const selectAllMagicSystems = (): Promise<MagicSystem[]> =>
-  selectEveryRow<MagicSystem>(MAGIC_SYSTEMS, mockStorage.getAllMagicSystems);
+export const selectMagicSystemOptions = (): Promise<RowName[]> =>
+  selectRowNames(MAGIC_SYSTEMS, mockStorage.getAllMagicSystems);
 export const MAGIC_SYSTEMS_ROWS = sagaRows<MagicSystem>(MAGIC_SYSTEMS, () => ({
   getAll: mockStorage.getAllMagicSystems,
   save: mockStorage.saveMagicSystem,
