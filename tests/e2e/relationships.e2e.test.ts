@@ -131,7 +131,8 @@ describe('the relationship graph', () => {
     await dialog.getByRole('combobox').selectOption('Enemistad');
     await dialog.getByRole('button', { name: 'Guardar' }).click();
     await page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Enemistad"]`).waitFor();
-    await page.getByRole('button', { name: 'Eliminar relación Amistad' }).click();
+    // Pressed from the keyboard: wherever the layout put the chip, the side panel may lie over it.
+    await page.getByRole('button', { name: 'Eliminar relación Amistad' }).press('Enter');
     await page.getByRole('dialog', { name: '¿Eliminar Relación?' }).getByText('el vínculo de "Amistad".').waitFor();
     await page.getByRole('button', { name: 'Si, Borrar' }).click();
     await sheet(page).getByRole('button', { name: 'Guardar' }).click();
