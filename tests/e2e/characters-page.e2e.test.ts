@@ -51,7 +51,7 @@ describe('the characters page', () => {
       void dialog.accept();
     });
     await sheet(page).getByRole('button', { name: 'Guardar' }).click();
-    await eventually(async () => alerts[0], 15_000);
+    await eventually(async () => alerts[0]);
     expect(alerts).toEqual(['Por favor asigna un nombre y una novela al personaje.']);
     expect(await query('SELECT COUNT(*) FROM characters')).toBe('0');
     await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
@@ -102,16 +102,13 @@ describe('the characters page', () => {
     await card.getByLabel('Nombre del Personaje').fill('Nadia');
     await card.getByRole('button', { name: 'Guardar' }).click();
     await page.getByText('Personaje guardado con éxito').waitFor();
-    await eventually(
-      async () => ((await query("SELECT COUNT(*) FROM characters WHERE name = 'Nadia'")) === '1' ? true : undefined),
-      15_000,
+    await eventually(async () =>
+      (await query("SELECT COUNT(*) FROM characters WHERE name = 'Nadia'")) === '1' ? true : undefined,
     );
     await card.getByLabel('Nombre del Personaje').fill('Nadia Vela');
     await card.getByRole('button', { name: 'Guardar' }).click();
-    await eventually(
-      async () =>
-        (await query("SELECT COUNT(*) FROM characters WHERE name = 'Nadia Vela'")) === '1' ? true : undefined,
-      15_000,
+    await eventually(async () =>
+      (await query("SELECT COUNT(*) FROM characters WHERE name = 'Nadia Vela'")) === '1' ? true : undefined,
     );
     expect(
       await query(
@@ -134,7 +131,7 @@ describe('the characters page', () => {
     await eventually(async () => {
       const row = await query("SELECT novel_id || ' ' || secondary_novels FROM characters WHERE name = 'Ilse'");
       return row === `${novel.Bruma} [${novel.Cumbre}]` ? row : undefined;
-    }, 15_000);
+    });
     await card.getByRole('button', { name: 'VOLVER' }).click();
     await cards(page).filter({ hasText: 'Ilse' }).getByText('Bruma').waitFor();
   });
@@ -145,9 +142,8 @@ describe('the characters page', () => {
     const confirm = page.getByRole('dialog').filter({ hasText: '¿Estás seguro de que quieres eliminar a "Marhen"?' });
     await confirm.getByText('Esta acción no se puede deshacer.', { exact: false }).waitFor();
     await confirm.getByRole('button', { name: 'Eliminar Personaje' }).click();
-    await eventually(
-      async () => ((await query("SELECT COUNT(*) FROM characters WHERE name = 'Marhen'")) === '0' ? true : undefined),
-      15_000,
+    await eventually(async () =>
+      (await query("SELECT COUNT(*) FROM characters WHERE name = 'Marhen'")) === '0' ? true : undefined,
     );
     expect(await shownNames(page)).toEqual(['Ilse', 'Nadia Vela', 'Oren']);
   });

@@ -101,9 +101,8 @@ describe('the gallery', () => {
 
     await card.getByTestId('gallery-card').nth(1).getByRole('button', { name: 'Eliminar diseño' }).click();
     await card.getByRole('button', { name: 'Guardar' }).click();
-    await eventually(
-      async () => ((await metadataAt('characters', id.Lia!, '.gallery | length')) === '1' ? true : undefined),
-      15_000,
+    await eventually(async () =>
+      (await metadataAt('characters', id.Lia!, '.gallery | length')) === '1' ? true : undefined,
     );
     expect(existsSync(gallery[1]!.url)).toBe(true);
   });
@@ -146,10 +145,8 @@ describe('the inventory', () => {
     await card.getByRole('button', { name: 'Slot Primario', exact: true }).getByText('Espada Rota').waitFor();
     await snapshot(page, 'character-inventory');
     await card.getByRole('button', { name: 'Guardar' }).click();
-    await eventually(
-      async () =>
-        (await metadataAt('characters', id.Lia!, '.loadout[0].itemId')) === String(id.sword) ? true : undefined,
-      15_000,
+    await eventually(async () =>
+      (await metadataAt('characters', id.Lia!, '.loadout[0].itemId')) === String(id.sword) ? true : undefined,
     );
     await card.getByRole('button', { name: 'VOLVER' }).click();
 

@@ -89,7 +89,7 @@ describe('the relationship graph', () => {
     expect(await relationships('Xaro')).toEqual([]);
     await snapshot(page, 'relationship-graph');
     await sheet(page).getByRole('button', { name: 'Guardar' }).click();
-    await eventually(async () => ((await relationships('Xaro')).length === 2 ? true : undefined), 15_000);
+    await eventually(async () => ((await relationships('Xaro')).length === 2 ? true : undefined));
     expect((await relationships('Xaro')).map((entry) => [entry.targetId, entry.type])).toEqual([
       [`character-${id.Tercia}`, 'Enemistad'],
       [`character-${id.Cuarta}`, 'Enemistad'],
@@ -104,14 +104,12 @@ describe('the relationship graph', () => {
     const dialog = page.getByRole('dialog', { name: 'Nueva Relación' });
     await dialog.getByRole('combobox').selectOption('Romance');
     await dialog.getByRole('button', { name: 'Guardar' }).click();
-    await eventually(
-      async () =>
-        (await relationships('Yago')).some(
-          (entry) => entry.targetId === `character-${id.Zoe}` && entry.type === 'Romance',
-        )
-          ? true
-          : undefined,
-      15_000,
+    await eventually(async () =>
+      (await relationships('Yago')).some(
+        (entry) => entry.targetId === `character-${id.Zoe}` && entry.type === 'Romance',
+      )
+        ? true
+        : undefined,
     );
     await page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Romance"]`).waitFor();
     await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
@@ -131,15 +129,14 @@ describe('the relationship graph', () => {
     await dialog.getByRole('combobox').selectOption('Enemistad');
     await dialog.getByRole('button', { name: 'Guardar' }).click();
     await page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Enemistad"]`).waitFor();
-    // Pressed from the keyboard: wherever the layout put the chip, the side panel may lie over it.
-    await page.getByRole('button', { name: 'Eliminar relación Amistad' }).press('Enter');
+    await page.getByRole('button', { name: 'Eliminar relación Amistad' }).click();
     await page.getByRole('dialog', { name: '¿Eliminar Relación?' }).getByText('el vínculo de "Amistad".').waitFor();
     await page.getByRole('button', { name: 'Si, Borrar' }).click();
     await sheet(page).getByRole('button', { name: 'Guardar' }).click();
     await eventually(async () => {
       const types = (await relationships('Yago')).map((entry) => entry.type);
       return types.length === 1 && types[0] === 'Enemistad' ? true : undefined;
-    }, 15_000);
+    });
     await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
   });
 

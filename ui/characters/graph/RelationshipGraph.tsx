@@ -22,6 +22,7 @@ import {
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useFullscreen } from '../../shared/useFullscreen';
 import { BulkLinkDialog } from './BulkLinkDialog';
+import { reuseEdges, reuseNodes } from './canvasReuse';
 import { CharacterGraphNode } from './CharacterGraphNode';
 import { DeleteRelationshipDialog } from './DeleteRelationshipDialog';
 import { GraphActionsContext, type GraphActions } from './graphActions';
@@ -53,19 +54,6 @@ const BACKDROP = {
   backgroundSize: '20px 20px',
 };
 
-const sameNode = (a: CanvasNode, b: CanvasNode) =>
-  a.position.x === b.position.x &&
-  a.position.y === b.position.y &&
-  a.hidden === b.hidden &&
-  JSON.stringify([a.data, a.style]) === JSON.stringify([b.data, b.style]);
-
-const sameEdge = (a: CanvasEdge, b: CanvasEdge) =>
-  a.source === b.source &&
-  a.target === b.target &&
-  a.hidden === b.hidden &&
-  a.animated === b.animated &&
-  JSON.stringify([a.data, a.style]) === JSON.stringify([b.data, b.style]);
-
 interface Pending {
   owner: EntityNodeId;
   target: EntityNodeId;
@@ -89,38 +77,23 @@ function Graph(props: RelationshipGraphProps) {
   const [chosen, setChosen] = useState<EntityNodeId[]>([]);
   const [deleting, setDeleting] = useState<GraphEdgeData | null>(null);
   const drawn = useRef(0);
-  const fitted = useRef(false);
+  const fittedFor = useRef<number | null>(null);
 
   // A new layout replaces the canvas; a new search or focus restyles it and keeps dragged positions.
-  // Nodes and edges that come out the same keep their objects, so the canvas neither draws nor
-  // measures them again (a cast of hundreds redraws only what a change touched).
   useEffect(() => {
     const view = viewOf(base.nodes, base.edges, search, focus);
     const relayout = drawn.current !== base.drawn;
     drawn.current = base.drawn;
-    setNodes((current) => {
-      const before = new Map(current.map((node) => [node.id, node]));
-      return view.nodes.map((node) => {
-        const old = before.get(node.id);
-        if (!old) return node;
-        const next = relayout ? node : { ...node, position: old.position };
-        return sameNode(old, next) ? old : { ...next, measured: old.measured };
-      });
-    });
-    setEdges((current) => {
-      const before = new Map(current.map((edge) => [edge.id, edge]));
-      return view.edges.map((edge) => {
-        const old = before.get(edge.id);
-        return old && sameEdge(old, edge) ? old : edge;
-      });
-    });
+    setNodes((current) => reuseNodes(current, view.nodes, relayout));
+    setEdges((current) => reuseEdges(current, view.edges));
   }, [base, search, focus, setNodes, setEdges]);
 
-  // The view is fitted once, when the first laid-out nodes have their sizes; later reloads keep pan and zoom.
+  // The view is fitted to each character's graph once its first laid-out nodes have their sizes
+  // (the sheet may go on to another character with the canvas in place); later reloads keep pan and zoom.
   const initialized = useNodesInitialized();
   useEffect(() => {
-    if (!initialized || fitted.current || base.nodes.length === 0) return;
-    fitted.current = true;
+    if (!initialized || base.nodes.length === 0 || fittedFor.current === base.currentCharId) return;
+    fittedFor.current = base.currentCharId;
     void flow.fitView(FIT);
   }, [initialized, base, flow]);
 
@@ -191,9 +164,9 @@ function Graph(props: RelationshipGraphProps) {
         className="relative h-full min-h-[calc(100vh-200px)] overflow-hidden rounded-3xl border border-white/5"
         style={BACKDROP}
       >
-        {/* The canvas starts beside the side panel, so fitting the view leaves no node under it. */}
+        {/* The canvas starts beside the side panel and the tool bar, so fitting the view leaves no node under them. */}
         <ReactFlow<CanvasNode, CanvasEdge>
-          className="!absolute !inset-y-0 !right-0 !left-64 !w-auto"
+          className="!absolute !inset-y-0 !right-0 !left-[21rem] !w-auto"
           nodes={nodes}
           edges={edges}
           nodeTypes={NODE_TYPES}

@@ -1,7 +1,9 @@
+import type { Node } from '@xyflow/react';
 import { describe, expect, it } from 'vitest';
+import { reuseEdges, reuseNodes } from './canvasReuse';
 import { withEditedRelationship, withoutRelationship, withRelationship } from './relationshipEdits';
 import { layeringEdges, layoutRelationshipGraph } from './relationshipLayout';
-import { buildRelationshipGraph, viewOf, type GraphRow } from './relationshipModel';
+import { buildRelationshipGraph, viewOf, type GraphNodeData, type GraphRow } from './relationshipModel';
 import { ENTITY_TABLES, ownerTable } from './relationshipWrites';
 
 const row = (id: number, relationships: Array<[string, string]> | string = []): GraphRow => ({
@@ -210,5 +212,62 @@ describe('laying the graph out', () => {
     const y = Object.fromEntries(layoutRelationshipGraph(graph.nodes, graph.edges).map((n) => [n.id, n.position.y]));
     expect(y['character-5']).toBe(y['character-7']);
     expect([y['character-9']! < y['character-5']!, y['character-7']! < y['character-3']!]).toEqual([true, true]);
+  });
+});
+
+describe('keeping what the canvas drew', () => {
+  const measured = { width: 140, height: 130 };
+  // The canvas drew and measured 9's graph: 9 (the current character), 5 and 7.
+  const rows = [row(9, [['character-5', 'Amistad']]), row(5), row(7, [['character-9', 'Familia']])];
+  const drawn: Array<Node<GraphNodeData>> = viewOf(
+    buildRelationshipGraph(rows, 9, undefined).nodes,
+    [],
+    '',
+    null,
+  ).nodes.map((node) => ({
+    ...node,
+    measured,
+  }));
+
+  it('keeps an unchanged node, carries the size of one that only moved, and measures one whose data changed', () => {
+    const moved = drawn.map((node) => (node.id === 'character-7' ? { ...node, position: { x: 999, y: 999 } } : node));
+    const view = moved.map(({ measured: _, ...node }) =>
+      node.id === 'character-9' ? { ...node, data: { ...node.data, isCurrent: false } } : node,
+    );
+    const next = reuseNodes<Node<GraphNodeData>>(drawn, view, true);
+    const byId = Object.fromEntries(next.map((node) => [node.id, node]));
+    expect(byId['character-5']).toBe(drawn.find((node) => node.id === 'character-5'));
+    expect(byId['character-7']).toMatchObject({ position: { x: 999, y: 999 }, measured });
+    // 9 is no longer the current character: it draws an incoming handle the canvas has not measured.
+    expect(byId['character-9']!.measured).toBeUndefined();
+  });
+
+  it('keeps a dragged position when the view only restyles', () => {
+    const dragged = drawn.map((node) => ({ ...node, position: { x: 5, y: 6 } }));
+    const faded = drawn.map(({ measured: _, ...node }) => ({ ...node, style: { ...node.style, opacity: 0.2 } }));
+    expect(reuseNodes(dragged, faded, false).map((node) => [node.position, node.measured])).toEqual(
+      drawn.map(() => [{ x: 5, y: 6 }, measured]),
+    );
+  });
+
+  it('keeps an unchanged edge and takes a changed one', () => {
+    const graph = buildRelationshipGraph(
+      [
+        row(9, [
+          ['character-5', 'Amistad'],
+          ['character-7', 'Romance'],
+        ]),
+        row(5),
+        row(7),
+      ],
+      9,
+      undefined,
+    );
+    const before = viewOf(graph.nodes, graph.edges, '', null).edges;
+    const after = viewOf(graph.nodes, graph.edges, '', 'character-5').edges;
+    const again = viewOf(graph.nodes, graph.edges, '', null).edges;
+    expect(reuseEdges(before, again).map((edge, index) => edge === before[index])).toEqual([true, true]);
+    // Focused on 5, the edge to 7 fades.
+    expect(reuseEdges(before, after).map((edge, index) => edge === before[index])).toEqual([true, false]);
   });
 });

@@ -35,6 +35,8 @@ export interface GraphBase {
   edges: GraphEdge[];
   /** Counts the layouts drawn, so the canvas knows a new one from a restyle. */
   drawn: number;
+  /** The character the layout was made around. */
+  currentCharId: number | null;
 }
 
 export function useRelationshipGraph({
@@ -46,7 +48,7 @@ export function useRelationshipGraph({
 }: RelationshipGraphProps) {
   const { showToast } = useModals();
   const [rows, setRows] = useState<Character[]>([]);
-  const [base, setBase] = useState<GraphBase>({ nodes: [], edges: [], drawn: 0 });
+  const [base, setBase] = useState<GraphBase>({ nodes: [], edges: [], drawn: 0, currentCharId: null });
   // The latest props for work that finishes later (a reply, a chain of additions).
   const latest = useRef({ currentCharId, currentMetadata, onMetadataUpdate });
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
@@ -65,7 +67,7 @@ export function useRelationshipGraph({
     clearTimeout(timer.current);
     timer.current = setTimeout(() => {
       const nodes = layoutRelationshipGraph(graph.nodes, graph.edges);
-      setBase((previous) => ({ nodes, edges: graph.edges, drawn: previous.drawn + 1 }));
+      setBase((previous) => ({ nodes, edges: graph.edges, drawn: previous.drawn + 1, currentCharId: id ?? null }));
     }, LAYOUT_DELAY_MS);
   }, []);
   const reload = useGatedLoad(fetch, apply, 'Error loading relationships:');
