@@ -75,7 +75,7 @@ const timeUntil = async (page, condition, action) => {
       document.querySelectorAll('.react-flow__node').length,
     ]);
     await page.screenshot({ path: '/tmp/cast-bench.png' });
-    throw new Error(`${error.message}; node count ${seen[0]}, nodes in the page ${seen[1]}`);
+    throw new Error(`${error.message}; node count ${seen[0]}, nodes in the page ${seen[1]}`, { cause: error });
   }
 };
 
@@ -113,6 +113,8 @@ async function graph(page, host) {
   }
 
   await page.goto(new URL('/personajes', host.url).href);
+  // The grid draws only the cards near the screen: the character is found by its name.
+  await page.getByPlaceholder('Buscar por nombre, rol o novela...').fill('Personaje 000');
   const sheet = page.getByRole('dialog', { name: 'Ficha de personaje' });
   const shown = [];
   const added = [];
