@@ -1,6 +1,8 @@
 // Items and factions sections in headless Chromium through the loopback test host, for a world of
 // 2,000 items and 300 factions in one novel:
-//   - show each grid: from the click on the hub card until every card of the section is drawn;
+//   - show each grid: from the click on the hub card until its first screen of cards is drawn (a
+//     long grid draws only the rows near the screen), and from a scroll to the end until its last
+//     card is drawn;
 //   - each search keystroke: from the keystroke until the grid is drawn again (median, p95);
 //   - one arsenal link: from the click on an offered item until it shows among the faction's
 //     resources (the item's row read again and written, then the page's eight lists read again);
@@ -11,7 +13,7 @@
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
-import { DB, fmt, invoke, percentile, sql, typedText, withBenchPage } from './figures.mjs';
+import { DB, fmt, gridShown, invoke, lastCardReached, percentile, sql, typedText, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const ITEMS = 2000;
@@ -31,14 +33,11 @@ const itemMetadata = (i) =>
     lore: { creator: 'Forja', age: '', original_location: '', legends: 'Se dice que... '.repeat(30) },
   });
 
-/** Clicks and resolves with the time until the section has drawn that many cards. */
-async function timeGrid(page, click, count) {
-  const start = performance.now();
+/** Clicks and resolves with the time until the section has drawn its first screen of cards. */
+async function timeGrid(page, click, total) {
+  const start = await page.evaluate(() => performance.now());
   await click();
-  await page.waitForFunction((n) => document.querySelectorAll('[data-testid="entry-card"]').length >= n, count, {
-    polling: 'raf',
-  });
-  return performance.now() - start;
+  return gridShown(page, start, { total });
 }
 
 /** Types the text into the search field one key at a time, timing each key until the next frame is drawn. */
@@ -97,14 +96,16 @@ async function main() {
     await page.getByTestId('world-card').first().click();
     const module = (label) => page.getByTestId('world-module').filter({ hasText: label });
     const grids = { items: [], factions: [] };
+    const ends = { items: [], factions: [] };
     const bare = { items: [], factions: [] };
     for (let r = 0; r < rounds; r++) {
-      for (const [key, label, count, table] of [
-        ['items', 'Objetos y Artefactos', ITEMS, 'items'],
-        ['factions', 'Facciones y Organizaciones', FACTIONS, 'factions'],
+      for (const [key, label, count, table, last] of [
+        ['items', 'Objetos y Artefactos', ITEMS, 'items', `Objeto ${ITEMS - 1}`],
+        ['factions', 'Facciones y Organizaciones', FACTIONS, 'factions', `Facción ${FACTIONS - 1}`],
       ]) {
         await module(label).waitFor();
         grids[key].push(await timeGrid(page, () => module(label).click(), count));
+        ends[key].push(await lastCardReached(page, last));
         bare[key].push(await bareSelect(page, table, novelId));
         await page.getByRole('button', { name: 'Volver' }).click();
       }
@@ -115,8 +116,7 @@ async function main() {
       ['items', 'Objetos y Artefactos', ITEMS],
       ['factions', 'Facciones y Organizaciones', FACTIONS],
     ]) {
-      await module(label).click();
-      await page.waitForFunction((n) => document.querySelectorAll('[data-testid="entry-card"]').length >= n, count);
+      await timeGrid(page, () => module(label).click(), count);
       for (let r = 0; r < rounds; r++) keys[key].push(...(await timeKeystrokes(page, typedText(12))));
       if (key === 'items') await page.getByRole('button', { name: 'Volver' }).click();
     }
@@ -137,12 +137,13 @@ async function main() {
       links.push(performance.now() - start);
       bareItems.push(await bareSelect(page, 'items', novelId));
     }
-    console.log(`Catalogues: ${ITEMS} items and ${FACTIONS} factions in one novel (cards drawn, not virtualised)`);
+    console.log(`Catalogues: ${ITEMS} items and ${FACTIONS} factions in one novel (only cards near the screen drawn)`);
     const median = (values) => fmt(percentile(values, 50));
     for (const key of ['items', 'factions']) {
       console.log(
-        `  ${key.padEnd(8)} grid (card click -> every card drawn)   median ${median(grids[key])}   (goal within 1 s)`,
+        `  ${key.padEnd(8)} grid (card click -> first screen)     median ${median(grids[key])}   (goal within 1 s)`,
       );
+      console.log(`  ${key.padEnd(8)} scroll to the end -> last card      median ${median(ends[key])}`);
       console.log(`  ${key.padEnd(8)} bare saga-scope select              median ${median(bare[key])}`);
       console.log(
         `  ${key.padEnd(8)} search keystroke -> frame           median ${median(keys[key])}   p95 ${fmt(percentile(keys[key], 95))}   (goal under 50 ms)`,

@@ -47,3 +47,50 @@ export async function withBenchPage(testHost, body) {
     await host.stop();
   }
 }
+
+/**
+ * In the page: resolves with the time since `started` (a performance.now() of the page) until an
+ * encyclopedia grid of `total` cards has drawn its first screen: all of them, or the cards down to
+ * past the bottom of the screen (a long grid draws only the rows near it). With bars, also until
+ * the last drawn card's last danger segment has faded in.
+ */
+export const gridShown = (page, started, { total, bars = false }) =>
+  page.evaluate(
+    async ([since, expected, withBars]) => {
+      for (;;) {
+        const cards = document.querySelectorAll('[data-testid="entry-card"]');
+        const last = cards[cards.length - 1];
+        const filled = last && (cards.length === expected || last.getBoundingClientRect().top > window.innerHeight);
+        if (filled) {
+          if (!withBars) return performance.now() - since;
+          const segment = last.querySelector('[data-testid="danger-bar"]')?.lastElementChild;
+          if (segment && getComputedStyle(segment).opacity === '1') return performance.now() - since;
+        }
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+      }
+    },
+    [started, total, bars],
+  );
+
+/**
+ * In the page: scrolls to the end of the page and resolves with the time until the card named
+ * `name` (the grid's last) is drawn. The drawn rows follow the scroll and are measured as they come,
+ * so the scroll is repeated until the page's end stops moving.
+ */
+export const lastCardReached = (page, name) =>
+  page.evaluate(async (label) => {
+    const start = performance.now();
+    for (;;) {
+      window.scrollTo(0, document.documentElement.scrollHeight);
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      const card = [...document.querySelectorAll('[data-testid="entry-card"]')].find(
+        (candidate) => candidate.getAttribute('aria-label') === label,
+      );
+      if (card) {
+        const elapsed = performance.now() - start;
+        window.scrollTo(0, 0);
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        return elapsed;
+      }
+    }
+  }, name);

@@ -1,10 +1,13 @@
 // Locations cost in headless Chromium through the loopback test host, for one novel holding 2,000
 // locations with full metadata, 200 of them with a ~150 KB picture data URL:
-//   - the list: from the click on the hub card until every card is drawn;
+//   - the list: from the click on the hub card until its first screen of cards is drawn (a long
+//     list draws only the rows near the screen), then from a scroll to the end until the last card
+//     is drawn;
 //   - a search keystroke until the next frame (median and p95);
 //   - opening a sheet: from the click on a card until the sheet is drawn;
-//   - the list's select of whole rows (the list's load; the page's world data reads the same rows)
-//     beside the same select without the image column, in the same run: time and bytes.
+//   - the list's select as the section reads it (pictures kept in the row left out, each drawn
+//     card reads its own) beside the select of whole rows (the page's world data reads those) and
+//     the same select without the image column, in the same run: time and bytes.
 // Prints the figures; asserts nothing.
 //   node bench/locations.mjs [build-dir, default build] [locations, default 2000]
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
@@ -13,7 +16,7 @@ import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
-import { DB, fmt, invoke, percentile, sql, withBenchPage } from './figures.mjs';
+import { DB, fmt, gridShown, invoke, lastCardReached, percentile, sql, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const count = Number(process.argv[3] ?? 2000);
@@ -87,13 +90,22 @@ async function main() {
     await hubCard.waitFor();
     await page.waitForTimeout(1500);
 
-    const start = Date.now();
+    const start = await page.evaluate(() => performance.now());
     await hubCard.click();
-    await page
-      .getByRole('article')
-      .nth(count - 1)
-      .waitFor({ state: 'attached', timeout: 120_000 });
-    const listMs = Date.now() - start;
+    const listMs = await gridShown(page, start, { total: count });
+    // The first cards all have pictures: each drawn card on the screen reads its own.
+    const picturesMs = await page.evaluate(async (since) => {
+      for (;;) {
+        const onScreen = [...document.querySelectorAll('[data-testid="entry-card"]')].filter(
+          (card) => card.getBoundingClientRect().top < window.innerHeight,
+        );
+        if (onScreen.length > 0 && onScreen.every((card) => card.querySelector('img'))) {
+          return performance.now() - since;
+        }
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+      }
+    }, start);
+    const lastMs = await lastCardReached(page, `Lugar ${String(count - 1).padStart(4, '0')}`);
 
     const keys = [];
     const typed = 'lugar 01';
@@ -105,10 +117,7 @@ async function main() {
     const opens = [];
     for (let r = 0; r < 5; r++) {
       const t = Date.now();
-      await page
-        .getByRole('article')
-        .nth(r * 10)
-        .click();
+      await page.getByRole('article').nth(r).click();
       await page.getByRole('dialog', { name: 'Ficha de ubicación' }).waitFor();
       opens.push(Date.now() - t);
       const sheet = page.getByRole('dialog', { name: 'Ficha de ubicación' });
@@ -125,6 +134,10 @@ async function main() {
         },
         [DB, `SELECT ${columns} FROM locations WHERE novel_id IN ($1) ORDER BY name ASC`, [novel]],
       );
+    const listed = await measure(
+      'id, novel_id, name, type, description, CASE WHEN length(image) > 4096 THEN NULL ELSE image END AS image, ' +
+        'length(image) > 4096 AS image_deferred, parent_id, metadata, created_at, updated_at, secondary_novels',
+    );
     const whole = await measure('*');
     const noImage = await measure(
       'id, novel_id, name, type, description, parent_id, metadata, secondary_novels, created_at, updated_at',
@@ -133,12 +146,17 @@ async function main() {
     console.log(
       `${count} locations with full metadata, ${withPicture} with a ${(image.length / 1024).toFixed(0)} KB picture`,
     );
-    console.log(`  hub card click -> every card drawn          ${fmt(listMs)}   (goal under 1 s)`);
+    console.log(`  hub card click -> first screen drawn       ${fmt(listMs)}   (goal under 1 s)`);
+    console.log(`  hub card click -> pictures on the screen   ${fmt(picturesMs)}`);
+    console.log(`  scroll to the end -> last card drawn       ${fmt(lastMs)}`);
     console.log(
       `  search keystroke -> next frame             median ${fmt(percentile(keys, 50))}   p95 ${fmt(percentile(keys, 95))}   (goal one frame)`,
     );
     console.log(`  card click -> sheet drawn                  median ${fmt(percentile(opens, 50))}`);
-    console.log(`  the list's select, whole rows              ${fmt(whole.ms)}   ${(whole.size / 1e6).toFixed(2)} MB`);
+    console.log(
+      `  the list's select as the section reads it  ${fmt(listed.ms)}   ${(listed.size / 1e6).toFixed(2)} MB`,
+    );
+    console.log(`  the same select, whole rows                ${fmt(whole.ms)}   ${(whole.size / 1e6).toFixed(2)} MB`);
     console.log(
       `  the same select without the image column   ${fmt(noImage.ms)}   ${(noImage.size / 1e6).toFixed(2)} MB`,
     );

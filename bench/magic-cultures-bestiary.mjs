@@ -1,8 +1,9 @@
 // Magic systems, cultures and the bestiary in headless Chromium through the loopback test host, for a
 // world of 2,000 bestiary entries, 500 cultures and 200 magic systems (each culture practising a few
 // systems, each system practised by a few cultures):
-//   - each grid: from the click on the hub's card until every card is drawn (for the bestiary,
-//     until the last card's last danger segment has faded in);
+//   - each grid: from the click on the hub's card until its first screen of cards is drawn (a long
+//     grid draws only the rows near the screen; for the bestiary, until the last drawn card's last
+//     danger segment has faded in), and from a scroll to the end until its last card is drawn;
 //   - a search keystroke: from the input event to the next painted frame (median, p95);
 //   - a culture sheet with 200 magic check boxes and a magic sheet with 500 culture check boxes:
 //     from the click on a card to the ticked box of its practice list (opening, tab, tick);
@@ -13,7 +14,7 @@
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
-import { DB, fmt, invoke, percentile, sql, withBenchPage } from './figures.mjs';
+import { DB, fmt, gridShown, invoke, lastCardReached, percentile, sql, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const testHost = process.env.QM_TESTHOST || path.join(buildDir, 'quillmere-testhost');
@@ -73,7 +74,9 @@ function seed(novel) {
   return statements;
 }
 
-/** Time from the click on the hub card until every card is drawn (and, in the bestiary, the last bar filled). */
+const LAST = { bestiary_flora: 'Especie 1999', cultures: 'Cultura 0499', magic_systems: 'Sistema 0199' };
+
+/** Time from the click on the hub card until the first screen of cards is drawn (in the bestiary, its bars filled). */
 async function showGrid(page, host, label, count, bars) {
   await page.goto(new URL('/worldbuilding', host.url).href);
   await page.getByTestId('world-card').first().click();
@@ -81,20 +84,7 @@ async function showGrid(page, host, label, count, bars) {
   await module.waitFor();
   const start = await page.evaluate(() => performance.now());
   await module.click();
-  return page.evaluate(
-    async ([expected, withBars, started]) => {
-      for (;;) {
-        const cards = document.querySelectorAll('[data-testid="entry-card"]');
-        if (cards.length === expected) {
-          if (!withBars) return performance.now() - started;
-          const last = cards[cards.length - 1].querySelector('[data-testid="danger-bar"]')?.lastElementChild;
-          if (last && getComputedStyle(last).opacity === '1') return performance.now() - started;
-        }
-        await new Promise((resolve) => requestAnimationFrame(resolve));
-      }
-    },
-    [count, bars, start],
-  );
+  return gridShown(page, start, { total: count, bars });
 }
 
 /** Types a text into the search field one key at a time; the time from each input event to the next frame. */
@@ -158,15 +148,18 @@ async function main() {
     console.log('2,000 bestiary entries, 500 cultures and 200 magic systems in one novel');
     for (const [table, label, placeholder] of SECTIONS) {
       const grids = [];
+      const ends = [];
       const selects = [];
       let typed = [];
       for (let r = 0; r < rounds; r++) {
         grids.push(await showGrid(page, host, label, COUNTS[table], table === 'bestiary_flora'));
+        ends.push(await lastCardReached(page, LAST[table]));
         typed = typed.concat(await keystrokes(page, placeholder, 'ie 01'));
         selects.push(await bare(table));
       }
       console.log(
-        `  ${label.padEnd(24)} grid ${median(grids)} (goal under 1 s)   bare select ${median(selects)}   ` +
+        `  ${label.padEnd(24)} grid ${median(grids)} (goal under 1 s)   last card by scrolling ${median(ends)}   ` +
+          `bare select ${median(selects)}   ` +
           `keystroke median ${median(typed)}, p95 ${fmt(percentile(typed, 95))} (goal under 50 ms)`,
       );
     }

@@ -69,14 +69,20 @@ function checkTable(table: SagaTable): SagaTable {
 /**
  * The statement of the rows of the table that belong to any of the given
  * novels, each once. The ids are bound as numbers; order sorts by name or by
- * creation time.
+ * creation time; columns is the select list (every column when absent), built
+ * by the table modules from their descriptions.
  */
-export function sagaScopeStatement(table: SagaTable, novelIds: readonly number[], order?: SagaOrder): SqlStatement {
+export function sagaScopeStatement(
+  table: SagaTable,
+  novelIds: readonly number[],
+  order?: SagaOrder,
+  columns = '*',
+): SqlStatement {
   const placeholders = novelIds.map((_, i) => `$${i + 1}`).join(',');
   const orderBy = order ? ` ORDER BY ${order === 'name' ? 'name' : 'created_at'} ASC` : '';
   return {
     query:
-      `SELECT * FROM ${checkTable(table)} WHERE novel_id IN (${placeholders}) OR EXISTS ` +
+      `SELECT ${columns} FROM ${checkTable(table)} WHERE novel_id IN (${placeholders}) OR EXISTS ` +
       `(SELECT 1 FROM ${LINKED} WHERE value IN (${placeholders}))${orderBy}`,
     values: novelIds,
   };

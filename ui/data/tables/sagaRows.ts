@@ -7,7 +7,14 @@ import type { SqlStatement } from '../connection';
 import { inSagaScopeOfAny, sagaScopeStatement, type SagaOrder, type SagaTable } from '../sagaScope';
 import { withStore } from '../store';
 import type { SagaRow } from '../types';
-import { deleteStatement, insertStatement, updateStatement, type TableSpec } from './columns';
+import {
+  deleteStatement,
+  findColumn,
+  insertStatement,
+  selectByIdStatement,
+  updateStatement,
+  type TableSpec,
+} from './columns';
 
 /** The fallback store's operations on one kind of saga row. */
 export interface SagaRowStore<T> {
@@ -19,6 +26,28 @@ export interface SagaRowStore<T> {
 
 /** Column values of one row, in the order of the statement; novel_id first. */
 export type ColumnValues = Record<string, unknown> & { novel_id: number };
+
+/**
+ * A picture kept in the row itself (a data URL) longer than this many
+ * characters stays out of the rows a list reads: a list of thousands would
+ * carry megabytes of pictures few of its cards ever show.
+ */
+export const LISTED_PICTURE_LIMIT = 4096;
+
+/** A row as a list reads it: image_deferred is 1 when its picture was left out (read it with pictureOf). */
+export type ListedRow<T> = T & { image_deferred?: number | null };
+
+/** The select list of a list's rows: every described column, a long picture replaced by its mark. */
+function listedColumns(table: TableSpec): string {
+  return table.columns
+    .map(({ name }) =>
+      name === 'image'
+        ? `CASE WHEN length(image) > ${LISTED_PICTURE_LIMIT} THEN NULL ELSE image END AS image, ` +
+          `length(image) > ${LISTED_PICTURE_LIMIT} AS image_deferred`
+        : name,
+    )
+    .join(', ');
+}
 
 /** A stored row as the fallback store lists it: without the novel title it joins in. */
 function withoutTitle<T>(row: T): T {
@@ -34,6 +63,12 @@ export interface SagaRows<T extends SagaRow> {
   storedInScope(novelIds: readonly number[]): T[];
   /** Rows of the novels, ordered in the database; no novel gives no rows. */
   selectInScope(novelIds: readonly number[], order?: SagaOrder): Promise<T[]>;
+  /** Rows of the novels for a list, ordered in the database, long pictures left out (see ListedRow). */
+  listInScope(novelIds: readonly number[], order?: SagaOrder): Promise<ListedRow<T>[]>;
+  /** The whole stored row, or null when there is none with that id. */
+  selectById(id: number): Promise<T | null>;
+  /** The stored picture of one row; null when it has none or the row is gone. */
+  pictureOf(id: number): Promise<string | null>;
   /**
    * Stores a row: a new one when id is absent (returns its id), else the row
    * with that id, whose stored home novel is storedNovelId. A row that is no
@@ -73,6 +108,34 @@ export function sagaRows<T extends SagaRow>(
           return (await db.select<T>(query, values)) ?? [];
         },
         () => storedInScope(novelIds),
+      );
+    },
+
+    listInScope(novelIds, order) {
+      if (novelIds.length === 0) return Promise.resolve([]);
+      return withStore(
+        async (db) => {
+          const { query, values } = sagaScopeStatement(table.name, novelIds, order, listedColumns(table));
+          return (await db.select<ListedRow<T>>(query, values)) ?? [];
+        },
+        () => storedInScope(novelIds),
+      );
+    },
+
+    selectById(id) {
+      return withStore(
+        async (db) => (await db.select<T>(selectByIdStatement(table), [id]))[0] ?? null,
+        () => all().find((row) => row.id === id) ?? null,
+      );
+    },
+
+    pictureOf(id) {
+      return withStore(
+        async (db) => {
+          const query = `SELECT ${findColumn(table, 'image').name} FROM ${table.name} WHERE id = $1`;
+          return (await db.select<{ image: string | null }>(query, [id]))[0]?.image ?? null;
+        },
+        () => (all().find((row) => row.id === id) as { image?: string | null } | undefined)?.image ?? null,
       );
     },
 

@@ -1,5 +1,4 @@
 import { Bug, Leaf, MapPin, Skull } from 'lucide-react';
-import { m } from 'motion/react';
 import type { SectionCardProps } from '../../core';
 import { EntryCard } from '../../core';
 import type { BestiaryEntry } from '../../../data/types';
@@ -40,14 +39,12 @@ export function BestiaryCard({ record: entry, onEdit, onDelete, index }: Section
         type={entry.species_type}
         corner={
           danger.deadly && (
-            <m.span
+            <span
               data-testid="deadly-badge"
-              animate={{ scale: [1, 1.15, 1] }}
-              transition={{ duration: 1, repeat: Infinity }}
-              className="flex size-8 items-center justify-center rounded-full bg-red-600 text-white shadow-lg shadow-red-500/40"
+              className="beat flex size-8 items-center justify-center rounded-full bg-red-600 text-white shadow-lg shadow-red-500/40"
             >
               <Skull size={16} />
-            </m.span>
+            </span>
           )
         }
       />

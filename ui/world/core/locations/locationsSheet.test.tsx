@@ -66,7 +66,7 @@ describe('the notes outside the host', () => {
     );
     const open = async () => {
       fireEvent.click(await screen.findByRole('article', { name: 'Faro' }));
-      const sheet = screen.getByRole('dialog', { name: 'Ficha de ubicación' });
+      const sheet = await screen.findByRole('dialog', { name: 'Ficha de ubicación' });
       fireEvent.click(within(sheet).getByRole('button', { name: 'Notas' }));
       return sheet;
     };

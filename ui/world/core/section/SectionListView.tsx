@@ -1,21 +1,88 @@
+import { useCallback, useEffect, useState } from 'react';
+import type { ListedRow } from '../../../data/tables/sagaRows';
+import { VirtualGrid, type CellMeasure } from '../../../shared/virtual';
 import { EncyclopediaSheet } from './EncyclopediaSheet';
-import { SectionEmpty, SectionHeader, SectionSearch } from './SectionParts';
+import { CardEntrance, SectionEmpty, SectionHeader, SectionSearch } from './SectionParts';
 import type { EncyclopediaSectionProps, SectionDefinition, SectionRow } from './types';
-import { useEncyclopediaSection } from './useEncyclopediaSection';
+import { useEncyclopediaSection, type EncyclopediaSection } from './useEncyclopediaSection';
+import { useListedRecord } from './useListedRecord';
+
+/** Up to this many cards (more than a large screen shows) the grid is drawn whole. */
+const DRAW_WHOLE_UP_TO = 24;
+/** In a longer grid only the first cards stagger their entrance; later ones enter as they scroll in. */
+const STAGGERED = 12;
+/** Seconds between the entrances of two cards. */
+const STAGGER = 0.03;
+
+interface SectionCellProps<R extends SectionRow, M extends object> {
+  definition: SectionDefinition<R, M>;
+  section: EncyclopediaSection<R>;
+  props: EncyclopediaSectionProps;
+  row: ListedRow<R>;
+  index: number;
+  entrance: number | null;
+  measure: CellMeasure;
+  onShown: (id: number) => void;
+}
+
+/** One card of the grid, with its picture read when the list left it out. */
+function SectionCell<R extends SectionRow, M extends object>({
+  definition,
+  section,
+  props,
+  row,
+  index,
+  entrance,
+  measure,
+  onShown,
+}: SectionCellProps<R, M>) {
+  const record = useListedRecord(definition.rows, row);
+  const { Card } = definition.list;
+  useEffect(() => onShown(row.id), [onShown, row.id]);
+  return (
+    <div className="grid" {...measure}>
+      <CardEntrance.Provider value={entrance}>
+        <Card
+          record={record}
+          index={index}
+          onEdit={section.openEdit}
+          onDelete={section.requestDelete}
+          rows={section.rows}
+          props={props}
+        />
+      </CardEntrance.Provider>
+    </div>
+  );
+}
 
 interface SectionListViewProps<R extends SectionRow, M extends object> {
   definition: SectionDefinition<R, M>;
   props: EncyclopediaSectionProps;
 }
 
-/** A section's list view: header, search beside the section's figures, the grid of cards and the sheet. */
+/**
+ * A section's list view: header, search beside the section's figures, the
+ * grid of cards and the sheet. A long grid draws only the rows near the screen.
+ */
 export function SectionListView<R extends SectionRow, M extends object>({
   definition,
   props,
 }: SectionListViewProps<R, M>) {
   const section = useEncyclopediaSection(definition, props);
   const { list } = definition;
-  const { Card, Stats } = list;
+  const { Stats } = list;
+  const { shown } = section;
+
+  // A card already shown on this visit comes back without its entrance.
+  const [shownBefore] = useState(() => new Set<number>());
+  const markShown = useCallback((id: number) => void shownBefore.add(id), [shownBefore]);
+  const long = shown.length > DRAW_WHOLE_UP_TO;
+  const entrance = (id: number, index: number) => {
+    if (!long) return Math.min(index, STAGGERED) * STAGGER;
+    if (shownBefore.has(id)) return null;
+    return index < STAGGERED ? index * STAGGER : 0;
+  };
+
   return (
     <div className="@container mx-auto flex max-w-7xl flex-col gap-8">
       <SectionHeader
@@ -30,20 +97,30 @@ export function SectionListView<R extends SectionRow, M extends object>({
         <SectionSearch value={section.search} onChange={section.setSearch} placeholder={list.searchPlaceholder} />
         {Stats && <Stats rows={section.rows} props={props} />}
       </div>
-      {section.shown.length > 0 ? (
-        <div className="grid grid-cols-1 gap-6 @lg:grid-cols-2 @4xl:grid-cols-3 @6xl:grid-cols-4">
-          {section.shown.map((row, index) => (
-            <Card
-              key={row.id}
-              record={row}
-              index={index}
-              onEdit={section.openEdit}
-              onDelete={section.requestDelete}
-              rows={section.rows}
-              props={props}
-            />
-          ))}
-        </div>
+      {shown.length > 0 ? (
+        <VirtualGrid
+          className="grid grid-cols-1 gap-6 @lg:grid-cols-2 @4xl:grid-cols-3 @6xl:grid-cols-4"
+          rowGap={24}
+          estimateRowHeight={440}
+          drawWholeUpTo={DRAW_WHOLE_UP_TO}
+          count={shown.length}
+          renderCell={(index, measure) => {
+            const row = shown[index] as ListedRow<R>;
+            return (
+              <SectionCell
+                key={row.id}
+                definition={definition}
+                section={section}
+                props={props}
+                row={row}
+                index={index}
+                entrance={entrance(row.id, index)}
+                measure={measure}
+                onShown={markShown}
+              />
+            );
+          }}
+        />
       ) : (
         <SectionEmpty icon={list.emptyIcon} text={list.emptyText} />
       )}

@@ -3,8 +3,7 @@
 // frame (a click opens the record, the bin deletes it).
 
 import { ArrowLeft, Plus, Search, Trash2, type LucideIcon } from 'lucide-react';
-import { m } from 'motion/react';
-import type { ReactNode } from 'react';
+import { createContext, useContext, useState, type ReactNode } from 'react';
 import { cn } from '../../../shared/cn';
 import { AccentButton } from './accent';
 
@@ -75,6 +74,12 @@ export function SectionEmpty({ icon: Icon, text }: { icon: LucideIcon; text: str
   );
 }
 
+/**
+ * How the card of a grid cell enters: after this many seconds, or not at all
+ * (null: it was shown before). Without a cell the card's index decides.
+ */
+export const CardEntrance = createContext<number | null | undefined>(undefined);
+
 interface EntryCardProps {
   /** The record's name, for the card's accessible label. */
   label: string;
@@ -85,19 +90,20 @@ interface EntryCardProps {
   children: ReactNode;
 }
 
-/** A card of a section's grid: it fades and scales in, lifts on hover; its bin deletes without opening. */
+/** A card of a section's grid: it fades and grows in, lifts on hover; its bin deletes without opening. */
 export function EntryCard({ label, index, onOpen, onDelete, className, children }: EntryCardProps) {
+  const given = useContext(CardEntrance);
+  // Taken once: a card that re-renders while entering is not started again.
+  const [entrance] = useState(given === undefined ? Math.min(index, 12) * 0.03 : given);
   return (
-    <m.article
+    <article
       data-testid="entry-card"
       aria-label={label}
-      initial={{ opacity: 0, scale: 0.95 }}
-      animate={{ opacity: 1, scale: 1 }}
-      transition={{ delay: Math.min(index, 12) * 0.03 }}
-      whileHover={{ y: -8 }}
       onClick={onOpen}
+      style={entrance === null ? undefined : { animationDelay: `${entrance}s` }}
       className={cn(
-        'group glass glass-hover relative flex cursor-pointer flex-col overflow-hidden rounded-3xl',
+        'group glass glass-hover entry-card relative flex cursor-pointer flex-col overflow-hidden rounded-3xl',
+        entrance !== null && 'entry-card-enter',
         className,
       )}
     >
@@ -114,6 +120,6 @@ export function EntryCard({ label, index, onOpen, onDelete, className, children 
       >
         <Trash2 size={16} />
       </button>
-    </m.article>
+    </article>
   );
 }

@@ -3,6 +3,7 @@
 import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { LOCATIONS_ROWS } from '../../../data/tables/locations';
 import { TIMELINE_EVENTS_ROWS } from '../../../data/tables/timelineEvents';
 import { queriesOf } from '../../../data/testing/fakeHost';
 import { sqliteSession } from '../../../data/testing/sqliteSession';
@@ -64,7 +65,8 @@ const save = () => fireEvent.click(within(sheet()).getByRole('button', { name: /
 
 async function openCard(name: string) {
   fireEvent.click(await card(name));
-  return sheet();
+  // The sheet opens once the stored row is read.
+  return screen.findByRole('dialog', { name: 'Ficha de lugar' });
 }
 
 describe('listing', () => {
@@ -77,6 +79,45 @@ describe('listing', () => {
     expect(screen.getAllByRole('article').map((article) => article.getAttribute('aria-label'))).toEqual([
       'Arrecife',
       'Torre',
+    ]);
+  });
+});
+
+describe('pictures kept in the row', () => {
+  // A data URL well over the limit a list carries, and a saved file's path.
+  const picture = `data:image/jpeg;base64,${'QUJD'.repeat(2000)}`;
+  const withPictures = () => {
+    addPlace(1, 'Torre');
+    addPlace(1, 'Muelle');
+    session.host.sql(`UPDATE locations SET image = '${picture}' WHERE name = 'Torre'`);
+    session.host.sql("UPDATE locations SET image = 'locations/muelle.jpg' WHERE name = 'Muelle'");
+  };
+
+  it('stay out of the listed rows, marked; a path stays in; the row and its picture are read by id', async () => {
+    withPictures();
+    const listed = await LOCATIONS_ROWS.listInScope([1], 'name');
+    expect(listed.map(({ name, image, image_deferred }) => ({ name, image, image_deferred }))).toEqual([
+      { name: 'Muelle', image: 'locations/muelle.jpg', image_deferred: 0 },
+      { name: 'Torre', image: null, image_deferred: 1 },
+    ]);
+    const torre = listed[1]!;
+    expect(await LOCATIONS_ROWS.pictureOf(torre.id)).toBe(picture);
+    expect(await LOCATIONS_ROWS.selectById(torre.id)).toEqual(
+      expect.objectContaining({ name: 'Torre', image: picture }),
+    );
+    expect(await LOCATIONS_ROWS.selectById(9999)).toBeNull();
+  });
+
+  it('show on the drawn card, and a save from the sheet keeps them', async () => {
+    withPictures();
+    renderSection();
+    expect(((await screen.findByAltText('Imagen de Torre')) as HTMLImageElement).src).toBe(picture);
+    const opened = await openCard('Torre');
+    fireEvent.change(within(opened).getByLabelText('Descripción'), { target: { value: 'Alta' } });
+    save();
+    await screen.findByText('Lugar guardado');
+    expect(session.host.sql<{ image: string }>("SELECT image FROM locations WHERE name = 'Torre'")).toEqual([
+      { image: picture },
     ]);
   });
 });

@@ -59,7 +59,11 @@ describe('outside the host', () => {
     const row = mockStorage.saveLocation(id(0), { name: 'Torre', secondary_novels: JSON.stringify([id(1)]) });
     renderSection([id(0), id(1)]);
     fireEvent.click(await screen.findByRole('article', { name: 'Torre' }));
-    fireEvent.click(within(sheet()).getByRole('button', { name: 'Hacer Original' }));
+    fireEvent.click(
+      within(await screen.findByRole('dialog', { name: 'Ficha de lugar' })).getByRole('button', {
+        name: 'Hacer Original',
+      }),
+    );
     fireEvent.click(within(sheet()).getByRole('button', { name: /Guardar Lugar/ }));
     await screen.findByText('Lugar guardado');
     expect(stored(id(0))).toEqual([]);

@@ -5,12 +5,15 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useModals } from '../../../frame';
 import { logFailure } from '../../../shared/failure';
+import type { ListedRow } from '../../../data/tables/sagaRows';
 import { useGatedLoad } from '../../../shared/load/useGatedLoad';
 import { searchRows, storeSectionRecord } from './records';
 import type { EncyclopediaSectionProps, SavedRecord, SectionDefinition, SectionRecord, SectionRow } from './types';
 
 /** A delete the store refused: the author gets told instead of seeing nothing happen. */
 export const DELETE_FAILED = 'No se pudo eliminar el registro';
+/** A record whose stored row could not be read opens no sheet. */
+export const OPEN_FAILED = 'No se pudo abrir el registro';
 
 /** The listing scope: the linked novels, or the section's own novel when none is linked. */
 export function sectionScope({ novelId, activeNovelIds = [] }: EncyclopediaSectionProps): number[] {
@@ -23,15 +26,17 @@ export function useEncyclopediaSection<R extends SectionRow, M extends object>(
 ) {
   const { showToast, openConfirmation } = useModals();
   const { texts, nameField } = definition;
-  const [rows, setRows] = useState<R[]>([]);
+  // The list's rows leave long pictures out: a sheet opens on the stored row.
+  const [rows, setRows] = useState<ListedRow<R>[]>([]);
   const [search, setSearch] = useState('');
   const [isOpen, setOpen] = useState(false);
   const [selected, setSelected] = useState<SectionRecord<R> | null>(null);
   const saving = useRef(false);
+  const opening = useRef(0);
 
   const scopeKey = sectionScope(props).join(',');
   const fetch = useCallback(
-    () => definition.rows.selectInScope(scopeKey.split(',').map(Number), definition.order),
+    () => definition.rows.listInScope(scopeKey.split(',').map(Number), definition.order),
     [definition, scopeKey],
   );
   const load = useGatedLoad(fetch, setRows, texts.loadLog);
@@ -46,8 +51,25 @@ export function useEncyclopediaSection<R extends SectionRow, M extends object>(
   }, [definition, rows, search]);
 
   const open = (record: SectionRecord<R>) => {
+    opening.current++;
     setSelected(record);
     setOpen(true);
+  };
+
+  /** Opens the sheet on the whole stored row; of two quick clicks the later one wins. */
+  const openEdit = async (row: R) => {
+    const ticket = ++opening.current;
+    try {
+      const stored = await definition.rows.selectById(row.id);
+      if (ticket !== opening.current) return;
+      if (!stored) throw new Error(`row ${row.id} is not stored`);
+      open(stored);
+    } catch (error) {
+      if (ticket !== opening.current) return;
+      logFailure(texts.loadLog, error);
+      showToast(OPEN_FAILED, 'error');
+      void load();
+    }
   };
 
   /** Stores the sheet's record; a click while a save runs is ignored. */
@@ -100,7 +122,7 @@ export function useEncyclopediaSection<R extends SectionRow, M extends object>(
     search,
     setSearch,
     openNew: () => open(definition.newRecord(props.novelId)),
-    openEdit: (row: R) => open(row),
+    openEdit: (row: R) => void openEdit(row),
     requestDelete,
     reload: load,
     sheet: {

@@ -56,6 +56,7 @@ export const PLACES: SectionDefinition<Location, PlaceMetadata> = {
     accent: '#3b82f6',
     Card: ({ record, onEdit, onDelete, index }) => (
       <EntryCard label={record.name} index={index} onOpen={() => onEdit(record)} onDelete={() => onDelete(record.id)}>
+        {record.image && <img alt={`Imagen de ${record.name}`} src={record.image} />}
         <h3 className="p-6 text-white">{record.name}</h3>
       </EntryCard>
     ),
