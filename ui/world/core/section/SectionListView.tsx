@@ -1,10 +1,10 @@
-import { useCallback, useEffect, useState } from 'react';
+import { memo, useCallback, useEffect, useState } from 'react';
 import type { ListedRow } from '../../../data/tables/sagaRows';
-import { VirtualGrid, type CellMeasure } from '../../../shared/virtual';
+import { VirtualGrid } from '../../../shared/virtual';
 import { EncyclopediaSheet } from './EncyclopediaSheet';
 import { CardEntrance, SectionEmpty, SectionHeader, SectionSearch } from './SectionParts';
 import type { EncyclopediaSectionProps, SectionDefinition, SectionRow } from './types';
-import { useEncyclopediaSection, type EncyclopediaSection } from './useEncyclopediaSection';
+import { useEncyclopediaSection } from './useEncyclopediaSection';
 import { useListedRecord } from './useListedRecord';
 
 /** Up to this many cards (more than a large screen shows) the grid is drawn whole. */
@@ -16,44 +16,49 @@ const STAGGER = 0.03;
 
 interface SectionCellProps<R extends SectionRow, M extends object> {
   definition: SectionDefinition<R, M>;
-  section: EncyclopediaSection<R>;
-  props: EncyclopediaSectionProps;
   row: ListedRow<R>;
   index: number;
-  entrance: number | null;
-  measure: CellMeasure;
+  /** How a card entering now enters (see CardEntrance); asked once, when the cell is first drawn. */
+  entranceOf: (id: number, index: number) => number | null;
+  /** The first cell of a drawn row is measured (see CellMeasure). */
+  measureRef?: (element: Element | null) => void;
+  measureIndex?: number;
   onShown: (id: number) => void;
+  onEdit: (record: R) => void;
+  onDelete: (id: number) => void;
+  rows: readonly R[];
+  props: EncyclopediaSectionProps;
 }
 
 /** One card of the grid, with its picture read when the list left it out. */
-function SectionCell<R extends SectionRow, M extends object>({
+function SectionCellView<R extends SectionRow, M extends object>({
   definition,
-  section,
-  props,
   row,
   index,
-  entrance,
-  measure,
+  entranceOf,
+  measureRef,
+  measureIndex,
   onShown,
+  onEdit,
+  onDelete,
+  rows,
+  props,
 }: SectionCellProps<R, M>) {
   const record = useListedRecord(definition.rows, row);
   const { Card } = definition.list;
+  const [entrance] = useState(() => entranceOf(row.id, index));
   useEffect(() => onShown(row.id), [onShown, row.id]);
   return (
-    <div className="grid" {...measure}>
+    <div className="grid" ref={measureRef} data-index={measureIndex}>
       <CardEntrance.Provider value={entrance}>
-        <Card
-          record={record}
-          index={index}
-          onEdit={section.openEdit}
-          onDelete={section.requestDelete}
-          rows={section.rows}
-          props={props}
-        />
+        <Card record={record} index={index} onEdit={onEdit} onDelete={onDelete} rows={rows} props={props} />
       </CardEntrance.Provider>
     </div>
   );
 }
+
+// A cell whose props are unchanged (its row, place and functions) is not drawn again.
+const SectionCell = memo(SectionCellView) as typeof SectionCellView;
 
 interface SectionListViewProps<R extends SectionRow, M extends object> {
   definition: SectionDefinition<R, M>;
@@ -77,11 +82,14 @@ export function SectionListView<R extends SectionRow, M extends object>({
   const [shownBefore] = useState(() => new Set<number>());
   const markShown = useCallback((id: number) => void shownBefore.add(id), [shownBefore]);
   const long = shown.length > DRAW_WHOLE_UP_TO;
-  const entrance = (id: number, index: number) => {
-    if (!long) return Math.min(index, STAGGERED) * STAGGER;
-    if (shownBefore.has(id)) return null;
-    return index < STAGGERED ? index * STAGGER : 0;
-  };
+  const entranceOf = useCallback(
+    (id: number, index: number) => {
+      if (!long) return Math.min(index, STAGGERED) * STAGGER;
+      if (shownBefore.has(id)) return null;
+      return index < STAGGERED ? index * STAGGER : 0;
+    },
+    [long, shownBefore],
+  );
 
   return (
     <div className="@container mx-auto flex max-w-7xl flex-col gap-8">
@@ -110,13 +118,16 @@ export function SectionListView<R extends SectionRow, M extends object>({
               <SectionCell
                 key={row.id}
                 definition={definition}
-                section={section}
-                props={props}
                 row={row}
                 index={index}
-                entrance={entrance(row.id, index)}
-                measure={measure}
+                entranceOf={entranceOf}
+                measureRef={measure?.ref}
+                measureIndex={measure?.['data-index']}
                 onShown={markShown}
+                onEdit={section.openEdit}
+                onDelete={section.requestDelete}
+                rows={section.rows}
+                props={props}
               />
             );
           }}

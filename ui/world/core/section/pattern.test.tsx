@@ -108,12 +108,16 @@ describe('pictures kept in the row', () => {
     expect(await LOCATIONS_ROWS.selectById(9999)).toBeNull();
   });
 
-  it('show on the drawn card, and a save from the sheet keeps them', async () => {
+  it('show on the drawn card; the sheet opens on the stored row and a save keeps them', async () => {
     withPictures();
     renderSection();
     expect(((await screen.findByAltText('Imagen de Torre')) as HTMLImageElement).src).toBe(picture);
+    // The sheet opens on the row as stored now, not on the card's copy.
+    session.host.sql("UPDATE locations SET description = 'Escrita aparte' WHERE name = 'Torre'");
     const opened = await openCard('Torre');
-    fireEvent.change(within(opened).getByLabelText('Descripción'), { target: { value: 'Alta' } });
+    const description = within(opened).getByLabelText('Descripción') as HTMLTextAreaElement;
+    expect(description.value).toBe('Escrita aparte');
+    fireEvent.change(description, { target: { value: 'Alta' } });
     save();
     await screen.findByText('Lugar guardado');
     expect(session.host.sql<{ image: string }>("SELECT image FROM locations WHERE name = 'Torre'")).toEqual([

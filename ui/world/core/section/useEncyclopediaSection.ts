@@ -116,14 +116,21 @@ export function useEncyclopediaSection<R extends SectionRow, M extends object>(
     });
   };
 
+  // The cards get the same two functions on every render, so a card whose row
+  // is unchanged is not drawn again while the author types a search.
+  const latest = useRef({ openEdit, requestDelete });
+  latest.current = { openEdit, requestDelete };
+  const stableOpenEdit = useCallback((row: R) => void latest.current.openEdit(row), []);
+  const stableRequestDelete = useCallback((id: number) => latest.current.requestDelete(id), []);
+
   return {
     rows,
     shown,
     search,
     setSearch,
     openNew: () => open(definition.newRecord(props.novelId)),
-    openEdit: (row: R) => void openEdit(row),
-    requestDelete,
+    openEdit: stableOpenEdit,
+    requestDelete: stableRequestDelete,
     reload: load,
     sheet: {
       isOpen,

@@ -1,0 +1,126 @@
+// An encyclopedia section of 2,000 locations against the loopback test host: the grid draws only
+// the cards near the screen, yet the last card is reached by scrolling, in its column, with the
+// picture kept in its row, and opens on the whole stored row; search finds a card never drawn;
+// Tab walks the cards past the first drawn ones. Rows read with sqlite3.
+import { execFileSync } from 'node:child_process';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import type { Page } from 'playwright-core';
+import { beforeAll, describe, expect, it } from 'vitest';
+import { artifactsDir, type BrowserSession } from './support/browser';
+import { executeInPage } from './support/invoke';
+import { useHostAndBrowser, WIDE } from './support/session';
+import { sqliteCli, type TestHost } from './support/testhost';
+
+let host: TestHost;
+let browser: BrowserSession;
+let picture = '';
+
+const PLACES = 2000;
+const LAST = 'Lugar 2000';
+const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
+const cards = (page: Page) => page.getByTestId('entry-card');
+const sheet = (page: Page) => page.getByRole('dialog', { name: 'Ficha de ubicación' });
+
+async function scrollToEnd(page: Page) {
+  // The drawn rows follow the scroll; scrolling again once they are measured reaches the true end.
+  for (let i = 0; i < 3; i++) {
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await page.waitForTimeout(150);
+  }
+}
+
+useHostAndBrowser('world-longlists', (started) => ({ host, browser } = started), { viewport: WIDE });
+
+beforeAll(async () => {
+  const { page } = browser;
+  await page.goto(host.url);
+  await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
+  const file = path.join(artifactsDir, 'world-longlists-place.jpg');
+  execFileSync('convert', ['-size', '320x180', 'plasma:', '-quality', '80', file]);
+  picture = `data:image/jpeg;base64,${(await readFile(file)).toString('base64')}`;
+  const [, novelId] = await executeInPage(page, "INSERT INTO novels (title) VALUES ('Atlas')");
+  await executeInPage(
+    page,
+    `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${PLACES})
+       INSERT INTO locations (novel_id, name, type, metadata) SELECT $1, printf('Lugar %04d', i), 'Ciudad', '{}' FROM n`,
+    [novelId],
+  );
+  await executeInPage(page, 'UPDATE locations SET image = $1 WHERE name = $2', [picture, LAST]);
+  await page.goto(new URL('/worldbuilding', host.url).href);
+  await page.getByTestId('world-card').filter({ hasText: 'Atlas' }).click();
+  await page.getByTestId('world-module').filter({ hasText: 'Geografía y Ubicaciones' }).click();
+  await page.getByRole('article', { name: 'Lugar 0001' }).waitFor();
+});
+
+describe('a section of 2,000 locations', () => {
+  it('draws the cards near the screen; the last, reached by scrolling, shows its picture in its column', async () => {
+    const { page } = browser;
+    expect(picture.length).toBeGreaterThan(4096);
+    expect(await cards(page).count()).toBeLessThan(100);
+    // offsetLeft: a card still growing in has the place of its column all the same.
+    const lefts = await cards(page).evaluateAll((all) => all.map((card) => (card as HTMLElement).offsetLeft));
+    const columns = new Set(lefts).size;
+    expect(columns).toBeGreaterThan(1);
+
+    await scrollToEnd(page);
+    const last = page.getByRole('article', { name: LAST });
+    await last.waitFor();
+    expect(await last.isVisible()).toBe(true);
+    expect(await cards(page).last().getAttribute('aria-label')).toBe(LAST);
+    expect(await cards(page).count()).toBeLessThan(100);
+    expect(await last.evaluate((card) => (card as HTMLElement).offsetLeft)).toBe(
+      [...new Set(lefts)].sort((a, b) => a - b)[(PLACES - 1) % columns],
+    );
+    await expect.poll(() => last.locator('img').getAttribute('src')).toBe(picture);
+  });
+
+  it('opens the last card on its whole row: a save keeps the picture kept in the row', async () => {
+    const { page } = browser;
+    await page.getByRole('article', { name: LAST }).click();
+    await sheet(page).locator(`img[src="${picture}"]`).first().waitFor();
+    await sheet(page)
+      .getByRole('button', { name: /Sincronizar Atlas/ })
+      .click();
+    await page.getByText('Ubicación guardada correctamente').last().waitFor();
+    await sheet(page).waitFor({ state: 'detached' });
+    expect(await query(`SELECT length(image) = ${picture.length} FROM locations WHERE name = '${LAST}'`)).toBe('1');
+    expect(await query(`SELECT substr(image, 1, 23) FROM locations WHERE name = '${LAST}'`)).toBe(
+      'data:image/jpeg;base64,',
+    );
+  });
+
+  it('finds by search a card far beyond the first drawn, and shows the start again once cleared', async () => {
+    const { page } = browser;
+    await page.evaluate(() => window.scrollTo(0, 0));
+    const search = page.getByRole('searchbox', { name: 'Buscar reino, sector, ciudad...' });
+    await search.fill('lugar 1500');
+    await expect
+      .poll(() => cards(page).evaluateAll((all) => all.map((c) => c.getAttribute('aria-label'))))
+      .toEqual(['Lugar 1500']);
+    await search.fill('');
+    await page.getByRole('article', { name: 'Lugar 0001' }).waitFor();
+    expect(await cards(page).first().getAttribute('aria-label')).toBe('Lugar 0001');
+  });
+
+  it('walks the cards with Tab past the ones first drawn', async () => {
+    const { page } = browser;
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.getByRole('article', { name: 'Lugar 0001' }).getByRole('button', { name: 'Eliminar' }).focus();
+    // One key at a time, as a person presses it: the rows the scroll brings are drawn before the next Tab.
+    for (let i = 0; i < 60; i++) {
+      await page.keyboard.press('Tab');
+      await page.evaluate(
+        () => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(() => settled(null)))),
+      );
+    }
+    const focused = await page.evaluate(() => {
+      const element = document.activeElement as HTMLElement;
+      return {
+        label: element.getAttribute('aria-label'),
+        card: element.closest('article')?.getAttribute('aria-label'),
+      };
+    });
+    expect(focused).toEqual({ label: 'Eliminar', card: 'Lugar 0061' });
+  });
+});
