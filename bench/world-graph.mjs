@@ -3,8 +3,9 @@
 //     click on the hub card to the laid-out display (every node drawn), to "Organizar Mapa", and
 //     of "Guardar Relaciones" as one batch beside the same statements sent one by one;
 //   - 2,000 events with 300 characters as participants: the time of the consistency check alone
-//     (in this process, on the page's own module) and from the click on the hub card to the shown
-//     timeline with its banner.
+//     (in this process, on the page's own module), from the click on the hub card to the shown
+//     timeline with its banner (its first screen of entries: a long timeline draws only the entries
+//     near the screen), and from a scroll to the end until the last entry is drawn.
 // Prints the figures; asserts nothing.
 //   node bench/world-graph.mjs [build-dir, default build]
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
@@ -185,20 +186,34 @@ async function timelineFigures(page, host, timeline) {
   await page.waitForTimeout(500);
   const card = page.getByTestId('world-module').filter({ hasText: 'Cronología e Historia' });
   const [shown] = await Promise.all([
-    until(
-      page,
-      () =>
-        document.querySelectorAll('[data-testid="timeline-entry"]').length >= 1500 &&
-        document.body.textContent.includes('Advertencia del Arquitecto'),
-    ),
+    until(page, () => {
+      const entries = document.querySelectorAll('[data-testid="timeline-entry"]');
+      const last = entries[entries.length - 1];
+      return (
+        !!last &&
+        (entries.length === 2000 || last.getBoundingClientRect().top > window.innerHeight) &&
+        document.body.textContent.includes('Advertencia del Arquitecto')
+      );
+    }),
     card.click(),
   ]);
+  const end = await page.evaluate(async () => {
+    const start = performance.now();
+    for (;;) {
+      window.scrollTo(0, document.documentElement.scrollHeight);
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      // The drawn entries carry their place in the list: the last one is the 2,000th.
+      if (document.querySelector('[data-index="1999"] [data-testid="timeline-entry"]'))
+        return performance.now() - start;
+    }
+  });
 
   console.log('Timeline: 2,000 events, 300 characters as participants');
   console.log(
     `  checkTimeline alone                            median ${fmt(percentile(checks, 50))} (${issues} issues)`,
   );
   console.log(`  hub card click -> timeline and banner shown    ${fmt(shown)}   (goal within 1 s)`);
+  console.log(`  scroll to the end -> last entry drawn          ${fmt(end)}`);
 }
 
 async function main() {

@@ -1,7 +1,8 @@
 // An encyclopedia section of 2,000 locations against the loopback test host: the grid draws only
 // the cards near the screen, yet the last card is reached by scrolling, in its column, with the
 // picture kept in its row, and opens on the whole stored row; search finds a card never drawn;
-// Tab walks the cards past the first drawn ones. Rows read with sqlite3.
+// Tab walks the cards past the first drawn ones. A timeline of 300 events draws only the entries
+// near the screen and reaches its last. Rows read with sqlite3.
 import { execFileSync } from 'node:child_process';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -15,6 +16,7 @@ import { sqliteCli, type TestHost } from './support/testhost';
 let host: TestHost;
 let browser: BrowserSession;
 let picture = '';
+let novelId = 0;
 
 const PLACES = 2000;
 const LAST = 'Lugar 2000';
@@ -39,7 +41,7 @@ beforeAll(async () => {
   const file = path.join(artifactsDir, 'world-longlists-place.jpg');
   execFileSync('convert', ['-size', '320x180', 'plasma:', '-quality', '80', file]);
   picture = `data:image/jpeg;base64,${(await readFile(file)).toString('base64')}`;
-  const [, novelId] = await executeInPage(page, "INSERT INTO novels (title) VALUES ('Atlas')");
+  [, novelId] = await executeInPage(page, "INSERT INTO novels (title) VALUES ('Atlas')");
   await executeInPage(
     page,
     `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${PLACES})
@@ -122,5 +124,43 @@ describe('a section of 2,000 locations', () => {
       };
     });
     expect(focused).toEqual({ label: 'Eliminar', card: 'Lugar 0061' });
+  });
+});
+
+describe('a timeline of 300 events', () => {
+  const EVENTS = 300;
+  const entries = (page: Page) => page.getByTestId('timeline-entry');
+
+  beforeAll(async () => {
+    const { page } = browser;
+    // Stored newest first: the timeline orders them by their sort date.
+    await executeInPage(
+      page,
+      `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${EVENTS})
+         INSERT INTO timeline_events (novel_id, title, type, event_date, metadata)
+         SELECT $1, printf('Evento %03d', ${EVENTS + 1} - i), 'Batalla', printf('Año %d', ${EVENTS + 1} - i),
+                json_object('sort_date', ${EVENTS + 1} - i) FROM n`,
+      [novelId],
+    );
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.getByRole('button', { name: 'Volver' }).click();
+    await page.getByTestId('world-module').filter({ hasText: 'Cronología e Historia' }).click();
+    await page.getByRole('article', { name: 'Evento 001' }).waitFor();
+  });
+
+  it('draws the entries near the screen and, at the end, the last one, which opens', async () => {
+    const { page } = browser;
+    expect(await entries(page).count()).toBeLessThan(60);
+    await scrollToEnd(page);
+    const last = page.getByRole('article', { name: `Evento ${EVENTS}` });
+    await last.waitFor();
+    expect(await last.isVisible()).toBe(true);
+    expect(await entries(page).last().getByRole('article').getAttribute('aria-label')).toBe(`Evento ${EVENTS}`);
+    expect(await entries(page).count()).toBeLessThan(60);
+    await last.click();
+    const dialog = page.getByRole('dialog', { name: 'Registrar Hito Cronológico' });
+    await dialog.waitFor();
+    const values = await dialog.locator('input').evaluateAll((all) => all.map((i) => (i as HTMLInputElement).value));
+    expect(values).toContain(`Evento ${EVENTS}`);
   });
 });

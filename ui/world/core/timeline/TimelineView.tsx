@@ -1,7 +1,9 @@
 import { History, Zap } from 'lucide-react';
 import { AnimatePresence, m } from 'motion/react';
-import { useMemo, useState } from 'react';
+import { useMemo, useRef, useState } from 'react';
+import type { TimelineEvent } from '../../../data/types';
 import { cn } from '../../../shared/cn';
+import { useWindowRows } from '../../../shared/virtual';
 import { EncyclopediaSheet } from '../section/EncyclopediaSheet';
 import { SectionEmpty, SectionHeader, SectionSearch } from '../section/SectionParts';
 import type { EncyclopediaSectionProps } from '../section/types';
@@ -19,6 +21,43 @@ import { TimelineLanes } from './TimelineLanes';
 import { TIMELINE_SECTION } from './timelineSection';
 
 type Mode = 'classic' | 'lanes';
+
+/** Up to this many entries (more than a large screen shows) the vertical timeline is drawn whole. */
+const DRAW_WHOLE_UP_TO = 30;
+
+interface VerticalTimelineProps {
+  events: readonly TimelineEvent[];
+  onEdit: (event: TimelineEvent) => void;
+  onDelete: (id: number) => void;
+}
+
+/** The events one under the other along the line; a long timeline draws only the entries near the screen. */
+function VerticalTimeline({ events, onEdit, onDelete }: VerticalTimelineProps) {
+  const list = useRef<HTMLDivElement>(null);
+  const long = events.length > DRAW_WHOLE_UP_TO;
+  const { rows, before, after, measure } = useWindowRows(list, {
+    count: events.length,
+    estimate: 170,
+    gap: 40,
+    enabled: long,
+  });
+  const drawn = long ? rows.filter((index) => index < events.length) : events.map((_, index) => index);
+  return (
+    <div className="relative py-4">
+      <span aria-hidden className="absolute top-0 bottom-0 left-4 w-px bg-purple-500/25 @2xl:left-1/2" />
+      <div ref={list} className="flex flex-col gap-10" style={{ paddingTop: before, paddingBottom: after }}>
+        {drawn.map((index) => {
+          const event = events[index]!;
+          return (
+            <div key={event.id} {...(long ? measure(index) : {})}>
+              <TimelineEntry event={event} index={index} onEdit={onEdit} onDelete={onDelete} />
+            </div>
+          );
+        })}
+      </div>
+    </div>
+  );
+}
 
 /** "Advertencia del Arquitecto": the first three issues of the check and how many more there are. */
 function TimelineBanner({ issues }: { issues: readonly TimelineIssue[] }) {
@@ -127,18 +166,7 @@ export function TimelineView(props: EncyclopediaSectionProps) {
       {mode === 'lanes' ? (
         <TimelineLanes events={section.shown} lanes={lanes} onEdit={section.openEdit} />
       ) : section.shown.length > 0 ? (
-        <div className="relative flex flex-col gap-10 py-4">
-          <span aria-hidden className="absolute top-0 bottom-0 left-4 w-px bg-purple-500/25 @2xl:left-1/2" />
-          {section.shown.map((event, index) => (
-            <TimelineEntry
-              key={event.id}
-              event={event}
-              index={index}
-              onEdit={section.openEdit}
-              onDelete={section.requestDelete}
-            />
-          ))}
-        </div>
+        <VerticalTimeline events={section.shown} onEdit={section.openEdit} onDelete={section.requestDelete} />
       ) : (
         <SectionEmpty icon={History} text={list.emptyText} />
       )}
