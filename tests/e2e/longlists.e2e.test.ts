@@ -5,6 +5,7 @@ import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
+import { scrollToEnd, tabThrough } from './support/longList';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
 
@@ -19,14 +20,6 @@ const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
 
 /** n rows numbered 1..n through a recursive count, in one statement. */
 const numbered = (n: number) => `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${n})`;
-
-async function scrollToEnd(page: Page) {
-  // The drawn rows follow the scroll; scrolling again once they are measured reaches the true end.
-  for (let i = 0; i < 3; i++) {
-    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-    await page.waitForTimeout(150);
-  }
-}
 
 const cardHeading = (page: Page, testId: string, title: string) =>
   page.getByTestId(testId).filter({ has: page.getByRole('heading', { name: title, exact: true }) });
@@ -122,20 +115,11 @@ describe('a workspace of 1,000 chapters', () => {
     await page.evaluate(() => window.scrollTo(0, 0));
     const first = cardHeading(page, 'chapter-card', 'Capítulo 1');
     await first.getByRole('button', { name: 'Opciones del capítulo' }).focus();
-    // One key at a time, as a person presses it: the rows the scroll brings are drawn before the next Tab.
-    for (let i = 0; i < 2 * 40; i++) {
-      await page.keyboard.press('Tab');
-      await page.evaluate(
-        () => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(() => settled(null)))),
-      );
-    }
-    const focused = await page.evaluate(() => {
-      const element = document.activeElement as HTMLElement;
-      return {
-        label: element.getAttribute('aria-label'),
-        card: element.closest('article')?.querySelector('h3')?.textContent,
-      };
-    });
+    const { label } = await tabThrough(page, 2 * 40);
+    const card = await page.evaluate(
+      () => document.activeElement?.closest('article')?.querySelector('h3')?.textContent,
+    );
+    const focused = { label, card };
     expect(focused).toEqual({ label: 'Opciones del capítulo', card: 'Capítulo 41' });
   });
 });

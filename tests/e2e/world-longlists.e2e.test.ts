@@ -10,6 +10,7 @@ import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { artifactsDir, type BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
+import { scrollToEnd, tabThrough } from './support/longList';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
 
@@ -23,14 +24,6 @@ const LAST = 'Lugar 2000';
 const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
 const cards = (page: Page) => page.getByTestId('entry-card');
 const sheet = (page: Page) => page.getByRole('dialog', { name: 'Ficha de ubicación' });
-
-async function scrollToEnd(page: Page) {
-  // The drawn rows follow the scroll; scrolling again once they are measured reaches the true end.
-  for (let i = 0; i < 3; i++) {
-    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-    await page.waitForTimeout(150);
-  }
-}
 
 useHostAndBrowser('world-longlists', (started) => ({ host, browser } = started), { viewport: WIDE });
 
@@ -109,20 +102,7 @@ describe('a section of 2,000 locations', () => {
     const { page } = browser;
     await page.evaluate(() => window.scrollTo(0, 0));
     await page.getByRole('article', { name: 'Lugar 0001' }).getByRole('button', { name: 'Eliminar' }).focus();
-    // One key at a time, as a person presses it: the rows the scroll brings are drawn before the next Tab.
-    for (let i = 0; i < 60; i++) {
-      await page.keyboard.press('Tab');
-      await page.evaluate(
-        () => new Promise((settled) => requestAnimationFrame(() => requestAnimationFrame(() => settled(null)))),
-      );
-    }
-    const focused = await page.evaluate(() => {
-      const element = document.activeElement as HTMLElement;
-      return {
-        label: element.getAttribute('aria-label'),
-        card: element.closest('article')?.getAttribute('aria-label'),
-      };
-    });
+    const focused = await tabThrough(page, 60);
     expect(focused).toEqual({ label: 'Eliminar', card: 'Lugar 0061' });
   });
 });

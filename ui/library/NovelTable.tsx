@@ -1,6 +1,6 @@
 import { useRef } from 'react';
 import { CategoryChip } from '../shared/CategoryChip';
-import { useWindowRows, type RowMeasure } from '../shared/virtual';
+import { useWindowList, type ListShape, type RowMeasure } from '../shared/virtual';
 import { grouped, localDate } from '../shared/formats';
 import { NovelActionMenu, type NovelMenuActions } from './NovelActionMenu';
 import { NovelCover } from '../shared/NovelCover';
@@ -23,8 +23,8 @@ const COLUMNS = [
 ] as const;
 const cell = (index: number) => COLUMNS[index]?.cell ?? CELL;
 
-/** Up to this many rows (more than a large screen shows) the table is drawn whole. */
-const DRAW_WHOLE_UP_TO = 20;
+/** The table's rows: 89 px high before they are measured, drawn whole up to 20 (more than a large screen shows). */
+const TABLE_ROWS: ListShape = { estimate: 89, gap: 0, drawWholeUpTo: 20 };
 
 /** A row standing in for the rows above or below the drawn ones. */
 const Spacer = ({ height }: { height: number }) =>
@@ -37,14 +37,7 @@ const Spacer = ({ height }: { height: number }) =>
 /** The list view: one row per novel; a long list draws only the rows near the screen. */
 export function NovelTable({ novels, menu, onOpen }: NovelTableProps) {
   const body = useRef<HTMLTableSectionElement>(null);
-  const long = novels.length > DRAW_WHOLE_UP_TO;
-  const { rows, before, after, measure } = useWindowRows(body, {
-    count: novels.length,
-    estimate: 89,
-    gap: 0,
-    enabled: long,
-  });
-  const drawn = long ? rows.filter((index) => index < novels.length) : novels.map((_, index) => index);
+  const { drawn, before, after, measure } = useWindowList(body, novels.length, TABLE_ROWS);
   return (
     <div className="@container glass rounded-3xl">
       <table className="w-full text-left text-sm">
@@ -65,7 +58,7 @@ export function NovelTable({ novels, menu, onOpen }: NovelTableProps) {
               novel={novels[index]!}
               menu={menu}
               onOpen={onOpen}
-              measure={long ? measure(index) : undefined}
+              measure={measure(index)}
             />
           ))}
           <Spacer height={after} />

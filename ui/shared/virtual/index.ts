@@ -1,2 +1,2 @@
 export { VirtualGrid, type CellMeasure } from './VirtualGrid';
-export { useWindowRows, type RowMeasure } from './useWindowRows';
+export { useWindowList, useWindowRows, type ListShape, type RowMeasure } from './useWindowRows';

@@ -73,3 +73,34 @@ export function useWindowRows(
     measure,
   };
 }
+
+export interface WindowList extends Omit<WindowRows, 'rows' | 'measure'> {
+  /** Indexes of the rows to draw, in order: every row while the list is drawn whole. */
+  drawn: number[];
+  /** What a drawn row's first element carries; nothing while the list is drawn whole. */
+  measure: (row: number) => RowMeasure | undefined;
+}
+
+/** How a list's rows are drawn: a row's height before it is measured, the gap between two rows, and up to how many rows the list is drawn whole. */
+export interface ListShape {
+  estimate: number;
+  gap: number;
+  drawWholeUpTo: number;
+}
+
+/** The rows of a list of count rows: drawn whole up to shape.drawWholeUpTo rows, beyond that only those near the screen. */
+export function useWindowList(list: RefObject<HTMLElement | null>, count: number, shape: ListShape): WindowList {
+  const long = count > shape.drawWholeUpTo;
+  const { rows, before, after, measure } = useWindowRows(list, {
+    count,
+    estimate: shape.estimate,
+    gap: shape.gap,
+    enabled: long,
+  });
+  return {
+    drawn: long ? rows.filter((index) => index < count) : Array.from({ length: count }, (_, index) => index),
+    before,
+    after,
+    measure: long ? measure : () => undefined,
+  };
+}

@@ -3,7 +3,7 @@ import { AnimatePresence, m } from 'motion/react';
 import { useMemo, useRef, useState } from 'react';
 import type { TimelineEvent } from '../../../data/types';
 import { cn } from '../../../shared/cn';
-import { useWindowRows } from '../../../shared/virtual';
+import { useWindowList, type ListShape } from '../../../shared/virtual';
 import { EncyclopediaSheet } from '../section/EncyclopediaSheet';
 import { SectionEmpty, SectionHeader, SectionSearch } from '../section/SectionParts';
 import type { EncyclopediaSectionProps } from '../section/types';
@@ -22,8 +22,8 @@ import { TIMELINE_SECTION } from './timelineSection';
 
 type Mode = 'classic' | 'lanes';
 
-/** Up to this many entries (more than a large screen shows) the vertical timeline is drawn whole. */
-const DRAW_WHOLE_UP_TO = 30;
+/** The vertical timeline's entries: drawn whole up to 30 (more than a large screen shows), 40 px apart. */
+const TIMELINE_ROWS: ListShape = { estimate: 170, gap: 40, drawWholeUpTo: 30 };
 
 interface VerticalTimelineProps {
   events: readonly TimelineEvent[];
@@ -34,14 +34,7 @@ interface VerticalTimelineProps {
 /** The events one under the other along the line; a long timeline draws only the entries near the screen. */
 function VerticalTimeline({ events, onEdit, onDelete }: VerticalTimelineProps) {
   const list = useRef<HTMLDivElement>(null);
-  const long = events.length > DRAW_WHOLE_UP_TO;
-  const { rows, before, after, measure } = useWindowRows(list, {
-    count: events.length,
-    estimate: 170,
-    gap: 40,
-    enabled: long,
-  });
-  const drawn = long ? rows.filter((index) => index < events.length) : events.map((_, index) => index);
+  const { drawn, before, after, measure } = useWindowList(list, events.length, TIMELINE_ROWS);
   return (
     <div className="relative py-4">
       <span aria-hidden className="absolute top-0 bottom-0 left-4 w-px bg-purple-500/25 @2xl:left-1/2" />
@@ -49,7 +42,7 @@ function VerticalTimeline({ events, onEdit, onDelete }: VerticalTimelineProps) {
         {drawn.map((index) => {
           const event = events[index]!;
           return (
-            <div key={event.id} {...(long ? measure(index) : {})}>
+            <div key={event.id} {...measure(index)}>
               <TimelineEntry event={event} index={index} onEdit={onEdit} onDelete={onDelete} />
             </div>
           );
