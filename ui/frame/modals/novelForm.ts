@@ -3,6 +3,7 @@
 import { safeParse } from '../../data/safeParse';
 import type { JsonColumn } from '../../data/types';
 import type { NovelDraft } from './types';
+import { toggled } from '../../shared/toggled';
 
 export const CATEGORIES = ['Fantasía', 'Ciencia Ficción', 'Misterio', 'Romance', 'Terror', 'Drama'];
 
@@ -61,7 +62,7 @@ export function splitTags(text: string): string[] {
 }
 
 export function toggleCategory(chosen: readonly string[], label: string): string[] {
-  return chosen.includes(label) ? chosen.filter((c) => c !== label) : [...chosen, label];
+  return toggled(chosen, label);
 }
 
 export function draftOf(form: NovelForm): NovelDraft {

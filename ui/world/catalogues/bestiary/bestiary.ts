@@ -4,6 +4,7 @@
 
 import type { BestiaryEntry } from '../../../data/types';
 import { cardMetadata, group, textOf } from '../shared/records';
+import { toggled } from '../../../shared/toggled';
 
 export const SPECIES_TYPES = [
   'Fiera / Animal',
@@ -123,8 +124,7 @@ export const behaviourOn = (value: unknown, word: string): boolean => behaviours
 
 /** A chip's click: the value becomes a list, then the word leaves it or joins it. */
 export function toggleBehaviour(value: unknown, word: string): string[] {
-  const list = behaviours(value);
-  return list.includes(word) ? list.filter((other) => other !== word) : [...list, word];
+  return toggled(behaviours(value), word);
 }
 
 const PAD = ' '.repeat(12);

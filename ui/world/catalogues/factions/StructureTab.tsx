@@ -7,6 +7,7 @@ import { patchGroup, type FactionContext } from './factionContext';
 import { rankPyramid, type FactionPower } from './factionMetadata';
 import { PowerSlider } from './PowerSlider';
 import { RangeInput } from '../../../shared/RangeInput';
+import { toggled } from '../../../shared/toggled';
 
 const POWERS: readonly { key: keyof FactionPower & string; label: string; icon: typeof Sword }[] = [
   { key: 'military', label: 'Poder Militar', icon: Sword },
@@ -25,11 +26,7 @@ export function StructureTab({ context }: { context: FactionContext }) {
   const [prompt, setPrompt] = useState<Prompt>(null);
   const locations = props.allLocations ?? [];
   const toggleTerritory = (id: number) =>
-    patchGroup(context, 'structure', {
-      territories: structure.territories.includes(id)
-        ? structure.territories.filter((entry) => entry !== id)
-        : [...structure.territories, id],
-    });
+    patchGroup(context, 'structure', { territories: toggled(structure.territories, id) });
   return (
     <div className="grid grid-cols-1 gap-6 xl:grid-cols-2">
       <SheetCard icon={Activity} title=" Analítica de Poder" iconColor="text-red-400">

@@ -8,6 +8,7 @@ import { NamedEntryCard } from './NamedEntryCard';
 import { patchById } from '../shared/records';
 import { updateKey } from '../shared/groupField';
 import { RangeInput } from '../../../shared/RangeInput';
+import { toggled } from '../../../shared/toggled';
 
 const VARIATION_TEXTS = {
   name: 'Nombre de la Variante',
@@ -67,12 +68,7 @@ export function ComponentsTab({ context }: { context: ItemContext }) {
   const { sub_items: chosen } = context.metadata;
   const others = context.rows.filter((item) => item.id !== context.record.id);
   const toggle = (id: number) =>
-    context.setMetadata((metadata) => ({
-      ...metadata,
-      sub_items: metadata.sub_items.includes(id)
-        ? metadata.sub_items.filter((entry) => entry !== id)
-        : [...metadata.sub_items, id],
-    }));
+    context.setMetadata((metadata) => ({ ...metadata, sub_items: toggled(metadata.sub_items, id) }));
   return (
     <SheetCard icon={Wrench} title=" Componentes / Armamento Integrado" iconColor="text-amber-400">
       <p className="mb-5 text-sm text-slate-500">

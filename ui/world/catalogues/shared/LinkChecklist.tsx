@@ -1,5 +1,5 @@
 import { SHEET_LABEL } from '../../../sheets';
-import { toggleId } from './records';
+import { toggled } from '../../../shared/toggled';
 
 interface LinkChecklistProps {
   label?: string;
@@ -27,7 +27,7 @@ export function LinkChecklist({ label, options, selected, onChange, emptyText, c
               <input
                 type="checkbox"
                 checked={selected.includes(option.id)}
-                onChange={() => onChange(toggleId(selected, option.id))}
+                onChange={() => onChange(toggled(selected, option.id))}
                 style={{ accentColor: color }}
                 className="size-4"
               />

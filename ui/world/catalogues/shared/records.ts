@@ -25,11 +25,6 @@ export const textOf = (value: unknown): string => (typeof value === 'string' ? v
 export const idsOf = (value: unknown): number[] =>
   Array.isArray(value) ? value.filter((id): id is number => typeof id === 'number') : [];
 
-/** The id ticked into or out of a list of linked records. */
-export function toggleId(list: readonly number[], id: number): number[] {
-  return list.includes(id) ? list.filter((candidate) => candidate !== id) : [...list, id];
-}
-
 /** A list with the entry of this id changed by the patch. */
 export const patchById = <E extends { id: unknown }>(list: readonly E[], id: E['id'], patch: Partial<E>): E[] =>
   list.map((entry) => (entry.id === id ? { ...entry, ...patch } : entry));

@@ -37,6 +37,7 @@ import {
 } from './graphModel';
 import { WorldGraphEdge, REQUEST_DELETE_EDGE, type DeleteEdgeRequest } from './WorldGraphEdge';
 import { WorldGraphNode } from './WorldGraphNode';
+import { toggled } from '../../../shared/toggled';
 
 const NODE_TYPES: NodeTypes = { custom: WorldGraphNode } as NodeTypes;
 const EDGE_TYPES: EdgeTypes = { custom: WorldGraphEdge } as EdgeTypes;
@@ -141,9 +142,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
       <GraphSidePanel
         novels={data.novels}
         selectedNovels={selectedNovels}
-        onToggleNovel={(id) =>
-          setSelectedNovels((list) => (list.includes(id) ? list.filter((one) => one !== id) : [...list, id]))
-        }
+        onToggleNovel={(id) => setSelectedNovels((list) => toggled(list, id))}
         filters={filters}
         onToggleFilter={(filter) =>
           setFilters((on) => {

@@ -1,5 +1,7 @@
 // A comma list text ("Gélido, Tropical") read as chips and written back.
 
+import { toggled } from '../../../../shared/toggled';
+
 /** The chips: the text split at commas, trimmed, empties dropped. */
 export function commaChips(text: string | null | undefined): string[] {
   return (text ?? '')
@@ -12,6 +14,5 @@ export const joinChips = (chips: readonly string[]): string => chips.join(', ');
 
 /** A suggestion button: removes the chip when present, adds it otherwise. */
 export function toggleChip(text: string | null | undefined, chip: string): string {
-  const chips = commaChips(text);
-  return joinChips(chips.includes(chip) ? chips.filter((candidate) => candidate !== chip) : [...chips, chip]);
+  return joinChips(toggled(commaChips(text), chip));
 }
