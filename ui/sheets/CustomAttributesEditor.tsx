@@ -2,6 +2,7 @@ import { Plus, Trash2, type LucideIcon } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { newCustomAttribute, type CustomAttribute } from './customAttributes';
 import { SheetCard } from './SheetCard';
+import { patchById } from '../shared/lists';
 
 const FIELDS = [
   {
@@ -34,7 +35,7 @@ export function CustomAttributesEditor({
   onChange,
 }: CustomAttributesEditorProps) {
   const edit = (id: string, field: 'name' | 'value', text: string) =>
-    onChange(attributes.map((entry) => (entry.id === id ? { ...entry, [field]: text } : entry)));
+    onChange(patchById(attributes, id, { [field]: text }));
   return (
     <SheetCard
       icon={icon}

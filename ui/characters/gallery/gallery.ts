@@ -1,6 +1,7 @@
 // The character's design pictures (metadata.gallery).
 
 import type { CharacterMetadata, GalleryImage } from '../record/metadata';
+import { patchById } from '../../shared/lists';
 
 /** A picture just stored, appended to the gallery as the sheet holds it now. */
 export function withGalleryImage(metadata: CharacterMetadata, url: string, now = Date.now()): CharacterMetadata {
@@ -15,6 +16,6 @@ export function withoutGalleryImage(metadata: CharacterMetadata, id: string): Ch
 export function withGalleryTitle(metadata: CharacterMetadata, id: string, title: string): CharacterMetadata {
   return {
     ...metadata,
-    gallery: (metadata.gallery ?? []).map((image) => (image.id === id ? { ...image, title } : image)),
+    gallery: patchById(metadata.gallery ?? [], id, { title }),
   };
 }

@@ -3,7 +3,7 @@
 import { safeParse } from '../../data/safeParse';
 import type { JsonColumn } from '../../data/types';
 import type { NovelDraft } from './types';
-import { toggled } from '../../shared/toggled';
+import { toggled } from '../../shared/lists';
 
 export const CATEGORIES = ['Fantasía', 'Ciencia Ficción', 'Misterio', 'Romance', 'Terror', 'Drama'];
 

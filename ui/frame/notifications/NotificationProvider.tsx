@@ -1,6 +1,7 @@
 import { useCallback, useMemo, useState, type ReactNode } from 'react';
 import { NotificationContext } from './NotificationContext';
 import type { AppNotification, NewNotification } from './types';
+import { patchById } from '../../shared/lists';
 
 function newId(): string {
   return Math.random().toString(36).slice(2, 11);
@@ -16,7 +17,7 @@ export function NotificationProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const markAsRead = useCallback((id: string) => {
-    setNotifications((list) => list.map((n) => (n.id === id ? { ...n, read: true } : n)));
+    setNotifications((list) => patchById(list, id, { read: true }));
   }, []);
 
   const markAllAsRead = useCallback(() => {

@@ -6,6 +6,7 @@ import { RadarChart } from '../RadarChart';
 import type { DraftActions } from '../useCharacterDraft';
 import { TagChips } from './TagChips';
 import { RangeInput } from '../../../shared/RangeInput';
+import { patchById } from '../../../shared/lists';
 
 export const SHEET_ACCENT = '#3b82f6';
 
@@ -76,7 +77,7 @@ export const TraitsCard = memo(function TraitsCard({ traits, tags, actions }: Tr
     (id: string, patch: Partial<CharacterTrait>) =>
       updateMetadata((metadata) => ({
         ...metadata,
-        traits: metadata.traits.map((trait) => (trait.id === id ? { ...trait, ...patch } : trait)),
+        traits: patchById(metadata.traits, id, patch),
       })),
     [updateMetadata],
   );

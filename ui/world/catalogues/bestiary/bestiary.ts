@@ -4,7 +4,7 @@
 
 import type { BestiaryEntry } from '../../../data/types';
 import { cardMetadata, group, textOf } from '../shared/records';
-import { toggled } from '../../../shared/toggled';
+import { toggled } from '../../../shared/lists';
 
 export const SPECIES_TYPES = [
   'Fiera / Animal',

@@ -7,7 +7,7 @@ import { patchGroup, type FactionContext } from './factionContext';
 import { rankPyramid, type FactionPower } from './factionMetadata';
 import { PowerSlider } from './PowerSlider';
 import { RangeInput } from '../../../shared/RangeInput';
-import { toggled } from '../../../shared/toggled';
+import { toggled } from '../../../shared/lists';
 
 const POWERS: readonly { key: keyof FactionPower & string; label: string; icon: typeof Sword }[] = [
   { key: 'military', label: 'Poder Militar', icon: Sword },

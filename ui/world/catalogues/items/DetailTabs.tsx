@@ -5,10 +5,9 @@ import { patchGroup, type ItemContext } from './itemContext';
 import { ITEM_FIELD_GRID, newVariation, type ItemMetadata, type ItemVariation } from './itemMetadata';
 import { GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { NamedEntryCard } from './NamedEntryCard';
-import { patchById } from '../shared/records';
 import { updateKey } from '../shared/groupField';
 import { RangeInput } from '../../../shared/RangeInput';
-import { toggled } from '../../../shared/toggled';
+import { patchById, toggled } from '../../../shared/lists';
 
 const VARIATION_TEXTS = {
   name: 'Nombre de la Variante',

@@ -5,7 +5,7 @@ import { patchGroup, type ItemContext } from './itemContext';
 import { ITEM_FIELD_GRID, newAbility, type ItemAbility, type ItemMetadata } from './itemMetadata';
 import { GroupFields, type FieldBlock } from '../shared/fieldBlock';
 import { NamedEntryCard } from './NamedEntryCard';
-import { patchById } from '../shared/records';
+import { patchById } from '../../../shared/lists';
 import { updateKey } from '../shared/groupField';
 
 const ABILITY_TEXTS = {

@@ -6,7 +6,7 @@ import { newRune, type Rune } from './itemMetadata';
 import { RUNE_SYMBOLS, runeIcon } from './runeSymbols';
 import { RemoveButton } from '../shared/RemoveButton';
 import { updateKey } from '../shared/groupField';
-import { patchById } from '../shared/records';
+import { patchById } from '../../../shared/lists';
 
 export function RunesTab({ context }: { context: ItemContext }) {
   const { runes } = context.metadata;

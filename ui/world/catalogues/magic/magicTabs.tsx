@@ -9,7 +9,7 @@ import { SHEET_INPUT } from '../../../sheets';
 import { AreaField, FieldCard } from '../shared/fields';
 import { BlockCard, PictureAndDescription, type FieldBlock } from '../shared/fieldBlock';
 import { LinkChecklist } from '../shared/LinkChecklist';
-import { patchById } from '../shared/records';
+import { patchById } from '../../../shared/lists';
 import { addTier, MAGIC_FREQUENCIES, newSpell, practicedBy, type MagicSystemMetadata } from './magic';
 import { RemoveButton } from '../shared/RemoveButton';
 

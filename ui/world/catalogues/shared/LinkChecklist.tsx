@@ -1,5 +1,5 @@
 import { SHEET_LABEL } from '../../../sheets';
-import { toggled } from '../../../shared/toggled';
+import { toggled } from '../../../shared/lists';
 
 interface LinkChecklistProps {
   label?: string;

@@ -24,7 +24,3 @@ export const textOf = (value: unknown): string => (typeof value === 'string' ? v
 /** Ids of a list of linked records (numbers only). */
 export const idsOf = (value: unknown): number[] =>
   Array.isArray(value) ? value.filter((id): id is number => typeof id === 'number') : [];
-
-/** A list with the entry of this id changed by the patch. */
-export const patchById = <E extends { id: unknown }>(list: readonly E[], id: E['id'], patch: Partial<E>): E[] =>
-  list.map((entry) => (entry.id === id ? { ...entry, ...patch } : entry));

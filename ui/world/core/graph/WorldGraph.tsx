@@ -37,7 +37,7 @@ import {
 } from './graphModel';
 import { WorldGraphEdge, REQUEST_DELETE_EDGE, type DeleteEdgeRequest } from './WorldGraphEdge';
 import { WorldGraphNode } from './WorldGraphNode';
-import { toggled } from '../../../shared/toggled';
+import { toggled } from '../../../shared/lists';
 
 const NODE_TYPES: NodeTypes = { custom: WorldGraphNode } as NodeTypes;
 const EDGE_TYPES: EdgeTypes = { custom: WorldGraphEdge } as EdgeTypes;

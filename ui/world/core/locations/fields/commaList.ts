@@ -1,6 +1,6 @@
 // A comma list text ("Gélido, Tropical") read as chips and written back.
 
-import { toggled } from '../../../../shared/toggled';
+import { toggled } from '../../../../shared/lists';
 
 /** The chips: the text split at commas, trimmed, empties dropped. */
 export function commaChips(text: string | null | undefined): string[] {
