@@ -1,6 +1,6 @@
 // Character cost in headless Chromium through the loopback test host:
 //   - the "Relaciones" tab for one novel of 300 characters holding 1,500 relationship entries in one
-//     connected part: from the click on the tab until the laid-out graph shows every node, and from
+//     connected part: from the click on the tab until the laid-out graph is fitted to the view, and from
 //     "Confirmar" of one bulk link until the redrawn graph shows the new edge; beside the load
 //     select alone;
 //   - /personajes with 2,000 characters in 20 novels and 2,000 world rows: from the navigation
@@ -125,9 +125,11 @@ async function graph(page, host) {
     shown.push(
       await timeUntil(
         page,
+        // The canvas draws only what is in view: laid out is 300 nodes counted and the view fitted
+        // to them (a scale below the initial 1).
         () =>
           document.querySelector('[data-testid="node-count"]')?.textContent === '300' &&
-          document.querySelectorAll('.react-flow__node').length === 300,
+          !/scale\(1\)$/.test(document.querySelector('.react-flow__viewport')?.style.transform ?? 'scale(1)'),
         () => tab.click(),
       ),
     );

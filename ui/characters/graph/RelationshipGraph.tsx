@@ -20,9 +20,9 @@ import {
   type NodeTypes,
 } from '@xyflow/react';
 import { useEffect, useMemo, useRef, useState } from 'react';
+import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
 import { useFullscreen } from '../../shared/useFullscreen';
 import { BulkLinkDialog } from './BulkLinkDialog';
-import { reuseEdges, reuseNodes } from './canvasReuse';
 import { CharacterGraphNode } from './CharacterGraphNode';
 import { DeleteRelationshipDialog } from './DeleteRelationshipDialog';
 import { GraphActionsContext, type GraphActions } from './graphActions';
@@ -66,7 +66,7 @@ function Graph(props: RelationshipGraphProps) {
   const flow = useReactFlow<CanvasNode, CanvasEdge>();
   const panel = useRef<HTMLDivElement>(null);
   const { fullscreen, toggle: toggleFullscreen } = useFullscreen(panel);
-  const { rows, base, reload, change } = useRelationshipGraph(props);
+  const { rows, base, reload, organize, change } = useRelationshipGraph(props);
   const [nodes, setNodes, onNodesChange] = useNodesState<CanvasNode>([]);
   const [edges, setEdges, onEdgesChange] = useEdgesState<CanvasEdge>([]);
   const [search, setSearch] = useState('');
@@ -79,12 +79,13 @@ function Graph(props: RelationshipGraphProps) {
   const drawn = useRef(0);
   const fittedFor = useRef<number | null>(null);
 
-  // A new layout replaces the canvas; a new search or focus restyles it and keeps dragged positions.
+  // A new layout replaces the canvas's positions; anything else (a new search or focus, a reload that
+  // kept the layout) restyles it and keeps dragged positions.
   useEffect(() => {
     const view = viewOf(base.nodes, base.edges, search, focus);
     const relayout = drawn.current !== base.drawn;
     drawn.current = base.drawn;
-    setNodes((current) => reuseNodes(current, view.nodes, relayout));
+    setNodes((current) => reuseNodes(current, view.nodes, !relayout));
     setEdges((current) => reuseEdges(current, view.edges));
   }, [base, search, focus, setNodes, setEdges]);
 
@@ -180,6 +181,7 @@ function Graph(props: RelationshipGraphProps) {
           minZoom={0.1}
           maxZoom={2}
           deleteKeyCode={null}
+          onlyRenderVisibleElements
           proOptions={{ hideAttribution: true }}
           style={{ background: 'transparent' }}
         >
@@ -195,7 +197,7 @@ function Graph(props: RelationshipGraphProps) {
         />
         <GraphToolbar
           fullscreen={fullscreen}
-          onOrganize={() => void reload()}
+          onOrganize={() => void organize()}
           onZoomIn={() => void flow.zoomIn()}
           onZoomOut={() => void flow.zoomOut()}
           onFit={() => void flow.fitView(FIT)}

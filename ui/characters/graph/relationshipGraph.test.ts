@@ -1,8 +1,8 @@
 import type { Node } from '@xyflow/react';
 import { describe, expect, it } from 'vitest';
-import { reuseEdges, reuseNodes } from './canvasReuse';
+import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
 import { withEditedRelationship, withoutRelationship, withRelationship } from './relationshipEdits';
-import { layeringEdges, layoutRelationshipGraph } from './relationshipLayout';
+import { keptLayout, layeringEdges, layoutRelationshipGraph } from './relationshipLayout';
 import { buildRelationshipGraph, viewOf, type GraphNodeData, type GraphRow } from './relationshipModel';
 import { ENTITY_TABLES, ownerTable } from './relationshipWrites';
 
@@ -213,6 +213,19 @@ describe('laying the graph out', () => {
     expect(y['character-5']).toBe(y['character-7']);
     expect([y['character-9']! < y['character-5']!, y['character-7']! < y['character-3']!]).toEqual([true, true]);
   });
+
+  it('keeps the former positions for a new entry among the nodes drawn, and none once a node is new', () => {
+    const graph = buildRelationshipGraph([row(9, [['character-5', 'Amistad']]), row(5), row(7)], 9, undefined);
+    const former = layoutRelationshipGraph(graph.nodes, graph.edges);
+    // 5 links back to 9 and is renamed: the same two nodes.
+    const linked = [row(9, [['character-5', 'Amistad']]), { ...row(5, [['character-9', 'Romance']]), name: 'Otro' }];
+    expect(keptLayout(former, buildRelationshipGraph([...linked, row(7)], 9, undefined).nodes)).toEqual(
+      former.map((node) => (node.id === 'character-5' ? { ...node, data: { ...node.data, label: 'Otro' } } : node)),
+    );
+    // 7 joins the part drawn: a new layout.
+    const joined = [...linked, row(7, [['character-9', 'Familia']])];
+    expect(keptLayout(former, buildRelationshipGraph(joined, 9, undefined).nodes)).toBeNull();
+  });
 });
 
 describe('keeping what the canvas drew', () => {
@@ -234,7 +247,7 @@ describe('keeping what the canvas drew', () => {
     const view = moved.map(({ measured: _, ...node }) =>
       node.id === 'character-9' ? { ...node, data: { ...node.data, isCurrent: false } } : node,
     );
-    const next = reuseNodes<Node<GraphNodeData>>(drawn, view, true);
+    const next = reuseNodes<Node<GraphNodeData>>(drawn, view);
     const byId = Object.fromEntries(next.map((node) => [node.id, node]));
     expect(byId['character-5']).toBe(drawn.find((node) => node.id === 'character-5'));
     expect(byId['character-7']).toMatchObject({ position: { x: 999, y: 999 }, measured });
@@ -245,7 +258,7 @@ describe('keeping what the canvas drew', () => {
   it('keeps a dragged position when the view only restyles', () => {
     const dragged = drawn.map((node) => ({ ...node, position: { x: 5, y: 6 } }));
     const faded = drawn.map(({ measured: _, ...node }) => ({ ...node, style: { ...node.style, opacity: 0.2 } }));
-    expect(reuseNodes(dragged, faded, false).map((node) => [node.position, node.measured])).toEqual(
+    expect(reuseNodes(dragged, faded, true).map((node) => [node.position, node.measured])).toEqual(
       drawn.map(() => [{ x: 5, y: 6 }, measured]),
     );
   });

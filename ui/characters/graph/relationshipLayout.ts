@@ -44,3 +44,19 @@ export function layoutRelationshipGraph(nodes: readonly GraphNode[], edges: read
   );
   return nodes.map((node) => ({ ...node, position: placed.get(node.id)! }));
 }
+
+/**
+ * The nodes at the positions they had in the former layout, when every one of them had one (an
+ * addition or removal of a relationship among the nodes shown, a renamed character): redrawing
+ * only what changed, not a new arrangement of a cast of hundreds. Null when a node is new.
+ */
+export function keptLayout(former: readonly GraphNode[], nodes: readonly GraphNode[]): GraphNode[] | null {
+  const placed = new Map(former.map((node) => [node.id, node.position]));
+  const kept: GraphNode[] = [];
+  for (const node of nodes) {
+    const position = placed.get(node.id);
+    if (!position) return null;
+    kept.push({ ...node, position });
+  }
+  return kept;
+}

@@ -1,6 +1,7 @@
 // The graph's data: the home novel's characters read again on every change,
 // the component around the current character laid out 100 ms after the
-// reply, and the writes of the dialogs.
+// reply (a new layout only for another character, a node not placed yet or
+// "Auto-Organizar"), and the writes of the dialogs.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { selectHomeCharacters } from '../../data/tables/characters';
@@ -9,7 +10,7 @@ import type { Character } from '../../data/types';
 import { useModals } from '../../frame';
 import { logFailure } from '../../shared/failure';
 import { useGatedLoad } from '../../shared/load/useGatedLoad';
-import { layoutRelationshipGraph } from './relationshipLayout';
+import { keptLayout, layoutRelationshipGraph } from './relationshipLayout';
 import { buildRelationshipGraph, type EntityNodeId, type GraphEdge, type GraphNode } from './relationshipModel';
 import { changeRelationships, type SheetOwner } from './relationshipWrites';
 
@@ -39,6 +40,8 @@ export interface GraphBase {
   currentCharId: number | null;
 }
 
+const NO_GRAPH: GraphBase = { nodes: [], edges: [], drawn: 0, currentCharId: null };
+
 export function useRelationshipGraph({
   currentCharId,
   novelId,
@@ -48,7 +51,10 @@ export function useRelationshipGraph({
 }: RelationshipGraphProps) {
   const { showToast } = useModals();
   const [rows, setRows] = useState<Character[]>([]);
-  const [base, setBase] = useState<GraphBase>({ nodes: [], edges: [], drawn: 0, currentCharId: null });
+  const [base, setBase] = useState<GraphBase>(NO_GRAPH);
+  // The base last set, and whether the next one is laid out anew whatever it holds.
+  const laidOut = useRef(NO_GRAPH);
+  const organizing = useRef(false);
   // The latest props for work that finishes later (a reply, a chain of additions).
   const latest = useRef({ currentCharId, currentMetadata, onMetadataUpdate });
   const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
@@ -66,11 +72,29 @@ export function useRelationshipGraph({
     const graph = buildRelationshipGraph(loaded, id, metadata);
     clearTimeout(timer.current);
     timer.current = setTimeout(() => {
-      const nodes = layoutRelationshipGraph(graph.nodes, graph.edges);
-      setBase((previous) => ({ nodes, edges: graph.edges, drawn: previous.drawn + 1, currentCharId: id ?? null }));
+      const former = laidOut.current;
+      const currentCharId = id ?? null;
+      const kept =
+        organizing.current || former.currentCharId !== currentCharId ? null : keptLayout(former.nodes, graph.nodes);
+      organizing.current = false;
+      const next: GraphBase = kept
+        ? { ...former, nodes: kept, edges: graph.edges }
+        : {
+            nodes: layoutRelationshipGraph(graph.nodes, graph.edges),
+            edges: graph.edges,
+            drawn: former.drawn + 1,
+            currentCharId,
+          };
+      laidOut.current = next;
+      setBase(next);
     }, LAYOUT_DELAY_MS);
   }, []);
   const reload = useGatedLoad(fetch, apply, 'Error loading relationships:');
+  /** Reads the graph again and lays it out anew. */
+  const organize = useCallback(() => {
+    organizing.current = true;
+    return reload();
+  }, [reload]);
 
   useEffect(() => {
     void reload();
@@ -100,5 +124,5 @@ export function useRelationshipGraph({
     }
   };
 
-  return { rows, base, reload, change };
+  return { rows, base, reload, organize, change };
 }

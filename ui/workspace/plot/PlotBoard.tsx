@@ -21,6 +21,7 @@ import {
 } from '@xyflow/react';
 import { Type } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { reuseNodes } from '../../shared/canvasReuse';
 import { cn } from '../../shared/cn';
 import { useModals } from '../../frame';
 import { BoardActionsContext, type BoardActions } from './canvas/boardActions';
@@ -33,7 +34,7 @@ import { BoardTools } from './controls/BoardTools';
 import { BoardTopBar } from './controls/BoardTopBar';
 import { useFullscreen } from '../../shared/useFullscreen';
 import { newNote, newToken, storedBoardNodes } from './model/boardNodes';
-import { buildCanvasNodes, keepUnchanged } from './model/canvasNodes';
+import { buildCanvasNodes } from './model/canvasNodes';
 import { gridPosition } from './model/grid';
 import { chaptersById, markRelations } from './model/pathMarks';
 import { keepUnchangedEdges, newRelation, toBoardRelation, toCanvasEdge, withRelation } from './model/relations';
@@ -113,7 +114,7 @@ function Board(props: PlotBoardProps) {
       if (place.x === node.position.x && place.y === node.position.y) dropped.current.delete(node.id);
       return { ...node, position: place };
     });
-    showNodes(keepUnchanged(nodesRef.current, built));
+    showNodes(reuseNodes(nodesRef.current, built));
   }, [chapters, boardNodes, filterId, pathCharacter, showNodes]);
 
   useEffect(() => {

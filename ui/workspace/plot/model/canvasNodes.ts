@@ -37,27 +37,3 @@ export function buildCanvasNodes(
   const others = boardNodes.map((node) => ({ ...node, type: node.type ?? 'noteNode', data: node.data }) as CanvasNode);
   return markCards([...cards, ...others], characterId);
 }
-
-function sameData(a: Record<string, unknown>, b: Record<string, unknown>): boolean {
-  const keys = Object.keys(a);
-  return keys.length === Object.keys(b).length && keys.every((key) => Object.is(a[key], b[key]));
-}
-
-/**
- * The rebuilt list, keeping the previous object of every node whose position
- * and data are unchanged (and its selection), so that the canvas redraws only
- * the nodes that changed: a keystroke in one note touches one node.
- */
-export function keepUnchanged(previous: readonly CanvasNode[], next: readonly CanvasNode[]): CanvasNode[] {
-  const before = new Map(previous.map((node) => [node.id, node]));
-  return next.map((node) => {
-    const old = before.get(node.id);
-    if (!old) return node;
-    const same =
-      old.type === node.type &&
-      old.position.x === node.position.x &&
-      old.position.y === node.position.y &&
-      sameData(old.data, node.data);
-    return same ? old : { ...node, selected: old.selected, dragging: old.dragging, measured: old.measured };
-  });
-}

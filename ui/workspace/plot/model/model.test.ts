@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { readBoardNodes } from './boardNodes';
-import { buildCanvasNodes, keepUnchanged } from './canvasNodes';
+import { reuseNodes } from '../../../shared/canvasReuse';
+import { buildCanvasNodes } from './canvasNodes';
 import { diagnosisPrompt, plotMap } from './diagnosis';
 import { cardPosition, gridPosition } from './grid';
 import { chaptersById, isOnPath, markCards } from './pathMarks';
@@ -162,7 +163,7 @@ describe('board nodes', () => {
     ]);
   });
 
-  it('keeps the node objects that did not change, so a keystroke redraws one note', () => {
+  it('keeps the node objects that did not change, so a keystroke redraws one note, measured again', () => {
     const notes = (text: string) =>
       readBoardNodes({
         nodes: [
@@ -171,11 +172,14 @@ describe('board nodes', () => {
         ],
       });
     const chapters = [chapter(1)];
-    const before = buildCanvasNodes(chapters, notes('a'), null, null);
-    const after = keepUnchanged(before, buildCanvasNodes(chapters, notes('ab'), null, null));
+    const measured = { width: 200, height: 80 };
+    const before = buildCanvasNodes(chapters, notes('a'), null, null).map((node) => ({ ...node, measured }));
+    const after = reuseNodes(before, buildCanvasNodes(chapters, notes('ab'), null, null));
     expect(after[0]).toBe(before[0]);
     expect(after[1]).toBe(before[1]);
-    expect(after[2]).not.toBe(before[2]);
+    // The longer note may be taller: the canvas measures it again.
+    expect(after[2]!.data).toEqual({ content: 'ab' });
+    expect(after[2]!.measured).toBeUndefined();
   });
 });
 
