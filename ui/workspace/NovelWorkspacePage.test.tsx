@@ -108,6 +108,41 @@ describe('the workspace page', () => {
     expect(chapterRows().map((row) => row.order_index)).toEqual([1, 2, 3]);
   });
 
+  it('adds a chapter on the next click while the list read that followed the last one is still slow', async () => {
+    addChapters(1);
+    // The list read issued right after each insert answers only when released.
+    const held: Array<() => void> = [];
+    let afterInsert = false;
+    installBridge((cmd, args) => {
+      const query = args.query ?? '';
+      if (query.startsWith('INSERT INTO chapters')) afterInsert = true;
+      else if (afterInsert && cmd === 'plugin:sql|select' && query.includes('ORDER BY order_index')) {
+        afterInsert = false;
+        return new Promise((resolve) => held.push(() => resolve(host.handler(cmd, args))));
+      }
+      return host.handler(cmd, args);
+    });
+    try {
+      renderAt('/novelas/editor?id=1');
+      await waitFor(() => expect(screen.getAllByTestId('chapter-card')).toHaveLength(1));
+      fireEvent.click(screen.getByRole('button', { name: /Nuevo Capítulo/ }));
+      await backToList(2); // listed by the read of the closing session; the one after the insert still hangs
+      expect(held).toHaveLength(1);
+      fireEvent.click(screen.getByRole('button', { name: /Nuevo Capítulo/ }));
+      await waitFor(() => expect(chapterRows()).toHaveLength(3));
+      await backToList(3);
+    } finally {
+      held.forEach((release) => release());
+      installBridge(host.handler);
+    }
+    await writesSettled();
+    expect(chapterRows()).toEqual([
+      { title: 'Capítulo 1', order_index: 1 },
+      { title: 'Capítulo 2', order_index: 2 },
+      { title: 'Capítulo 3', order_index: 3 },
+    ]);
+  });
+
   it.each(['/novelas/editor?id=404', '/novelas/editor?id=abc', '/novelas/editor'])(
     '%s shows "Novela no encontrada" instead of spinning',
     async (address) => {

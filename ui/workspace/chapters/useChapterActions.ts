@@ -12,30 +12,34 @@ export const nextChapterTitle = (count: number) => `Capítulo ${count + 1}`;
 /** Chapter creation, deletion and archiving. */
 export function useChapterActions(novelId: number, lists: WorkspaceLists, showChapter: (chapter: OpenChapter) => void) {
   const { openConfirmation } = useModals();
-  const { chaptersRef, reloadChapters } = lists;
+  const { chaptersRef, addChapter, reloadChapters } = lists;
   const creating = useRef(false);
 
   /**
-   * Adds a chapter after those loaded and opens it. While one creation runs
-   * (insert, then the list reload) further requests are ignored, so a quick
-   * second click cannot give two chapters the same place.
+   * Adds a chapter after those loaded and opens it. While the insert runs
+   * further requests are ignored, so a quick second click cannot give two
+   * chapters the same place; the new chapter joins the loaded list at once, so
+   * the next request takes the next place even while the list is read again.
    */
   const createChapter = useCallback(
     async (title?: string) => {
       if (creating.current) return;
       creating.current = true;
+      let chapter: OpenChapter;
       try {
         const count = chaptersRef.current.length;
-        const chapter = parseChapter(await insertChapter(novelId, title ?? nextChapterTitle(count), count + 1));
-        showChapter(chapter);
-        await reloadChapters();
+        chapter = parseChapter(await insertChapter(novelId, title ?? nextChapterTitle(count), count + 1));
+        addChapter(chapter);
       } catch (error) {
         logFailure('Error creating chapter:', error);
+        return;
       } finally {
         creating.current = false;
       }
+      showChapter(chapter);
+      await reloadChapters();
     },
-    [novelId, chaptersRef, reloadChapters, showChapter],
+    [novelId, chaptersRef, addChapter, reloadChapters, showChapter],
   );
 
   const removeChapter = (chapter: ChapterEntry) =>

@@ -35,6 +35,12 @@ export function useWorkspaceLists(novelId: number) {
     setChaptersLoaded(true);
   }, []);
 
+  /** A chapter just stored joins the list at once, ahead of the list's next read. */
+  const addChapter = useCallback(
+    (chapter: ChapterEntry) => applyChapters([...chaptersRef.current, chapter]),
+    [applyChapters],
+  );
+
   const reloadChapters = useGatedLoad(
     useCallback(() => loadChapterList(novelId), [novelId]),
     applyChapters,
@@ -77,6 +83,7 @@ export function useWorkspaceLists(novelId: number) {
     allNovels,
     lexicon,
     reloadNovel,
+    addChapter,
     reloadChapters,
     reloadCast,
     reloadCandidates,
