@@ -243,7 +243,7 @@ describe.each(SIZES)('at $width × $height', (size) => {
     await page.getByRole('button', { name: 'Finalizar Edición' }).click();
   });
 
-  it("the sheets: a character's, and a location's whose header shows a long name whole", async () => {
+  it("the sheets: a character's and a location's, whose headers show a long name whole", async () => {
     const { page } = browser;
     const sheets: Array<[string, string, () => Promise<unknown>]> = [
       [
@@ -265,7 +265,7 @@ describe.each(SIZES)('at $width × $height', (size) => {
         },
       ],
     ];
-    let whole = false;
+    const cut: string[] = [];
     for (const [name, label, open] of sheets) {
       await open();
       const sheet = page.getByRole('dialog', { name: label });
@@ -274,11 +274,11 @@ describe.each(SIZES)('at $width × $height', (size) => {
       await check(page, size, `sheet-${name}`);
       const field = sheet.locator('header input').first();
       expect(await field.inputValue()).toBe(LONG_NAME);
-      if (name === 'location') whole = await field.evaluate((input) => input.scrollWidth <= input.clientWidth + 1);
+      if (!(await field.evaluate((input) => input.scrollWidth <= input.clientWidth + 1))) cut.push(name);
       await sheet.getByRole('button', { name: 'VOLVER' }).click();
       await sheet.waitFor({ state: 'detached' });
     }
-    expect(whole).toBe(true);
+    expect(cut).toEqual([]);
   });
 
   it('ran without console errors', () => {

@@ -1,6 +1,7 @@
 // The building blocks of the full-screen sheets (characters and the world encyclopedia).
 
 export { SheetCard } from './SheetCard';
+export { SheetHeaderBar } from './SheetHeaderBar';
 export { NotesCard } from './NotesCard';
 export { SheetBadge, hueClasses } from './SheetBadge';
 export { SHEET_CARD, SHEET_INPUT, SHEET_LABEL } from './look';

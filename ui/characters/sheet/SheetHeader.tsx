@@ -1,6 +1,6 @@
 import { Compass, History, Save, Target } from 'lucide-react';
 import type { ReactNode } from 'react';
-import { SheetBadge } from '../../sheets';
+import { SheetBadge, SheetHeaderBar } from '../../sheets';
 import type { CharacterRecord, CharacterVisuals } from '../record/metadata';
 import { SHEET_ACCENT } from './tabs/TraitsCard';
 
@@ -31,9 +31,33 @@ export function SheetHeader({
 }: SheetHeaderProps) {
   const key = colorKey || SHEET_ACCENT;
   return (
-    <header className="flex h-28 shrink-0 items-center justify-between gap-4 border-b border-[#2b303b] bg-[#0f1114]/80 px-6 backdrop-blur lg:gap-6 lg:px-10">
+    <SheetHeaderBar
+      className="min-h-28 py-4 lg:gap-6"
+      actions={
+        <>
+          {analysisButton}
+          <button
+            type="button"
+            onClick={onVersions}
+            aria-label="Versiones de Saga"
+            title="Versiones de Saga"
+            className="flex items-center gap-2 rounded-xl border border-[#2b303b] px-4 py-2.5 text-xs font-bold text-slate-300 hover:border-white/20 hover:text-white"
+          >
+            <History size={16} /> <span className="hidden lg:inline">Versiones de Saga</span>
+          </button>
+          <button
+            type="button"
+            onClick={onSave}
+            aria-label="Guardar"
+            className="flex items-center gap-2 rounded-xl bg-blue-600 px-5 py-2.5 text-xs font-bold text-white shadow-lg shadow-blue-600/30 hover:bg-blue-500"
+          >
+            <Save size={16} /> <span className="hidden lg:inline">Guardar</span>
+          </button>
+        </>
+      }
+    >
       <div className="flex min-w-0 flex-1 flex-col gap-2">
-        <div className="flex min-w-0 items-center gap-4">
+        <div className="flex min-w-0 flex-wrap items-center gap-x-4 gap-y-2">
           <input
             aria-label="Nombre del Personaje"
             value={name ?? ''}
@@ -80,26 +104,6 @@ export function SheetHeader({
           </label>
         </div>
       </div>
-      <div className="flex shrink-0 items-center gap-3">
-        {analysisButton}
-        <button
-          type="button"
-          onClick={onVersions}
-          aria-label="Versiones de Saga"
-          title="Versiones de Saga"
-          className="flex items-center gap-2 rounded-xl border border-[#2b303b] px-4 py-2.5 text-xs font-bold text-slate-300 hover:border-white/20 hover:text-white"
-        >
-          <History size={16} /> <span className="hidden lg:inline">Versiones de Saga</span>
-        </button>
-        <button
-          type="button"
-          onClick={onSave}
-          aria-label="Guardar"
-          className="flex items-center gap-2 rounded-xl bg-blue-600 px-5 py-2.5 text-xs font-bold text-white shadow-lg shadow-blue-600/30 hover:bg-blue-500"
-        >
-          <Save size={16} /> <span className="hidden lg:inline">Guardar</span>
-        </button>
-      </div>
-    </header>
+    </SheetHeaderBar>
   );
 }

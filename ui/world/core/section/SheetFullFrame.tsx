@@ -1,5 +1,6 @@
 import { ChevronLeft, Save } from 'lucide-react';
 import { m } from 'motion/react';
+import { SheetHeaderBar } from '../../../sheets';
 import { AccentButton, AccentTile } from './accent';
 import { activeTab, type SheetFrameProps } from './frameProps';
 import { SheetPicture } from './SheetPictureArea';
@@ -84,37 +85,37 @@ export function SheetFullFrame<R extends SectionRow, M extends object>({
         </button>
       </m.aside>
       <div className="flex min-w-0 flex-1 flex-col">
-        <header className="flex shrink-0 flex-wrap items-center justify-between gap-4 border-b border-[#2b303b] bg-[#0f1114]/80 px-6 py-5 backdrop-blur lg:px-10">
-          {/* The name keeps at least 20rem: in a narrow window the buttons go to a line of their own. */}
-          <div className="flex min-w-0 flex-[1_1_20rem] items-center gap-4">
-            {sheet.headerPicture ? (
-              <div className="w-12 shrink-0">
-                {context.picture({ className: 'aspect-square rounded-2xl', emptyLabel: ' ' })}
-              </div>
-            ) : (
-              <AccentTile icon={Icon} color={color} />
-            )}
-            <div className="flex min-w-0 flex-1 flex-col gap-1">
-              <input
-                aria-label={sheet.namePlaceholder}
-                value={typeof name === 'string' ? name : ''}
-                placeholder={sheet.namePlaceholder}
-                onChange={(event) => context.setRecord({ [nameField]: event.target.value } as never)}
-                className="w-full min-w-0 bg-transparent font-display text-2xl font-bold text-white outline-none placeholder:text-slate-700 lg:text-3xl"
-              />
-              {sheet.facts && (
-                <div className="flex flex-wrap items-center gap-3 text-xs text-slate-500">{sheet.facts(context)}</div>
-              )}
+        <SheetHeaderBar
+          actions={
+            <>
+              {analysisButton}
+              <AccentButton color={color} onClick={onSave} className="text-xs font-black tracking-wider uppercase">
+                <Save size={16} />
+                {sheet.saveButton}
+              </AccentButton>
+            </>
+          }
+        >
+          {sheet.headerPicture ? (
+            <div className="w-12 shrink-0">
+              {context.picture({ className: 'aspect-square rounded-2xl', emptyLabel: ' ' })}
             </div>
+          ) : (
+            <AccentTile icon={Icon} color={color} />
+          )}
+          <div className="flex min-w-0 flex-1 flex-col gap-1">
+            <input
+              aria-label={sheet.namePlaceholder}
+              value={typeof name === 'string' ? name : ''}
+              placeholder={sheet.namePlaceholder}
+              onChange={(event) => context.setRecord({ [nameField]: event.target.value } as never)}
+              className="w-full min-w-0 bg-transparent font-display text-2xl font-bold text-white outline-none placeholder:text-slate-700 lg:text-3xl"
+            />
+            {sheet.facts && (
+              <div className="flex flex-wrap items-center gap-3 text-xs text-slate-500">{sheet.facts(context)}</div>
+            )}
           </div>
-          <div className="ml-auto flex shrink-0 items-center gap-3">
-            {analysisButton}
-            <AccentButton color={color} onClick={onSave} className="text-xs font-black tracking-wider uppercase">
-              <Save size={16} />
-              {sheet.saveButton}
-            </AccentButton>
-          </div>
-        </header>
+        </SheetHeaderBar>
         <main className="min-h-0 flex-1 overflow-y-auto p-6 lg:p-10">
           <div className="flex flex-col gap-6">
             {shownTab?.id === sheet.tabs[0]?.id && analysisCard}
