@@ -161,6 +161,29 @@ describe('the library', () => {
     expect(page.url()).toBe(new URL('/novelas', host.url).href);
   });
 
+  it("opens a card's menu where it is seen whole when the card sits at the bottom of the window", async () => {
+    const { page } = browser;
+    const card = page.getByTestId('novel-card').first();
+    // A window that ends just under the card's top: no room below the button, and the card clips what lies above it.
+    const top = await card.evaluate((element) => element.getBoundingClientRect().top + scrollY);
+    await page.setViewportSize({ width: WIDE.width, height: Math.round(top) + 140 });
+    try {
+      await card.hover();
+      await card.getByRole('button', { name: 'Acciones' }).click();
+      const item = page.getByRole('menuitem', { name: 'Exportar' });
+      await item.scrollIntoViewIfNeeded();
+      const hit = await item.evaluate((element) => {
+        const rect = element.getBoundingClientRect();
+        return element.contains(document.elementFromPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+      });
+      expect(hit).toBe(true);
+      await page.keyboard.press('Escape');
+      expect(await page.getByRole('menu').count()).toBe(0);
+    } finally {
+      await page.setViewportSize(WIDE);
+    }
+  });
+
   it('archives and unarchives a novel behind an info confirmation', async () => {
     const { page } = browser;
     await (await menuOf(page, 'Ámbar')).getByRole('menuitem', { name: 'Archivar' }).click();

@@ -10,16 +10,26 @@ interface MenuPanelProps {
 
 const MARGIN = 8;
 
+/** The top edge of what the panel can be seen in: the window's, or a lower one of an ancestor that clips it. */
+function visibleTop(panel: HTMLElement): number {
+  let top = 0;
+  for (let box = panel.parentElement; box; box = box.parentElement) {
+    if (getComputedStyle(box).overflowY !== 'visible') top = Math.max(top, box.getBoundingClientRect().top);
+  }
+  return top;
+}
+
 /**
  * Where the panel goes so that it stays inside the window: above its button
- * when there is no room below, aligned to the button's left edge when it
- * would leave the window on the left.
+ * when there is no room below and it would be seen whole there (a card that
+ * clips its content keeps the panel below), aligned to the button's left edge
+ * when it would leave the window on the left.
  */
 function placement(panel: HTMLElement): CSSProperties {
   const rect = panel.getBoundingClientRect();
   const anchor = panel.parentElement?.getBoundingClientRect();
   const style: CSSProperties = {};
-  if (rect.bottom > innerHeight - MARGIN && anchor && anchor.top - rect.height - MARGIN >= 0) {
+  if (rect.bottom > innerHeight - MARGIN && anchor && anchor.top - rect.height - MARGIN >= visibleTop(panel)) {
     Object.assign(style, { top: 'auto', bottom: '100%', marginTop: 0, marginBottom: MARGIN });
   }
   if (rect.left < MARGIN) Object.assign(style, { left: 0, right: 'auto' });
