@@ -2,8 +2,8 @@
 // tab holding its description, a custom note in its metadata and the saga panel.
 
 import { FileText, MapPin } from 'lucide-react';
-import { LOCATIONS_ROWS } from '../../../../data/tables/locations';
 import type { Location } from '../../../../data/types';
+import { LOCATIONS_SECTION } from '../../locations/locationsSection';
 import { mergeGroups } from '../records';
 import { EntryCard } from '../SectionParts';
 import { SectionSagaPanel } from '../SectionSagaPanel';
@@ -15,20 +15,13 @@ export interface PlaceMetadata {
 }
 
 export const PLACES: SectionDefinition<Location, PlaceMetadata> = {
-  rows: LOCATIONS_ROWS,
-  columns: {
-    name: '',
-    type: 'Región',
-    description: '',
-    image: '',
-    parent_id: null,
-    metadata: '{}',
-    secondary_novels: '[]',
-  },
-  order: 'name',
-  nameField: 'name',
-  searchFields: ['name'],
-  newRecord: (novelId) => ({ novel_id: novelId, type: 'Región' }),
+  // The locations' table as the real section stores it; texts, tabs and metadata of its own.
+  rows: LOCATIONS_SECTION.rows,
+  columns: LOCATIONS_SECTION.columns,
+  order: LOCATIONS_SECTION.order,
+  nameField: LOCATIONS_SECTION.nameField,
+  searchFields: LOCATIONS_SECTION.searchFields,
+  newRecord: LOCATIONS_SECTION.newRecord,
   texts: {
     saved: 'Lugar guardado',
     saveFailed: 'Error al guardar el lugar',
