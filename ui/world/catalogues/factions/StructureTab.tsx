@@ -1,4 +1,4 @@
-import { Activity, Briefcase, Check, Compass, Globe, Layers, MapPin, Network, Sword, Users, X } from 'lucide-react';
+import { Activity, Briefcase, Compass, Globe, Layers, MapPin, Network, Sword, Users, X } from 'lucide-react';
 import { useState } from 'react';
 import { QuickPromptDialog } from '../../core';
 import { SheetCard } from '../../../sheets';
@@ -8,6 +8,7 @@ import { rankPyramid, type FactionPower } from './factionMetadata';
 import { PowerSlider } from './PowerSlider';
 import { RangeInput } from '../../../shared/RangeInput';
 import { toggled } from '../../../shared/lists';
+import { ToggleTile } from '../shared/ToggleTile';
 
 const POWERS: readonly { key: keyof FactionPower & string; label: string; icon: typeof Sword }[] = [
   { key: 'military', label: 'Poder Militar', icon: Sword },
@@ -115,27 +116,19 @@ export function StructureTab({ context }: { context: FactionContext }) {
           <p className="text-sm text-slate-600">No hay ubicaciones registradas en el mundo.</p>
         ) : (
           <div className="grid grid-cols-1 gap-2 sm:grid-cols-2">
-            {locations.map((location) => {
-              const on = structure.territories.includes(location.id);
-              return (
-                <button
-                  key={location.id}
-                  type="button"
-                  aria-pressed={on}
-                  onClick={() => toggleTerritory(location.id)}
-                  className={cn(
-                    'flex items-center justify-between gap-2 rounded-xl border p-3 text-left',
-                    on ? 'border-white/30 bg-white/5' : 'border-[#2b303b] hover:border-white/20',
-                  )}
-                >
-                  <span className="min-w-0">
-                    <span className="block truncate text-sm font-bold text-white">{location.name}</span>
-                    <span className="block truncate text-xs text-slate-500">{location.type}</span>
-                  </span>
-                  {on && <Check size={14} style={{ color }} />}
-                </button>
-              );
-            })}
+            {locations.map((location) => (
+              <ToggleTile
+                key={location.id}
+                name={location.name}
+                type={location.type}
+                on={structure.territories.includes(location.id)}
+                onToggle={() => toggleTerritory(location.id)}
+                className="gap-2 rounded-xl border p-3"
+                chosenClassName="border-white/30 bg-white/5"
+                checkSize={14}
+                checkStyle={{ color }}
+              />
+            ))}
           </div>
         )}
       </SheetCard>

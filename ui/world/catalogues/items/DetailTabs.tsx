@@ -1,6 +1,5 @@
-import { Box, Check, Cpu, Image, ScrollText, Wrench } from 'lucide-react';
+import { Box, Cpu, Image, ScrollText, Wrench } from 'lucide-react';
 import { SHEET_INPUT, SHEET_LABEL, SheetCard } from '../../../sheets';
-import { cn } from '../../../shared/cn';
 import { patchGroup, type ItemContext } from './itemContext';
 import { ITEM_FIELD_GRID, newVariation, type ItemMetadata, type ItemVariation } from './itemMetadata';
 import { GroupFields, type FieldBlock } from '../shared/fieldBlock';
@@ -8,6 +7,7 @@ import { NamedEntryCard } from './NamedEntryCard';
 import { updateKey } from '../shared/groupField';
 import { RangeInput } from '../../../shared/RangeInput';
 import { patchById, toggled } from '../../../shared/lists';
+import { ToggleTile } from '../shared/ToggleTile';
 
 const VARIATION_TEXTS = {
   name: 'Nombre de la Variante',
@@ -78,27 +78,19 @@ export function ComponentsTab({ context }: { context: ItemContext }) {
         <p className="text-sm text-slate-600">Crea otros objetos primero para poder asignarlos como componentes.</p>
       ) : (
         <div className="grid grid-cols-1 gap-3 sm:grid-cols-2 xl:grid-cols-3">
-          {others.map((item) => {
-            const on = chosen.includes(item.id);
-            return (
-              <button
-                key={item.id}
-                type="button"
-                aria-pressed={on}
-                onClick={() => toggle(item.id)}
-                className={cn(
-                  'flex items-center justify-between gap-3 rounded-2xl border p-4 text-left transition-colors',
-                  on ? 'border-amber-500/60 bg-amber-500/10' : 'border-[#2b303b] hover:border-white/20',
-                )}
-              >
-                <span className="min-w-0">
-                  <span className="block truncate text-sm font-bold text-white">{item.name}</span>
-                  <span className="block truncate text-xs text-slate-500">{item.type}</span>
-                </span>
-                {on && <Check size={16} className="shrink-0 text-amber-400" />}
-              </button>
-            );
-          })}
+          {others.map((item) => (
+            <ToggleTile
+              key={item.id}
+              name={item.name}
+              type={item.type}
+              on={chosen.includes(item.id)}
+              onToggle={() => toggle(item.id)}
+              className="gap-3 rounded-2xl border p-4 transition-colors"
+              chosenClassName="border-amber-500/60 bg-amber-500/10"
+              checkSize={16}
+              checkClassName="shrink-0 text-amber-400"
+            />
+          ))}
         </div>
       )}
     </SheetCard>
