@@ -10,6 +10,16 @@ function firstFocus(card: HTMLElement): HTMLElement {
   return card.querySelector<HTMLElement>(FIELD) ?? card.querySelector<HTMLElement>(PRIMARY) ?? card;
 }
 
+/**
+ * The trap takes the focus a moment after the dialog appears. A field the user already clicked
+ * or typed in by then keeps it: moving the focus would select the first field's text, and the
+ * next key pressed would replace it.
+ */
+function initialFocus(card: HTMLElement): HTMLElement {
+  const held = document.activeElement;
+  return held instanceof HTMLElement && held !== card && card.contains(held) ? held : firstFocus(card);
+}
+
 // The trap's code is fetched with the first dialog, not with the first page.
 const loadFocusTrap = () => import('focus-trap').then((module) => module.createFocusTrap);
 
@@ -35,7 +45,7 @@ export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean
     void loadFocusTrap().then((createFocusTrap) => {
       if (closed) return;
       trap = createFocusTrap(card, {
-        initialFocus: () => firstFocus(card),
+        initialFocus: () => initialFocus(card),
         fallbackFocus: () => card,
         escapeDeactivates: (event) => {
           event.preventDefault();
