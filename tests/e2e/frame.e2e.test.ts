@@ -112,6 +112,8 @@ describe('navigation', () => {
     }
     await open(page, '/novelas/editor?id=3');
     expect(await nav.locator('[aria-current=page]').allTextContents()).toEqual(['Mis Novelas']);
+    // The version comes from the host after the page has started.
+    await page.getByText('Quillmere - v1.0.3-rc1').waitFor();
     expect(await page.getByText('Quillmere - v1.0.3-rc1').count()).toBe(1);
   });
 });

@@ -376,7 +376,11 @@ describe('the plot board outside the host', () => {
       await openBoard(page, new URL('/novelas/editor?id=1', host.url).href);
       await connect(page, handle(page, 11, 'right'), handle(page, 12, 'right'), 'Local');
       await page.getByRole('button', { name: 'Nota', exact: true }).click();
-      await page.getByTestId('plot-note').getByLabel('Texto de la nota').pressSequentially('Nota local', { delay: 0 });
+      // The canvas shows a node once it is measured: typed into before that, the keys reach the
+      // button just clicked, and a space adds a second note.
+      const note = page.getByTestId('plot-note').getByLabel('Texto de la nota');
+      await note.waitFor();
+      await note.pressSequentially('Nota local', { delay: 0 });
       await reloadBoard(page);
       await page.getByTestId('plot-relation').filter({ hasText: 'Local' }).waitFor();
       expect(await page.getByTestId('plot-note').getByLabel('Texto de la nota').inputValue()).toBe('Nota local');
