@@ -1,4 +1,8 @@
 // What the page benchmarks share: a page of the test host and the figures they print.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { launchChromium } from '../tests/e2e/support/chromium.mjs';
 import { startTestHost } from '../tests/e2e/support/host-process.mjs';
 
@@ -12,6 +16,13 @@ export const typedText = (count) =>
   Array.from({ length: count }, (_, i) => (i % 6 === 5 ? ' ' : 'abcde'[i % 5])).join('');
 
 export const fmt = (ms) => `${ms.toFixed(2)} ms`;
+
+/** A real JPEG of about 150 KB as a data URL (Debian imagemagick's convert). */
+export function pictureDataUrl() {
+  const file = path.join(mkdtempSync(path.join(tmpdir(), 'qm-bench-')), 'place.jpg');
+  execFileSync('convert', ['-size', '800x450', 'plasma:', '-quality', '80', file]);
+  return `data:image/jpeg;base64,${readFileSync(file).toString('base64')}`;
+}
 
 export const DB = 'sqlite:quillmere.db';
 const RELEASES = 'https://api.code-host.example/repos/Tolvanworks/quillmere/releases/latest';

@@ -11,12 +11,20 @@
 // Prints the figures; asserts nothing.
 //   node bench/locations.mjs [build-dir, default build] [locations, default 2000]
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
-import { DB, fmt, gridShown, invoke, lastCardReached, percentile, sql, withBenchPage } from './figures.mjs';
+import {
+  DB,
+  fmt,
+  gridShown,
+  invoke,
+  lastCardReached,
+  percentile,
+  pictureDataUrl,
+  sql,
+  withBenchPage,
+} from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const count = Number(process.argv[3] ?? 2000);
@@ -25,13 +33,6 @@ const testHost = process.env.QM_TESTHOST || path.join(buildDir, 'quillmere-testh
 if (!existsSync(testHost)) {
   console.error(`no ${testHost}: build the target quillmere-testhost first`);
   process.exit(1);
-}
-
-/** A real JPEG of about 150 KB as a data URL. */
-function pictureDataUrl() {
-  const file = path.join(mkdtempSync(path.join(tmpdir(), 'qm-bench-')), 'place.jpg');
-  execFileSync('convert', ['-size', '800x450', 'plasma:', '-quality', '80', file]);
-  return `data:image/jpeg;base64,${readFileSync(file).toString('base64')}`;
 }
 
 const metadata = (i) =>

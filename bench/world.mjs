@@ -1,20 +1,22 @@
 // World cost in headless Chromium through the loopback test host, for a world of 5 novels holding
-// 2,000 entries over the eight saga tables (metadata of a few KB each):
+// 2,000 entries over the eight saga tables (metadata of a few KB each, one entry in ten with a
+// ~150 KB picture data URL in its row):
 //   - open: from the click on the world card until the eight lists have arrived (the hub is
 //     painted long before), with the bytes of the reply;
 //   - unlink and link one novel: from the click on its box until every row of the world has been
 //     rewritten (one batch), and until the lists have been read again;
-// beside the eight reads alone, sent together and one by one, in the same run.
+// beside the eight reads of whole rows alone, sent together and one by one, in the same run.
 // Prints the figures; asserts nothing.
-//   node bench/world.mjs [build-dir, default build] [entries, default 2000]
+//   node bench/world.mjs [build-dir, default build] [entries, default 2000] [pictures, default entries / 10]
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
-import { DB, fmt, invoke, percentile, sql, withBenchPage } from './figures.mjs';
+import { DB, fmt, invoke, percentile, pictureDataUrl, sql, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const entries = Number(process.argv[3] ?? 2000);
+const pictures = Number(process.argv[4] ?? Math.round(entries / 10));
 const rounds = 5;
 const testHost = process.env.QM_TESTHOST || path.join(buildDir, 'quillmere-testhost');
 if (!existsSync(testHost)) {
@@ -51,9 +53,9 @@ function recordCommands(page) {
     const cmd = decodeURIComponent(request.url().split('/').pop() ?? '');
     if (!cmd.startsWith('plugin:sql|')) return;
     const end = performance.now();
-    const response = await request.response().catch(() => null);
-    const body = await response?.body().catch(() => null);
-    log.push({ cmd, end, bytes: body?.length ?? 0 });
+    // The size the network layer counted: a large reply's body is not kept for reading.
+    const sizes = await request.sizes().catch(() => null);
+    log.push({ cmd, end, bytes: sizes?.responseBodySize ?? 0 });
   });
   return log;
 }
@@ -80,6 +82,8 @@ async function nextCommand(log, cmd, after = 0) {
 }
 
 async function main() {
+  const picture = pictureDataUrl();
+  const every = pictures > 0 ? Math.floor(entries / pictures) : Infinity;
   await withBenchPage(testHost, async (page, host) => {
     const novelIds = [];
     for (let n = 0; n < 5; n++) {
@@ -95,8 +99,14 @@ async function main() {
       const owner = novelIds[i % novelIds.length];
       const linked = novelIds.filter((id) => id !== owner).slice(0, 2);
       statements.push({
-        query: `INSERT INTO ${table} (novel_id, ${name}, metadata, secondary_novels) VALUES ($1, $2, $3, $4)`,
-        values: [owner, `Entrada ${i}`, metadata(i), JSON.stringify(linked)],
+        query: `INSERT INTO ${table} (novel_id, ${name}, metadata, secondary_novels, image) VALUES ($1, $2, $3, $4, $5)`,
+        values: [
+          owner,
+          `Entrada ${i}`,
+          metadata(i),
+          JSON.stringify(linked),
+          Math.floor(i / TABLES.length) % every === 0 ? picture : null,
+        ],
       });
     }
     await invoke(page, 'plugin:sql|execute_batch', { db: DB, statements });
@@ -136,6 +146,11 @@ async function main() {
     });
     const together = [];
     const apart = [];
+    const wholeBytes = await page.evaluate(
+      async ([db, sent]) =>
+        JSON.stringify(await window.__QUILLMERE__.invoke('plugin:sql|select_batch', { db, statements: sent })).length,
+      [DB, TABLES.map(([table]) => scope(table))],
+    );
     for (let r = 0; r < rounds; r++) {
       together.push(
         await page.evaluate(
@@ -161,13 +176,16 @@ async function main() {
 
     const median = (values) => fmt(percentile(values, 50));
     console.log(
-      `World of 5 novels, ${entries} entries over the eight tables (metadata ~${metadata(0).length} bytes each)`,
+      `World of 5 novels, ${entries} entries over the eight tables (metadata ~${metadata(0).length} bytes each, ` +
+        `${Math.min(pictures, entries)} with a ${(picture.length / 1024).toFixed(0)} KB picture)`,
     );
     console.log(
       `  open the world (card click -> eight lists)   median ${median(opens)}   ${(bytes / 1e6).toFixed(2)} MB pulled`,
     );
-    console.log(`  the eight reads alone, together             median ${median(together)}`);
-    console.log(`  the eight reads alone, one command each     median ${median(apart)}`);
+    console.log(
+      `  the eight reads of whole rows, together     median ${median(together)}   ${(wholeBytes / 1e6).toFixed(2)} MB`,
+    );
+    console.log(`  the eight reads of whole rows, one each     median ${median(apart)}`);
     console.log(`  unlink one novel (click -> rows rewritten)   median ${median(unlinks)}   (goal under 1 s)`);
     console.log(`  link one novel (click -> rows rewritten)     median ${median(links)}   (goal under 1 s)`);
     console.log(`  toggle click -> lists read again             median ${median(reloads)}`);

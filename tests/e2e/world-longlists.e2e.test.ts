@@ -1,12 +1,13 @@
 // An encyclopedia section of 2,000 locations against the loopback test host: the grid draws only
 // the cards near the screen, yet the last card is reached by scrolling, in its column, with the
 // picture kept in its row, and opens on the whole stored row; search finds a card never drawn;
-// Tab walks the cards past the first drawn ones. A timeline of 300 events draws only the entries
+// Tab walks the cards past the first drawn ones; the world's lists leave the pictures out, and a
+// resident's picture is read where it is shown. A timeline of 300 events draws only the entries
 // near the screen and reaches its last. Rows read with sqlite3.
 import { execFileSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
+import { mkdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
-import type { Page } from 'playwright-core';
+import type { Page, Response } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { artifactsDir, type BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
@@ -31,6 +32,7 @@ beforeAll(async () => {
   const { page } = browser;
   await page.goto(host.url);
   await page.getByTestId('author-card').getByText('Escritor Anónimo').waitFor();
+  await mkdir(artifactsDir, { recursive: true });
   const file = path.join(artifactsDir, 'world-longlists-place.jpg');
   execFileSync('convert', ['-size', '320x180', 'plasma:', '-quality', '80', file]);
   picture = `data:image/jpeg;base64,${(await readFile(file)).toString('base64')}`;
@@ -105,6 +107,41 @@ describe('a section of 2,000 locations', () => {
     const focused = await tabThrough(page, 60);
     expect(focused).toEqual({ label: 'Eliminar', card: 'Lugar 0061' });
   });
+
+  it("opens the world without the pictures kept in rows; the last place's resident shows its own", async () => {
+    const { page } = browser;
+    await executeInPage(
+      page,
+      `INSERT INTO characters (novel_id, name, role, image, metadata)
+         SELECT $1, 'Ilse', 'Farera', $2, json_object('vitals', json_object('location_id', id)) FROM locations WHERE name = $3`,
+      [novelId, picture, LAST],
+    );
+    const replies: Array<Promise<string>> = [];
+    const listen = (response: Response) => {
+      if (decodeURIComponent(response.url()).endsWith('plugin:sql|select_batch')) replies.push(response.text());
+    };
+    page.on('response', listen);
+    await page.goto(new URL('/worldbuilding', host.url).href);
+    await page.getByTestId('world-card').filter({ hasText: 'Atlas' }).click();
+    await expect.poll(() => replies.length).toBe(1);
+    page.off('response', listen);
+    const world = await replies[0]!;
+    expect(world).toContain('Ilse');
+    expect(world).toContain(LAST);
+    expect(world).not.toContain('data:image');
+
+    await page.getByTestId('world-module').filter({ hasText: 'Geografía y Ubicaciones' }).click();
+    await page.getByRole('article', { name: 'Lugar 0001' }).waitFor();
+    await scrollToEnd(page);
+    await page.getByRole('article', { name: LAST }).click();
+    await sheet(page).getByRole('button', { name: 'Sociedad', exact: true }).click();
+    await sheet(page).getByText('1 Residentes').waitFor();
+    await expect
+      .poll(() => sheet(page).getByRole('listitem').filter({ hasText: 'Farera' }).locator('img').getAttribute('src'))
+      .toBe(picture);
+    await sheet(page).getByRole('button', { name: 'VOLVER' }).click();
+    await sheet(page).waitFor({ state: 'detached' });
+  });
 });
 
 describe('a timeline of 300 events', () => {
@@ -142,5 +179,7 @@ describe('a timeline of 300 events', () => {
     await dialog.waitFor();
     const values = await dialog.locator('input').evaluateAll((all) => all.map((i) => (i as HTMLInputElement).value));
     expect(values).toContain(`Evento ${EVENTS}`);
+    await dialog.getByRole('button', { name: 'Cancelar' }).click();
+    await dialog.waitFor({ state: 'detached' });
   });
 });

@@ -37,6 +37,17 @@ export const LISTED_PICTURE_LIMIT = 4096;
 /** A row as a list reads it: image_deferred is 1 when its picture was left out (read it with pictureOf). */
 export type ListedRow<T> = T & { image_deferred?: number | null };
 
+/** A row as a picker that only names rows reads it. */
+export interface NamedRow {
+  id: number;
+  novel_id: number;
+  secondary_novels: SagaRow['secondary_novels'];
+  name: string;
+}
+
+/** The columns of a NamedRow. */
+const NAMED_COLUMNS = ['id', 'novel_id', 'secondary_novels', 'name'] as const;
+
 /** The select list of a list's rows: every described column, a long picture replaced by its mark. */
 function listedColumns(table: TableSpec): string {
   return table.columns
@@ -57,10 +68,14 @@ function withoutTitle<T>(row: T): T {
 
 export interface SagaRows<T extends SagaRow> {
   table: TableSpec & { name: SagaTable };
-  /** The statement listing the rows of the novels (for reads sent together). */
-  scopeStatement(novelIds: readonly number[], order?: SagaOrder): SqlStatement;
+  /** The statement of listInScope (for reads sent together). */
+  listedStatement(novelIds: readonly number[], order?: SagaOrder): SqlStatement;
+  /** The statement naming the rows of the novels: NamedRow columns only (for reads sent together). */
+  namesStatement(novelIds: readonly number[], order?: SagaOrder): SqlStatement;
   /** The fallback store's rows of the novels, in the store's order. */
   storedInScope(novelIds: readonly number[]): T[];
+  /** The fallback store's rows of the novels as namesStatement reads them. */
+  storedNamesInScope(novelIds: readonly number[]): NamedRow[];
   /** Rows of the novels, ordered in the database; no novel gives no rows. */
   selectInScope(novelIds: readonly number[], order?: SagaOrder): Promise<T[]>;
   /** Rows of the novels for a list, ordered in the database, long pictures left out (see ListedRow). */
@@ -94,11 +109,25 @@ export function sagaRows<T extends SagaRow>(
   const all = () => store().getAll().map(withoutTitle);
   const missing = (id: number) => new Error(`${table.name} row ${id} is not stored`);
   const storedInScope = (novelIds: readonly number[]) => all().filter((row) => inSagaScopeOfAny(row, novelIds));
+  const listedStatement = (novelIds: readonly number[], order?: SagaOrder) =>
+    sagaScopeStatement(table.name, novelIds, order, listedColumns(table));
 
   return {
     table,
-    scopeStatement: (novelIds, order) => sagaScopeStatement(table.name, novelIds, order),
+    listedStatement,
+    namesStatement: (novelIds, order) =>
+      sagaScopeStatement(
+        table.name,
+        novelIds,
+        order,
+        NAMED_COLUMNS.map((name) => findColumn(table, name).name).join(', '),
+      ),
     storedInScope,
+    storedNamesInScope: (novelIds) =>
+      storedInScope(novelIds).map((row) => {
+        const { id, novel_id, secondary_novels, name } = row as T & { name: string };
+        return { id, novel_id, secondary_novels, name };
+      }),
 
     selectInScope(novelIds, order) {
       if (novelIds.length === 0) return Promise.resolve([]);
@@ -115,7 +144,7 @@ export function sagaRows<T extends SagaRow>(
       if (novelIds.length === 0) return Promise.resolve([]);
       return withStore(
         async (db) => {
-          const { query, values } = sagaScopeStatement(table.name, novelIds, order, listedColumns(table));
+          const { query, values } = listedStatement(novelIds, order);
           return (await db.select<ListedRow<T>>(query, values)) ?? [];
         },
         () => storedInScope(novelIds),

@@ -56,6 +56,28 @@ describe('in the database', () => {
     expect(lists('characters')).toEqual([{ name: 'Ilse', secondary_novels: '[5]' }]);
   });
 
+  it('leaves long pictures out of the lists and reads the kinds offered by name as names', async () => {
+    const long = `data:image/jpeg;base64,${'A'.repeat(5000)}`;
+    session.host.sql(
+      `UPDATE locations SET image = '${long}', metadata = '{"society":{"faction_id":1}}' WHERE name = 'Torre';` +
+        "UPDATE characters SET image = 'retrato.png' WHERE name = 'Ilse';" +
+        `INSERT INTO magic_systems (novel_id, name, type, image, metadata) VALUES (1, 'Runas', 'Hard Magic', '${long}', '{"a":1}');` +
+        `INSERT INTO cultures (novel_id, name, beliefs) VALUES (3, 'Sureños', 'El mar');` +
+        `INSERT INTO bestiary_flora (novel_id, name, habitat) VALUES (5, 'Lobo', 'Bosque');`,
+    );
+    const entries = await selectWorldEntries([1, 3, 5]);
+    const torre = entries.locations.find((row) => row.name === 'Torre')!;
+    expect([torre.image, torre.image_deferred, torre.metadata]).toEqual([null, 1, '{"society":{"faction_id":1}}']);
+    expect(entries.characters.map((row) => [row.image, row.image_deferred])).toEqual([['retrato.png', 0]]);
+    expect(entries.magicSystems).toEqual([
+      { id: expect.any(Number), novel_id: 1, secondary_novels: '[]', name: 'Runas' },
+    ]);
+    expect(entries.cultures.map((row) => Object.keys(row).sort())).toEqual([
+      ['id', 'name', 'novel_id', 'secondary_novels'],
+    ]);
+    expect(entries.bestiary.map((row) => row.name)).toEqual(['Lobo']);
+  });
+
   it('reads the eight lists of the novels by the saga scope rule', async () => {
     const entries = await selectWorldEntries([5]);
     expect(entries.locations.map((row) => row.name)).toEqual(['Ajena']);

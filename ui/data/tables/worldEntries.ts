@@ -1,21 +1,12 @@
 // The eight saga tables of a world taken together: reading the entries of a
-// set of novels in one go, and linking a novel into (or unlinking it from)
+// set of novels in one go (as much of each row as the world's sections use
+// from these lists), and linking a novel into (or unlinking it from)
 // every entry the world's novels own, as one all-or-nothing write.
 
 import type { SqlStatement } from '../connection';
 import { relinkedNovelList } from '../sagaScope';
 import { withStore } from '../store';
-import type {
-  BestiaryEntry,
-  Character,
-  Culture,
-  Faction,
-  Item,
-  Location,
-  MagicSystem,
-  SagaRow,
-  TimelineEvent,
-} from '../types';
+import type { Character, Faction, Item, Location, SagaRow, TimelineEvent } from '../types';
 import { BESTIARY_FLORA_ROWS } from './bestiaryFlora';
 import { CHARACTER_ROWS } from './characters';
 import { CULTURES_ROWS } from './cultures';
@@ -23,19 +14,24 @@ import { FACTIONS_ROWS } from './factions';
 import { ITEMS_ROWS } from './items';
 import { LOCATIONS_ROWS } from './locations';
 import { MAGIC_SYSTEMS_ROWS } from './magicSystems';
-import type { SagaRows } from './sagaRows';
+import type { ListedRow, NamedRow, SagaRows } from './sagaRows';
 import { TIMELINE_EVENTS_ROWS } from './timelineEvents';
 
-/** The entries of a world, one list per kind. */
+/**
+ * The entries of a world, one list per kind. Long pictures are left out of
+ * the rows (see ListedRow): what shows one reads it by id, and a sheet opens
+ * on the whole stored row. Kinds the sections only offer by name (magic
+ * systems, cultures, bestiary) are read as names.
+ */
 export interface WorldEntries {
-  locations: Location[];
-  items: Item[];
-  factions: Faction[];
-  magicSystems: MagicSystem[];
-  cultures: Culture[];
-  timelineEvents: TimelineEvent[];
-  bestiary: BestiaryEntry[];
-  characters: Character[];
+  locations: ListedRow<Location>[];
+  items: ListedRow<Item>[];
+  factions: ListedRow<Faction>[];
+  magicSystems: NamedRow[];
+  cultures: NamedRow[];
+  timelineEvents: ListedRow<TimelineEvent>[];
+  bestiary: NamedRow[];
+  characters: ListedRow<Character>[];
 }
 
 export type WorldEntryKind = keyof WorldEntries;
@@ -51,40 +47,50 @@ export const EMPTY_WORLD_ENTRIES: WorldEntries = {
   characters: [],
 };
 
-/** The kinds in the order the world's tables are read and rewritten. */
-const worldTables = (): Array<[WorldEntryKind, SagaRows<SagaRow>]> =>
-  [
-    ['locations', LOCATIONS_ROWS],
-    ['items', ITEMS_ROWS],
-    ['factions', FACTIONS_ROWS],
-    ['magicSystems', MAGIC_SYSTEMS_ROWS],
-    ['cultures', CULTURES_ROWS],
-    ['timelineEvents', TIMELINE_EVENTS_ROWS],
-    ['bestiary', BESTIARY_FLORA_ROWS],
-    ['characters', CHARACTER_ROWS],
-  ] as unknown as Array<[WorldEntryKind, SagaRows<SagaRow>]>;
+/** How much of a row the world's lists read: every column but long pictures, or its name. */
+type Reading = 'listed' | 'names';
 
-function byKind(lists: SagaRow[][]): WorldEntries {
+/** The kinds in the order the world's tables are read and rewritten, with how each is read. */
+const worldTables = (): Array<[WorldEntryKind, SagaRows<SagaRow>, Reading]> =>
+  [
+    ['locations', LOCATIONS_ROWS, 'listed'],
+    ['items', ITEMS_ROWS, 'listed'],
+    ['factions', FACTIONS_ROWS, 'listed'],
+    ['magicSystems', MAGIC_SYSTEMS_ROWS, 'names'],
+    ['cultures', CULTURES_ROWS, 'names'],
+    ['timelineEvents', TIMELINE_EVENTS_ROWS, 'listed'],
+    ['bestiary', BESTIARY_FLORA_ROWS, 'names'],
+    ['characters', CHARACTER_ROWS, 'listed'],
+  ] as unknown as Array<[WorldEntryKind, SagaRows<SagaRow>, Reading]>;
+
+function byKind(lists: unknown[][]): WorldEntries {
   const entries = { ...EMPTY_WORLD_ENTRIES };
   worldTables().forEach(([kind], index) => {
-    (entries as Record<WorldEntryKind, SagaRow[]>)[kind] = lists[index] ?? [];
+    (entries as Record<WorldEntryKind, unknown[]>)[kind] = lists[index] ?? [];
   });
   return entries;
 }
 
 /**
  * Every entry of the eight tables that belongs to one of the novels by the
- * saga scope rule. In the database the eight reads run together and see one
- * state of it; no novel gives empty lists.
+ * saga scope rule, read as WorldEntries says. In the database the eight reads
+ * run together and see one state of it; no novel gives empty lists.
  */
 export function selectWorldEntries(novelIds: readonly number[]): Promise<WorldEntries> {
   if (novelIds.length === 0) return Promise.resolve({ ...EMPTY_WORLD_ENTRIES });
   return withStore(
     async (db) => {
-      const statements = worldTables().map(([, rows]) => rows.scopeStatement(novelIds));
-      return byKind((await db.selectTogether(statements)) as unknown as SagaRow[][]);
+      const statements = worldTables().map(([, rows, reading]) =>
+        reading === 'names' ? rows.namesStatement(novelIds) : rows.listedStatement(novelIds),
+      );
+      return byKind((await db.selectTogether(statements)) as unknown[][]);
     },
-    () => byKind(worldTables().map(([, rows]) => rows.storedInScope(novelIds))),
+    () =>
+      byKind(
+        worldTables().map(([, rows, reading]) =>
+          reading === 'names' ? rows.storedNamesInScope(novelIds) : rows.storedInScope(novelIds),
+        ),
+      ),
   );
 }
 

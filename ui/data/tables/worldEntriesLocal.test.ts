@@ -19,4 +19,11 @@ describe('outside the host', () => {
     expect((await selectWorldEntries([b!])).characters.map((row) => row.secondary_novels)).toEqual(['[]']);
     expect((await selectWorldEntries([a!])).locations.map((row) => row.name)).toEqual(['Torre']);
   });
+
+  it('reads the kinds offered by name as names', async () => {
+    const novel = mockStorage.saveNovel({ title: 'A' }).id;
+    mockStorage.saveCulture(novel, { name: 'Sureños', beliefs: 'El mar', secondary_novels: '[]' });
+    const { cultures } = await selectWorldEntries([novel]);
+    expect(cultures).toEqual([{ id: expect.any(Number), novel_id: novel, secondary_novels: '[]', name: 'Sureños' }]);
+  });
 });

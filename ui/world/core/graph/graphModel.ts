@@ -10,12 +10,12 @@ import type {
   Faction,
   Item,
   Location,
-  MagicSystem,
   Novel,
   TimelineEvent,
   WorldNodeId,
   WorldRelationship,
 } from '../../../data/types';
+import type { NamedRow } from '../../../data/tables/sagaRows';
 import { layeredLayout } from '../../../shared/layeredLayout';
 
 export interface WorldGraphData {
@@ -23,7 +23,7 @@ export interface WorldGraphData {
   characters: readonly Character[];
   locations: readonly Location[];
   factions: readonly Faction[];
-  magicSystems: readonly MagicSystem[];
+  magicSystems: readonly NamedRow[];
   timelineEvents: readonly TimelineEvent[];
   items: readonly Item[];
 }

@@ -6,20 +6,9 @@
 import type { LucideIcon } from 'lucide-react';
 import type { ComponentType, ReactNode } from 'react';
 import type { AnalysisReply } from '../../../assistant';
-import type { SagaRows } from '../../../data/tables/sagaRows';
+import type { NamedRow, SagaRows } from '../../../data/tables/sagaRows';
 import type { SagaOrder } from '../../../data/sagaScope';
-import type {
-  Character,
-  Culture,
-  Faction,
-  ImageRef,
-  Item,
-  Location,
-  MagicSystem,
-  Novel,
-  SagaRow,
-  TimelineEvent,
-} from '../../../data/types';
+import type { Character, Faction, ImageRef, Item, Location, Novel, SagaRow, TimelineEvent } from '../../../data/types';
 
 /** What every section view receives from the worldbuilding page. */
 export interface EncyclopediaSectionProps {
@@ -34,8 +23,10 @@ export interface EncyclopediaSectionProps {
   allLocations?: readonly Location[];
   allFactions?: readonly Faction[];
   allItems?: readonly Item[];
-  allMagicSystems?: readonly MagicSystem[];
-  allCultures?: readonly Culture[];
+  /** Offered by name only. */
+  allMagicSystems?: readonly NamedRow[];
+  /** Offered by name only. */
+  allCultures?: readonly NamedRow[];
   allTimelineEvents?: readonly TimelineEvent[];
   /** Reloads the page's world data (the locations section). */
   onDataUpdate?: () => Promise<void> | void;

@@ -1,4 +1,6 @@
 import { Ban, Coins, Landmark, Scale, Users } from 'lucide-react';
+import { CHARACTER_ROWS } from '../../../../data/tables/characters';
+import type { ListedRow } from '../../../../data/tables/sagaRows';
 import type { Character } from '../../../../data/types';
 import { readObject } from '../../../../shared/jsonColumns';
 import { LocalImage } from '../../../../shared/images/LocalImage';
@@ -9,6 +11,7 @@ import { QuickListCard } from '../fields/QuickListCard';
 import { ChoiceField, chosenId, idValue, rowOptions, TextAreaField } from '../fields/SheetFields';
 import { patchGroup, type LocationContext } from '../locationContext';
 import { WEALTH_LEVELS, type LocationSociety } from '../locationModel';
+import { useListedRecord } from '../../section/useListedRecord';
 
 /** The characters whose sheet names this location as their whereabouts. */
 export function residentsOf(characters: readonly Character[] | undefined, locationId: number | undefined): Character[] {
@@ -17,6 +20,12 @@ export function residentsOf(characters: readonly Character[] | undefined, locati
     (character) =>
       readObject<{ vitals?: { location_id?: unknown } }>(character.metadata).vitals?.location_id === locationId,
   );
+}
+
+/** A resident's picture: the world's lists leave long ones out, so it reads its own. */
+function ResidentPicture({ character }: { character: ListedRow<Character> }) {
+  const { image } = useListedRecord(CHARACTER_ROWS, character);
+  return image ? <LocalImage src={image} alt="" className="size-full object-cover" /> : <Users size={18} />;
 }
 
 function CensusCard({ context }: { context: LocationContext }) {
@@ -42,11 +51,7 @@ function CensusCard({ context }: { context: LocationContext }) {
               className="flex items-center gap-3 rounded-2xl border border-[#2b303b] bg-[#1f232b]/60 p-3"
             >
               <span className="flex size-10 shrink-0 items-center justify-center overflow-hidden rounded-xl bg-white/5 text-slate-500">
-                {character.image ? (
-                  <LocalImage src={character.image} alt="" className="size-full object-cover" />
-                ) : (
-                  <Users size={18} />
-                )}
+                <ResidentPicture character={character} />
               </span>
               <span className="min-w-0">
                 <span className="block truncate text-sm font-bold text-white">{character.name}</span>
