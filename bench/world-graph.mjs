@@ -5,9 +5,12 @@
 //   - 2,000 events with 300 characters as participants: the time of the consistency check alone
 //     (in this process, on the page's own module), from the click on the hub card to the shown
 //     timeline with its banner (its first screen of entries: a long timeline draws only the entries
-//     near the screen), and from a scroll to the end until the last entry is drawn.
+//     near the screen), and from a scroll to the end until the last entry is drawn; then the lanes
+//     view: from the click on "Multicarril (Beta)" until the "Global" lane has drawn its first
+//     screen, from turning the other three lanes on until all four have, the lane cards drawn, and
+//     from a scroll to the end until the last card of "Global" is drawn.
 // Prints the figures; asserts nothing.
-//   node bench/world-graph.mjs [build-dir, default build]
+//   node bench/world-graph.mjs [build-dir, default build] [graph | timeline, default both]
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
 import { existsSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,6 +20,7 @@ import { repoRoot } from '../tests/e2e/support/host-process.mjs';
 import { DB, fmt, invoke, percentile, sql, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
+const part = process.argv[3];
 const testHost = process.env.QM_TESTHOST || path.join(buildDir, 'quillmere-testhost');
 if (!existsSync(testHost)) {
   console.error(`no ${testHost}: build the target quillmere-testhost first`);
@@ -162,6 +166,9 @@ async function timelineFigures(page, host, timeline) {
       JSON.stringify({
         sort_date: (i * 37) % 1000,
         participants: [characters[i % 300].id, characters[(i * 11) % 300].id, characters[(i * 17) % 300].id],
+        // Every third event in the factions' lane, every fourth in the places'.
+        factions: i % 3 === 0 ? [1] : [],
+        locations: i % 4 === 0 ? [1] : [],
       }),
     ],
   }));
@@ -208,19 +215,58 @@ async function timelineFigures(page, host, timeline) {
     }
   });
 
+  await page.evaluate(() => window.scrollTo(0, 0));
+  const laneFilled = (lanes) =>
+    lanes.every((lane) => {
+      const cards = document.querySelectorAll(`section[aria-label="${lane}"] article`);
+      const last = cards[cards.length - 1];
+      return !!last && last.getBoundingClientRect().top > window.innerHeight;
+    });
+  const [lanesShown] = await Promise.all([
+    until(page, new Function('lanes', `return (${laneFilled.toString()})(lanes)`), ['Global']),
+    page.getByRole('button', { name: 'Multicarril (Beta)' }).click(),
+  ]);
+  const others = ['Personajes', 'Facciones', 'Ubicaciones'];
+  const allLanes = ['Global', ...others];
+  const start = await page.evaluate(() => performance.now());
+  for (const lane of others) await page.getByRole('button', { name: lane, exact: true }).click();
+  const fourShown = await page.evaluate(
+    async ([since, source, lanes]) => {
+      const filled = new Function('lanes', `return (${source})(lanes)`);
+      while (!filled(lanes)) await new Promise((resolve) => requestAnimationFrame(resolve));
+      return performance.now() - since;
+    },
+    [start, laneFilled.toString(), allLanes],
+  );
+  const laneCards = await page.evaluate(() => document.querySelectorAll('section[aria-label] article').length);
+  const laneEnd = await page.evaluate(async () => {
+    const start = performance.now();
+    for (;;) {
+      window.scrollTo(0, document.documentElement.scrollHeight);
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      // Drawn whole, the lane holds all 2,000 cards; drawn by the screen, its cards carry their place.
+      const global = document.querySelectorAll('section[aria-label="Global"] article');
+      if (global.length === 2000 || document.querySelector('section[aria-label="Global"] [data-index="1999"]'))
+        return performance.now() - start;
+    }
+  });
+
   console.log('Timeline: 2,000 events, 300 characters as participants');
   console.log(
     `  checkTimeline alone                            median ${fmt(percentile(checks, 50))} (${issues} issues)`,
   );
   console.log(`  hub card click -> timeline and banner shown    ${fmt(shown)}   (goal within 1 s)`);
   console.log(`  scroll to the end -> last entry drawn          ${fmt(end)}`);
+  console.log(`  lanes: "Multicarril" click -> "Global" shown   ${fmt(lanesShown)}`);
+  console.log(`  lanes: three more lanes on -> all four shown   ${fmt(fourShown)}   (${laneCards} lane cards drawn)`);
+  console.log(`  lanes: scroll to the end -> last card drawn    ${fmt(laneEnd)}`);
 }
 
 async function main() {
   const timeline = await timelineModule();
   await withBenchPage(testHost, async (page, host) => {
-    await graphFigures(page, host);
-    await timelineFigures(page, host, timeline);
+    if (part !== 'timeline') await graphFigures(page, host);
+    if (part !== 'graph') await timelineFigures(page, host, timeline);
   });
 }
 

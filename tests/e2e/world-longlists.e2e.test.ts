@@ -3,7 +3,7 @@
 // picture kept in its row, and opens on the whole stored row; search finds a card never drawn;
 // Tab walks the cards past the first drawn ones; the world's lists leave the pictures out, and a
 // resident's picture is read where it is shown. A timeline of 300 events draws only the entries
-// near the screen and reaches its last. Rows read with sqlite3.
+// near the screen and reaches its last, in the vertical view and in the lanes. Rows read with sqlite3.
 import { execFileSync } from 'node:child_process';
 import { mkdir, readFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -181,5 +181,25 @@ describe('a timeline of 300 events', () => {
     expect(values).toContain(`Evento ${EVENTS}`);
     await dialog.getByRole('button', { name: 'Cancelar' }).click();
     await dialog.waitFor({ state: 'detached' });
+  });
+
+  it('in lanes, draws the cards near the screen and, at the end, the last one, which opens', async () => {
+    const { page } = browser;
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.getByRole('button', { name: 'Multicarril (Beta)' }).click();
+    const global = page.getByRole('region', { name: 'Global' });
+    await global.getByRole('article', { name: 'Evento 001' }).waitFor();
+    expect(await global.getByRole('article').count()).toBeLessThan(60);
+    await scrollToEnd(page);
+    const last = global.getByRole('article', { name: `Evento ${EVENTS}` });
+    await last.waitFor();
+    expect(await last.isVisible()).toBe(true);
+    expect(await global.getByRole('article').last().getAttribute('aria-label')).toBe(`Evento ${EVENTS}`);
+    expect(await global.getByRole('article').count()).toBeLessThan(60);
+    await last.click();
+    const dialog = page.getByRole('dialog', { name: 'Registrar Hito Cronológico' });
+    await dialog.waitFor();
+    const values = await dialog.locator('input').evaluateAll((all) => all.map((i) => (i as HTMLInputElement).value));
+    expect(values).toContain(`Evento ${EVENTS}`);
   });
 });
