@@ -150,8 +150,9 @@ describe('autosave', () => {
     await toast.waitFor();
     await typeAtEnd(page, ' y más');
     await waitSaved(page);
+    // The words gained are recorded, and the goal checked again, once the text is stored.
+    await expect.poll(() => sqliteCli(host, 'quillmere.db', 'SELECT words_count FROM writing_stats')).toBe('62');
     expect(await toast.count()).toBe(1);
-    expect(await sqliteCli(host, 'quillmere.db', 'SELECT words_count FROM writing_stats')).toBe('62');
   });
 });
 
