@@ -1,8 +1,8 @@
 // World cost in headless Chromium through the loopback test host, for a world of 5 novels holding
 // 2,000 entries over the eight saga tables (metadata of a few KB each, one entry in ten with a
 // ~150 KB picture data URL in its row):
-//   - open: from the click on the world card until the eight lists have arrived (the hub is
-//     painted long before), with the bytes of the reply;
+//   - open: from the click on the world card until the hub is drawn, and until the eight lists
+//     have arrived, with the bytes of the reply;
 //   - unlink and link one novel: from the click on its box until every row of the world has been
 //     rewritten (one batch), and until the lists have been read again;
 // beside the eight reads of whole rows alone, sent together and one by one, in the same run.
@@ -117,10 +117,21 @@ async function main() {
     await card.waitFor();
 
     const opens = [];
+    const hubs = [];
     let bytes = 0;
     for (let r = 0; r < rounds; r++) {
-      const opened = await timeUntil(log, () => card.click(), 'plugin:sql|select_batch');
+      let hubAt = 0;
+      const opened = await timeUntil(
+        log,
+        async () => {
+          await card.click();
+          await page.getByTestId('world-module').last().waitFor();
+          hubAt = performance.now();
+        },
+        'plugin:sql|select_batch',
+      );
       opens.push(opened.ms);
+      hubs.push(hubAt - opened.start);
       bytes = opened.bytes;
       await page.getByRole('button', { name: 'VOLVER' }).click();
       await card.waitFor();
@@ -179,6 +190,7 @@ async function main() {
       `World of 5 novels, ${entries} entries over the eight tables (metadata ~${metadata(0).length} bytes each, ` +
         `${Math.min(pictures, entries)} with a ${(picture.length / 1024).toFixed(0)} KB picture)`,
     );
+    console.log(`  open the world (card click -> hub drawn)      median ${median(hubs)}`);
     console.log(
       `  open the world (card click -> eight lists)   median ${median(opens)}   ${(bytes / 1e6).toFixed(2)} MB pulled`,
     );
