@@ -3,12 +3,15 @@
 # with a trivial page), run alternately with a fresh HOME each time, under X (its own Xvfb when
 # there is no display). Per program, the median over the runs of: window mapped, page load
 # finished, first content drawn, last pixel change (settled), and the peak resident memory of the
-# whole process tree; then the ratios app / floor.
+# whole process tree; then the ratios app / floor. Both programs are watched over the same span
+# (at least QM_STARTUP_SPAN_MS, default 6000 ms, and until nothing has changed for 2 s after the
+# load), so the peak memory of each covers what it does in the same first seconds.
 #   bench/startup.sh [build-dir] [runs, default 10]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-10}
+span=${QM_STARTUP_SPAN_MS:-6000}
 for program in quillmere bench_floor; do
   [[ -x "$build/$program" ]] || { echo "no $build/$program: build the targets quillmere and bench_floor"; exit 1; }
 done
@@ -56,14 +59,16 @@ measure() {  # measure <program> <window title>
     fi
     [[ $loaded == - ]] && grep -q "load finished" "$log" && loaded=$((now - start))
     if [[ -n "$wid" ]]; then
-      shot=$(import -silent -window "$wid" png:- 2>/dev/null | md5sum | cut -c1-32 || true)
-      colours=$(import -silent -window "$wid" png:- 2>/dev/null | convert - -format '%k' info: 2>/dev/null || echo 0)
+      # One capture per sample: the signature of its pixels and its number of colours.
+      read -r shot colours < <(import -silent -window "$wid" miff:- 2>/dev/null |
+        convert - -format '%# %k\n' info: 2>/dev/null || echo "- 0")
       [[ $first == - ]] && ((colours > 8)) && first=$((now - start))
       [[ -n "$last" && "$shot" != "$last" ]] && settled=$((now - start))
       last=$shot
     fi
-    # Settled: nothing has changed for 2 s after the load.
-    [[ $loaded != - && $first != - ]] && ((now - start - ${settled/-/0} > 2000 && now - start - loaded > 2000)) && break
+    # Settled: nothing has changed for 2 s after the load, and the common span is over.
+    [[ $loaded != - && $first != - ]] && ((now - start >= span && now - start - ${settled/-/0} > 2000 &&
+      now - start - loaded > 2000)) && break
     sleep 0.02
   done
   [[ $settled == - ]] && settled=$first

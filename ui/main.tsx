@@ -2,11 +2,13 @@ import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { BrowserRouter } from 'react-router';
 import App from './App';
+import { startSpellCheckingOnFirstField } from './data/host/spelling';
 import { RootLayout } from './frame';
 import { normalizePageAddress } from './routePath';
 
 // The window opens "/index.html"; the router wants "/".
 normalizePageAddress();
+startSpellCheckingOnFirstField();
 
 const container = document.getElementById('root');
 if (!container) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -28,6 +29,9 @@ class Desktop {
   // Full-screen state of the window with this label; throws CommandError for an unknown label.
   virtual void set_fullscreen(const std::string& label, bool on) = 0;
   virtual bool is_fullscreen(const std::string& label) = 0;
+  // Spell checking in the web views with these dictionaries (the first one's suggestions first).
+  // Loading them takes a while; the platform does it once the requests waiting now are served.
+  virtual void start_spell_checking(const std::vector<std::string>& languages) = 0;
   // Ends the event loop; the exit event reaches the services, then the executable is started
   // again with the same arguments and the process ends with status 0.
   virtual void request_restart() = 0;

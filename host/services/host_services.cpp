@@ -7,6 +7,7 @@
 #include "services/process/process_service.hpp"
 #include "services/resources/resources_service.hpp"
 #include "services/shell/shell_service.hpp"
+#include "services/spelling/spelling_service.hpp"
 #include "services/sql/sql_service.hpp"
 #include "services/updater/updater_service.hpp"
 #include "services/window/window_service.hpp"
@@ -22,6 +23,7 @@ void add_host_services(AppBuilder& builder, const UpdaterConfig& updater, std::f
   builder.plugin(std::make_unique<SqlService>(env));
   builder.plugin(std::make_unique<FsService>(env));
   builder.plugin(std::make_unique<WindowService>(env));
+  builder.plugin(std::make_unique<SpellingService>(env));
   builder.plugin(std::make_unique<PathService>(env));
   builder.plugin(std::make_unique<AppService>(env));
   builder.plugin(std::make_unique<ResourcesService>(env));

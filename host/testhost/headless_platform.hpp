@@ -26,6 +26,7 @@ class HeadlessPlatform : public Platform {
   bool open_external(const std::string& url) override;
   void set_fullscreen(const std::string& label, bool on) override;
   bool is_fullscreen(const std::string& label) override;
+  void start_spell_checking(const std::vector<std::string>&) override {}  // no web view here
   void request_restart() override;
   void request_exit(int code) override;
   void release_windows() override {}

@@ -5,6 +5,7 @@
 #include "services/app/app_service.hpp"
 #include "services/process/process_service.hpp"
 #include "services/shell/shell_service.hpp"
+#include "services/spelling/spelling_service.hpp"
 #include "services/window/window_service.hpp"
 #include "support_services.hpp"
 
@@ -59,6 +60,26 @@ TEST_F(AppServicesTest, FullScreenGoesOnAndOff) {
               run(window, "set_fullscreen", {{"label", "other"}, {"value", true}});
             }),
             "window not found");
+}
+
+TEST_F(AppServicesTest, SpellCheckingStartsWithTheNovelsLanguageFirst) {
+  SpellingService spelling(env);
+  using Names = std::vector<std::string>;
+  run(spelling, "start");
+  run(spelling, "start", {{"language", "es-ES"}});
+  run(spelling, "start", {{"language", "en-GB"}});
+  run(spelling, "start", {{"language", "pt"}});
+  EXPECT_EQ(desktop.spell_checking, (std::vector<Names>{{"es_MX", "es_ES", "es", "en_US"},
+                                                        {"es_ES", "es_MX", "es", "en_US"},
+                                                        {"en_GB", "es_MX", "es_ES", "es", "en_US"},
+                                                        {"pt", "es_MX", "es_ES", "es", "en_US"}}));
+  for (json bad : {json("../es"), json("es-MX,en"), json(""), json(7)})
+    EXPECT_EQ(rejection([&] {
+                run(spelling, "start", {{"language", bad}});
+              }),
+              "invalid args `language` for command `start`: expected a language tag such as es-MX")
+        << bad;
+  EXPECT_EQ(desktop.spell_checking.size(), 4u);
 }
 
 TEST_F(AppServicesTest, ShellOpensOnlyMailPhoneAndWebAddresses) {

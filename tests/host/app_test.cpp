@@ -42,6 +42,7 @@ class FakePlatform : public Platform {
   bool open_external(const std::string&) override { return true; }
   void set_fullscreen(const std::string&, bool) override {}
   bool is_fullscreen(const std::string&) override { return false; }
+  void start_spell_checking(const std::vector<std::string>&) override {}
   void request_restart() override {}
   void request_exit(int) override {}
   void release_windows() override {}

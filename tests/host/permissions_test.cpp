@@ -29,6 +29,8 @@ TEST(PermissionSet, GrantsTheBuiltInKeysToMainOnly) {
       {"plugin:window|set_size", "main", true, false},
       {"plugin:window|set_title", "main", true, false},
       {"plugin:window|set_fullscreen", "main", true, true},
+      {"plugin:spelling|start", "main", true, true},
+      {"plugin:spelling|start", "main", false, false},
       {"plugin:fs|read_dir", "main", true, true},
       {"plugin:fs|remove", "main", true, false},
       {"plugin:app|version", "main", true, true},
@@ -47,8 +49,9 @@ TEST(PermissionSet, GrantsTheBuiltInKeysToMainOnly) {
 }
 
 TEST(PermissionSet, HasTheBuiltInKeyCountAndGrantShapes) {
-  // 111 keys, the two key-protection commands and the two batch commands of the SQL service.
-  EXPECT_EQ(set().commands().size(), 115u);
+  // 111 keys, the two key-protection commands, the two batch commands of the SQL service and
+  // the spell checker's start.
+  EXPECT_EQ(set().commands().size(), 116u);
   EXPECT_EQ(set().check("plugin:fs|exists", "main", true).size(), 2u);
   EXPECT_EQ(set().check("plugin:fs|write_file", "main", true).size(), 1u);
   EXPECT_EQ(set().check("plugin:shell|open", "main", true).size(), 2u);

@@ -71,6 +71,7 @@ class RecordingDesktop : public Desktop {
   std::map<std::string, bool> fullscreen;
   int restarts = 0, releases = 0;
   std::vector<int> exits;
+  std::vector<std::vector<std::string>> spell_checking;
 
   bool open_external(const std::string& url) override {
     opened.push_back(url);
@@ -83,6 +84,9 @@ class RecordingDesktop : public Desktop {
   bool is_fullscreen(const std::string& label) override {
     if (label != "main") throw CommandError("window not found");
     return fullscreen[label];
+  }
+  void start_spell_checking(const std::vector<std::string>& languages) override {
+    spell_checking.push_back(languages);
   }
   void request_restart() override { ++restarts; }
   void request_exit(int code) override { exits.push_back(code); }

@@ -20,6 +20,8 @@ data=$home/data/com.tolvane.quillmere
 scripts=$name
 [[ $name == type_and_term ]] && scripts=type_and_close  # the same page, ended by a signal
 cp "$here/scenarios/$scripts".*js "$home/"
+# The spell-checking run opens its chapter the way the typing runs do.
+[[ $name == spelling ]] && cp "$here/scenarios/type_and_close.2.js" "$home/spelling.2.js"
 fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null; exit 1; }
 
 start() {
@@ -183,6 +185,29 @@ case $name in
     stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
     [[ "$stored" == *"Había una vez y la frase final"*"| 7" ]] || fail "typed text lost: '$stored'"
     echo "ended after ${elapsed} ms"
+    ;;
+  spelling)
+    # The spell checker is set up when the chapter opens, not before, with the novel's language
+    # first; a made-up word typed into the editor is then marked (red pixels under it).
+    G_MESSAGES_DEBUG=quillmere start
+    wait_for '^eval: "ready"' 40 || fail "the chapter did not open"
+    wait_for 'spell checking:' 20 || fail "the spell checker was not set up"
+    sed -n '/eval: "seeded"/q;/spell checking:/p' "$home/out" | grep -q . && fail "set up before the editor opened"
+    grep -q 'spell checking: es_ES es_MX es en_US$' "$home/out" || fail "languages: $(grep 'spell checking' "$home/out")"
+    wid=$(window_id)
+    red() {  # red pixels in the window
+      import -window "$wid" png:- | convert - -fx '(r > 0.6 && g < 0.35 && b < 0.35) ? 1 : 0' -format '%[fx:round(mean * w * h)]' info:
+    }
+    before=$(red)
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+    xdotool type --delay 30 " zxqwv pflumbr "
+    marked=0
+    for _ in $(seq 1 20); do
+      sleep 0.5
+      after=$(red)
+      (( after > before + 10 )) && { marked=1; break; }
+    done
+    ((marked)) || fail "no word marked (red pixels: $before before, $after after typing)"
     ;;
   keyring)
     # No session bus at all: the desktop's Secret Service cannot answer.

@@ -93,23 +93,10 @@ struct GtkCallbacks {
   }
 
   // Visible with G_MESSAGES_DEBUG=quillmere (the start-up benchmark reads it).
-  static constexpr guint kSpellCheckingDelayMs = 1500;
-
   static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
     if (event != WEBKIT_LOAD_FINISHED) return;
     g_log("quillmere", G_LOG_LEVEL_DEBUG, "load finished: %s", webkit_web_view_get_uri(view));
     auto* self = static_cast<GtkPlatform*>(data);
-    if (!self->spell_checking_scheduled_) {
-      // After the first page has drawn and made its first requests, not on the start path.
-      self->spell_checking_scheduled_ = true;
-      g_timeout_add(
-          kSpellCheckingDelayMs,
-          [](gpointer d) -> gboolean {
-            static_cast<GtkPlatform*>(d)->start_spell_checking();
-            return G_SOURCE_REMOVE;
-          },
-          self);
-    }
     if (self->page_loaded) self->page_loaded(self->label_of(view), view);
   }
 
@@ -235,13 +222,31 @@ WebKitWebContext* GtkPlatform::web_context() {
   return context_;
 }
 
-void GtkPlatform::start_spell_checking() {
-  // The editor marks its text with the novel's language (Mexican Spanish unless the novel says
-  // otherwise); the spell checker takes the dictionaries installed for these languages, that one
-  // first. Loading them takes the main thread a while, so it happens once the first page is up.
-  static const gchar* const languages[] = {"es_MX", "es_ES", "es", "en_US", nullptr};
-  webkit_web_context_set_spell_checking_enabled(context_, TRUE);
-  webkit_web_context_set_spell_checking_languages(context_, languages);
+void GtkPlatform::start_spell_checking(const std::vector<std::string>& languages) {
+  if (languages.empty() || languages == spelling_languages_) return;
+  const bool scheduled = !spelling_languages_.empty() && !spelling_applied_;
+  spelling_languages_ = languages;
+  spelling_applied_ = false;
+  if (scheduled) return;
+  // The dictionaries load on this thread for a while: the page's requests waiting now go first.
+  g_idle_add_full(
+      G_PRIORITY_LOW,
+      [](gpointer data) -> gboolean {
+        auto* self = static_cast<GtkPlatform*>(data);
+        std::vector<const gchar*> names;
+        std::string shown;
+        for (const std::string& language : self->spelling_languages_) {
+          names.push_back(language.c_str());
+          shown += " " + language;
+        }
+        names.push_back(nullptr);
+        webkit_web_context_set_spell_checking_enabled(self->web_context(), TRUE);
+        webkit_web_context_set_spell_checking_languages(self->web_context(), names.data());
+        self->spelling_applied_ = true;
+        g_log("quillmere", G_LOG_LEVEL_DEBUG, "spell checking:%s", shown.c_str());
+        return G_SOURCE_REMOVE;
+      },
+      this, nullptr);
 }
 
 void GtkPlatform::run(App& app) {

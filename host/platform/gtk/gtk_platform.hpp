@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/app.hpp"
 
@@ -27,6 +28,7 @@ class GtkPlatform : public Platform {
   bool open_external(const std::string& url) override;
   void set_fullscreen(const std::string& label, bool on) override;
   bool is_fullscreen(const std::string& label) override;
+  void start_spell_checking(const std::vector<std::string>& languages) override;
   void request_restart() override;
   void request_exit(int code) override;
   void release_windows() override;
@@ -48,7 +50,6 @@ class GtkPlatform : public Platform {
 
  private:
   WebKitWebContext* web_context();
-  void start_spell_checking();
   void close_all_windows();
   std::string label_of(WebKitWebView* view) const;
 
@@ -56,7 +57,8 @@ class GtkPlatform : public Platform {
   WebKitWebContext* context_ = nullptr;
   std::map<std::string, std::unique_ptr<Window>> windows_;
   std::string startup_error_;
-  bool spell_checking_scheduled_ = false;
+  std::vector<std::string> spelling_languages_;  // the dictionaries asked for, none before
+  bool spelling_applied_ = false;
   Folders folders_;
   friend struct GtkCallbacks;
 };

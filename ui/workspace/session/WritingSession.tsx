@@ -4,6 +4,7 @@ import { useEffect, useMemo, useRef, type ReactNode, type Ref } from 'react';
 import { cn } from '../../shared/cn';
 import { useEscape } from '../../shared/useEscape';
 import { useMediaQuery } from '../../shared/useMediaQuery';
+import { startSpellChecking } from '../../data/host/spelling';
 import type { Chapter, Character, LexiconEntry } from '../../data/types';
 import { ChapterEditor, type ChapterEditorHandle } from '../editor/ChapterEditor';
 import { setWindowFullscreen } from './fullscreen';
@@ -57,6 +58,9 @@ export function WritingSession(props: WritingSessionProps) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [autosave, chapter.id],
   );
+
+  // The spell checker is set up for the first chapter opened, the novel's language first.
+  useEffect(() => startSpellChecking(props.language), [props.language]);
 
   // Another chapter opened: what was typed in the previous one is stored at once.
   useEffect(() => {
