@@ -2,35 +2,51 @@ import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { Route, Routes, useLocation } from 'react-router';
 import { AppLayout, NotFoundPage, PagePlaceholder, PageSuspense } from './frame';
 
-// Each page's code is fetched when its route is first shown, behind the frame's loading spinner.
-const DashboardPage = lazy(() => import('./dashboard').then((feature) => ({ default: feature.DashboardPage })));
-const NovelOverviewPage = lazy(() => import('./overview').then((feature) => ({ default: feature.NovelOverviewPage })));
-const NovelsPage = lazy(() => import('./library').then((feature) => ({ default: feature.NovelsPage })));
-const NovelWorkspacePage = lazy(() =>
-  import('./workspace').then((feature) => ({ default: feature.NovelWorkspacePage })),
-);
-const CharactersPage = lazy(() => import('./characters').then((feature) => ({ default: feature.CharactersPage })));
-const WorldbuildingPage = lazy(() =>
-  import('./world/core').then((feature) => ({ default: feature.WorldbuildingPage })),
-);
-const SettingsPage = lazy(() => import('./settings').then((feature) => ({ default: feature.SettingsPage })));
+/** A page's code, fetched once: when its route is first shown, or earlier through preloadPage. */
+function pageCode(load: () => Promise<ComponentType>): PageCode {
+  let loading: Promise<{ default: ComponentType }> | null = null;
+  const fetchOnce = () => (loading ??= load().then((Page) => ({ default: Page })));
+  return { Page: lazy(fetchOnce), preload: fetchOnce };
+}
+
+interface PageCode {
+  Page: LazyExoticComponent<ComponentType>;
+  preload: () => void;
+}
 
 interface PageRoute {
   path: string;
   title: string;
-  /** The page itself; a route without one shows a placeholder. */
-  Page?: LazyExoticComponent<ComponentType>;
+  /** The page itself (shown behind the frame's loading spinner until its code is here); a route without one shows a placeholder. */
+  code?: PageCode;
 }
 
 const PAGES: readonly PageRoute[] = [
-  { path: '/', title: 'Dashboard', Page: DashboardPage },
-  { path: '/novelas', title: 'Mis Novelas', Page: NovelsPage },
-  { path: '/novela', title: 'Novela', Page: NovelOverviewPage },
-  { path: '/novelas/editor', title: 'Editor de novela', Page: NovelWorkspacePage },
-  { path: '/personajes', title: 'Personajes', Page: CharactersPage },
-  { path: '/worldbuilding', title: 'Worldbuilding', Page: WorldbuildingPage },
-  { path: '/settings', title: 'Ajustes', Page: SettingsPage },
+  { path: '/', title: 'Dashboard', code: pageCode(() => import('./dashboard').then((f) => f.DashboardPage)) },
+  { path: '/novelas', title: 'Mis Novelas', code: pageCode(() => import('./library').then((f) => f.NovelsPage)) },
+  { path: '/novela', title: 'Novela', code: pageCode(() => import('./overview').then((f) => f.NovelOverviewPage)) },
+  {
+    path: '/novelas/editor',
+    title: 'Editor de novela',
+    code: pageCode(() => import('./workspace').then((f) => f.NovelWorkspacePage)),
+  },
+  {
+    path: '/personajes',
+    title: 'Personajes',
+    code: pageCode(() => import('./characters').then((f) => f.CharactersPage)),
+  },
+  {
+    path: '/worldbuilding',
+    title: 'Worldbuilding',
+    code: pageCode(() => import('./world/core').then((f) => f.WorldbuildingPage)),
+  },
+  { path: '/settings', title: 'Ajustes', code: pageCode(() => import('./settings').then((f) => f.SettingsPage)) },
 ];
+
+/** Starts fetching the code of the page at this address while the frame is drawn. */
+export function preloadPage(pathname: string): void {
+  PAGES.find((page) => page.path === pathname)?.code?.preload();
+}
 
 /**
  * Each page mounts its own frame: the key makes a navigation to another path
@@ -42,7 +58,7 @@ function FramedPage({ page }: { page: PageRoute }) {
   const refresh = (location.state as { refresh?: unknown } | null)?.refresh;
   return (
     <AppLayout key={`${location.pathname}#${String(refresh ?? '')}`}>
-      <PageSuspense>{page.Page ? <page.Page /> : <PagePlaceholder title={page.title} />}</PageSuspense>
+      <PageSuspense>{page.code ? <page.code.Page /> : <PagePlaceholder title={page.title} />}</PageSuspense>
     </AppLayout>
   );
 }

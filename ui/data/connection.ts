@@ -157,6 +157,11 @@ async function open(): Promise<SqlConnection | null> {
   }
 }
 
+/** Starts opening the page's database (and checking its layout) ahead of the first read. */
+export function openDatabaseEarly(): void {
+  void getDb();
+}
+
 /**
  * The page's database connection, opened on first use and shared by every
  * caller of this page load. Resolves null outside the desktop host or when the
