@@ -48,15 +48,84 @@ export interface NamedRow {
 /** The columns of a NamedRow. */
 const NAMED_COLUMNS = ['id', 'novel_id', 'secondary_novels', 'name'] as const;
 
-/** The select list of a list's rows: every described column, a long picture replaced by its mark. */
-function listedColumns(table: TableSpec): string {
+/**
+ * The metadata keys a reader uses, as dotted paths ("properties",
+ * "society.faction_id"). Read with them, a row's metadata is an object holding
+ * only those keys, null where the stored object lacks them; metadata that is
+ * no JSON stays as stored. Such a row is for reading: a write starts from the
+ * stored row.
+ */
+export type MetadataKeys = readonly string[];
+
+type KeyTree = { [key: string]: KeyTree | null };
+
+/** The paths as a tree of keys; a key's null stands for its whole value. Keys go into statement text. */
+function keyTree(paths: MetadataKeys): KeyTree {
+  const tree: KeyTree = {};
+  for (const path of paths) {
+    const keys = path.split('.');
+    if (!keys.every((key) => /^\w+$/.test(key))) throw new Error(`not a metadata path: ${path}`);
+    let node = tree;
+    keys.forEach((key, index) => {
+      if (index === keys.length - 1) node[key] = null;
+      else node = node[key] ??= {};
+    });
+  }
+  return tree;
+}
+
+/** The SQL of the kept keys, built as keptKeys builds them in memory. */
+function keptKeysSql(tree: KeyTree, above: readonly string[] = []): string {
+  const pairs = Object.entries(tree).map(([key, below]) => {
+    const path = [...above, key];
+    return `'${key}', ${below ? keptKeysSql(below, path) : `metadata -> '$.${path.join('.')}'`}`;
+  });
+  return `json_object(${pairs.join(', ')})`;
+}
+
+const isObject = (value: unknown): value is Record<string, unknown> =>
+  !!value && typeof value === 'object' && !Array.isArray(value);
+
+function keptKeys(tree: KeyTree, from: unknown): Record<string, unknown> {
+  return Object.fromEntries(
+    Object.entries(tree).map(([key, below]) => {
+      const value = isObject(from) ? from[key] : undefined;
+      return [key, below ? keptKeys(below, value) : (value ?? null)];
+    }),
+  );
+}
+
+/** A stored metadata value with only the kept keys, as the statement reads it. */
+function keptMetadata(value: unknown, tree: KeyTree): unknown {
+  let parsed: unknown = value;
+  if (typeof value === 'string') {
+    try {
+      parsed = JSON.parse(value);
+    } catch {
+      return value;
+    }
+  }
+  return parsed == null ? value : JSON.stringify(keptKeys(tree, parsed));
+}
+
+/**
+ * The select list of a list's rows: every described column, a long picture
+ * replaced by its mark, and with keys given, the metadata holding only those.
+ */
+function listedColumns(table: TableSpec, keys?: MetadataKeys): string {
+  if (keys) findColumn(table, 'metadata');
+  const metadata =
+    keys && `CASE WHEN json_valid(metadata) THEN ${keptKeysSql(keyTree(keys))} ELSE metadata END AS metadata`;
   return table.columns
-    .map(({ name }) =>
-      name === 'image'
-        ? `CASE WHEN length(image) > ${LISTED_PICTURE_LIMIT} THEN NULL ELSE image END AS image, ` +
+    .map(({ name }) => {
+      if (name === 'image') {
+        return (
+          `CASE WHEN length(image) > ${LISTED_PICTURE_LIMIT} THEN NULL ELSE image END AS image, ` +
           `length(image) > ${LISTED_PICTURE_LIMIT} AS image_deferred`
-        : name,
-    )
+        );
+      }
+      return name === 'metadata' && metadata ? metadata : name;
+    })
     .join(', ');
 }
 
@@ -68,12 +137,12 @@ function withoutTitle<T>(row: T): T {
 
 export interface SagaRows<T extends SagaRow> {
   table: TableSpec & { name: SagaTable };
-  /** The statement of listInScope (for reads sent together). */
-  listedStatement(novelIds: readonly number[], order?: SagaOrder): SqlStatement;
+  /** The statement of listInScope; with keys, the metadata holds only those (for reads sent together). */
+  listedStatement(novelIds: readonly number[], order?: SagaOrder, keys?: MetadataKeys): SqlStatement;
   /** The statement naming the rows of the novels: NamedRow columns only (for reads sent together). */
   namesStatement(novelIds: readonly number[], order?: SagaOrder): SqlStatement;
-  /** The fallback store's rows of the novels, in the store's order. */
-  storedInScope(novelIds: readonly number[]): T[];
+  /** The fallback store's rows of the novels, in the store's order; with keys, the metadata holds only those. */
+  storedInScope(novelIds: readonly number[], keys?: MetadataKeys): T[];
   /** The fallback store's rows of the novels as namesStatement reads them. */
   storedNamesInScope(novelIds: readonly number[]): NamedRow[];
   /** Rows of the novels, ordered in the database; no novel gives no rows. */
@@ -108,9 +177,14 @@ export function sagaRows<T extends SagaRow>(
 ): SagaRows<T> {
   const all = () => store().getAll().map(withoutTitle);
   const missing = (id: number) => new Error(`${table.name} row ${id} is not stored`);
-  const storedInScope = (novelIds: readonly number[]) => all().filter((row) => inSagaScopeOfAny(row, novelIds));
-  const listedStatement = (novelIds: readonly number[], order?: SagaOrder) =>
-    sagaScopeStatement(table.name, novelIds, order, listedColumns(table));
+  const storedInScope = (novelIds: readonly number[], keys?: MetadataKeys) => {
+    const rows = all().filter((row) => inSagaScopeOfAny(row, novelIds));
+    if (!keys) return rows;
+    const tree = keyTree(keys);
+    return rows.map((row) => ({ ...row, metadata: keptMetadata((row as { metadata?: unknown }).metadata, tree) }));
+  };
+  const listedStatement = (novelIds: readonly number[], order?: SagaOrder, keys?: MetadataKeys) =>
+    sagaScopeStatement(table.name, novelIds, order, listedColumns(table, keys));
 
   return {
     table,

@@ -2,7 +2,9 @@
 // in the database, and the fallback store.
 import { beforeEach, describe, expect, it } from 'vitest';
 import { relinkedNovelList } from '../sagaScope';
+import { mockStorage } from '../mockStorage';
 import { sqliteSession } from '../testing/sqliteSession';
+import { LOCATIONS_ROWS } from './locations';
 import { relinkWorldNovel, selectWorldEntries } from './worldEntries';
 
 describe('the linking rule', () => {
@@ -59,8 +61,8 @@ describe('in the database', () => {
   it('leaves long pictures out of the lists and reads the kinds offered by name as names', async () => {
     const long = `data:image/jpeg;base64,${'A'.repeat(5000)}`;
     session.host.sql(
-      `UPDATE locations SET image = '${long}', metadata = '{"society":{"faction_id":1}}' WHERE name = 'Torre';` +
-        "UPDATE characters SET image = 'retrato.png' WHERE name = 'Ilse';" +
+      `UPDATE locations SET image = '${long}', metadata = '{"society":{"faction_id":1,"customs":["x"]},"lore":{}}' WHERE name = 'Torre';` +
+        `UPDATE characters SET image = 'retrato.png', metadata = '{"vitals":{"location_id":4,"age":30},"gallery":[1]}' WHERE name = 'Ilse';` +
         `INSERT INTO magic_systems (novel_id, name, type, image, metadata) VALUES (1, 'Runas', 'Hard Magic', '${long}', '{"a":1}');` +
         `INSERT INTO cultures (novel_id, name, beliefs) VALUES (3, 'Sureños', 'El mar');` +
         `INSERT INTO bestiary_flora (novel_id, name, habitat) VALUES (5, 'Lobo', 'Bosque');`,
@@ -68,6 +70,7 @@ describe('in the database', () => {
     const entries = await selectWorldEntries([1, 3, 5]);
     const torre = entries.locations.find((row) => row.name === 'Torre')!;
     expect([torre.image, torre.image_deferred, torre.metadata]).toEqual([null, 1, '{"society":{"faction_id":1}}']);
+    expect(entries.characters.map((row) => row.metadata)).toEqual(['{"vitals":{"location_id":4}}']);
     expect(entries.characters.map((row) => [row.image, row.image_deferred])).toEqual([['retrato.png', 0]]);
     expect(entries.magicSystems).toEqual([
       { id: expect.any(Number), novel_id: 1, secondary_novels: '[]', name: 'Runas' },
@@ -76,6 +79,32 @@ describe('in the database', () => {
       ['id', 'name', 'novel_id', 'secondary_novels'],
     ]);
     expect(entries.bestiary.map((row) => row.name)).toEqual(['Lobo']);
+  });
+
+  const NO_FACTION = '{"society":{"faction_id":null}}';
+  it.each([
+    [
+      'other keys dropped',
+      '{"society":{"faction_id":3,"government":"x"},"lore":{"a":1}}',
+      '{"society":{"faction_id":3}}',
+    ],
+    [
+      'a kept key that is an object',
+      '{"society":{"faction_id":{"a":[1,"b"]}}}',
+      '{"society":{"faction_id":{"a":[1,"b"]}}}',
+    ],
+    ['a group that is no object', '{"society":"x"}', NO_FACTION],
+    ['a list', '[1]', NO_FACTION],
+    ['no JSON', 'oops', 'oops'],
+    ['empty', '', ''],
+  ])('keeps the metadata keys read, in the database and the fallback store alike: %s', async (_case, stored, kept) => {
+    session.host.sql('DELETE FROM locations');
+    session.host.sql(`INSERT INTO locations (novel_id, name, metadata) VALUES (1, 'Torre', '${stored}')`);
+    const [read] = (await selectWorldEntries([1])).locations;
+    const novel = mockStorage.saveNovel({ title: 'A' }).id;
+    mockStorage.saveLocation(novel, { name: 'Torre', metadata: stored });
+    const [local] = LOCATIONS_ROWS.storedInScope([novel], ['society.faction_id']);
+    expect([read!.metadata, local!.metadata]).toEqual([kept, kept]);
   });
 
   it('reads the eight lists of the novels by the saga scope rule', async () => {

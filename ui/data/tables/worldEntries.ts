@@ -14,14 +14,17 @@ import { FACTIONS_ROWS } from './factions';
 import { ITEMS_ROWS } from './items';
 import { LOCATIONS_ROWS } from './locations';
 import { MAGIC_SYSTEMS_ROWS } from './magicSystems';
-import type { ListedRow, NamedRow, SagaRows } from './sagaRows';
+import type { ListedRow, MetadataKeys, NamedRow, SagaRows } from './sagaRows';
 import { TIMELINE_EVENTS_ROWS } from './timelineEvents';
 
 /**
- * The entries of a world, one list per kind. Long pictures are left out of
- * the rows (see ListedRow): what shows one reads it by id, and a sheet opens
- * on the whole stored row. Kinds the sections only offer by name (magic
- * systems, cultures, bestiary) are read as names.
+ * The entries of a world, one list per kind, read for the world's sections to
+ * offer, name and count them: long pictures are left out of the rows (see
+ * ListedRow; what shows one reads it by id), the metadata holds only the keys
+ * the sections read (see MetadataKeys), and the kinds the sections only offer
+ * by name (magic systems, cultures, bestiary) are read as names. Nothing is
+ * written from these rows: a sheet opens on the whole stored row, and the
+ * arsenal and inventory read an item again before they rewrite it.
  */
 export interface WorldEntries {
   locations: ListedRow<Location>[];
@@ -47,20 +50,25 @@ export const EMPTY_WORLD_ENTRIES: WorldEntries = {
   characters: [],
 };
 
-/** How much of a row the world's lists read: every column but long pictures, or its name. */
-type Reading = 'listed' | 'names';
+/** How much of a row the world's lists read: its name, or every column but long pictures with these metadata keys. */
+type Reading = 'names' | MetadataKeys;
 
 /** The kinds in the order the world's tables are read and rewritten, with how each is read. */
 const worldTables = (): Array<[WorldEntryKind, SagaRows<SagaRow>, Reading]> =>
   [
-    ['locations', LOCATIONS_ROWS, 'listed'],
-    ['items', ITEMS_ROWS, 'listed'],
-    ['factions', FACTIONS_ROWS, 'listed'],
+    // The ruling faction: a faction's territories.
+    ['locations', LOCATIONS_ROWS, ['society.faction_id']],
+    // Owners and factions: the inventory and the arsenal.
+    ['items', ITEMS_ROWS, ['properties']],
+    // Colour and motto: a ruled location's theme.
+    ['factions', FACTIONS_ROWS, ['colors.primary', 'lore.motto']],
     ['magicSystems', MAGIC_SYSTEMS_ROWS, 'names'],
     ['cultures', CULTURES_ROWS, 'names'],
-    ['timelineEvents', TIMELINE_EVENTS_ROWS, 'listed'],
+    // Places: a location's chronicle.
+    ['timelineEvents', TIMELINE_EVENTS_ROWS, ['locations']],
     ['bestiary', BESTIARY_FLORA_ROWS, 'names'],
-    ['characters', CHARACTER_ROWS, 'listed'],
+    // Whereabouts: a location's residents.
+    ['characters', CHARACTER_ROWS, ['vitals.location_id']],
   ] as unknown as Array<[WorldEntryKind, SagaRows<SagaRow>, Reading]>;
 
 function byKind(lists: unknown[][]): WorldEntries {
@@ -81,14 +89,14 @@ export function selectWorldEntries(novelIds: readonly number[]): Promise<WorldEn
   return withStore(
     async (db) => {
       const statements = worldTables().map(([, rows, reading]) =>
-        reading === 'names' ? rows.namesStatement(novelIds) : rows.listedStatement(novelIds),
+        reading === 'names' ? rows.namesStatement(novelIds) : rows.listedStatement(novelIds, undefined, reading),
       );
       return byKind((await db.selectTogether(statements)) as unknown[][]);
     },
     () =>
       byKind(
         worldTables().map(([, rows, reading]) =>
-          reading === 'names' ? rows.storedNamesInScope(novelIds) : rows.storedInScope(novelIds),
+          reading === 'names' ? rows.storedNamesInScope(novelIds) : rows.storedInScope(novelIds, reading),
         ),
       ),
   );
