@@ -6,7 +6,9 @@
 //   - the library with 200 novels against 10, the same figures;
 //   - opening a chapter of 50,000 and of 100,000 words in the writing session: from the click on
 //     its card until the editor shows its text (next frame painted), against the same HTML put
-//     into a bare contenteditable element in the same page (no editor engine, no page around it).
+//     into a bare contenteditable element in the same page (no editor engine, no page around it);
+//     timed from the driver (its click and its wait for the text included) and, like the
+//     baseline, inside the page (from the click event until the frame with the text is painted).
 // Medians of several runs; prints the figures and the ratios; asserts nothing.
 //   node bench/scale.mjs [build-dir, default build] [runs, default 7]
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
@@ -97,21 +99,44 @@ async function shown(page, address, selector) {
   return { ms: median(times), ...(await memory(page)) };
 }
 
+// Runs in the page before the click: resolves with the time from the click event until the frame
+// after the editor's fourth paragraph appeared has been painted.
+const clickToText = () => {
+  window.__openedInPage = new Promise((resolve) => {
+    let clicked = 0;
+    window.addEventListener('click', () => (clicked = performance.now()), { capture: true, once: true });
+    const shown = new MutationObserver(() => {
+      if (!clicked || document.querySelectorAll('.ProseMirror p').length < 4) return;
+      shown.disconnect();
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve(performance.now() - clicked);
+        channel.port2.postMessage(0);
+      });
+    });
+    shown.observe(document.body, { childList: true, subtree: true });
+  });
+};
+
+/** Medians of the time to the text shown, from the driver and inside the page. */
 async function opened(page, address, title) {
   const times = [];
+  const inPage = [];
   for (let i = 0; i < runs; i++) {
     await page.goto(address);
     const card = page.getByTestId('chapter-card').filter({ hasText: title });
     await card.waitFor();
     await page.waitForTimeout(200);
+    await page.evaluate(clickToText);
     const start = performance.now();
     await card.click();
     await page.locator('.ProseMirror p').nth(3).waitFor({ timeout: 60_000 });
     await page.evaluate(nextFrame);
     times.push(performance.now() - start);
+    inPage.push(await page.evaluate(() => window.__openedInPage));
     await page.getByRole('button', { name: 'Finalizar Edición' }).click();
   }
-  return median(times);
+  return { driver: median(times), inPage: median(inPage) };
 }
 
 async function bareOpened(page, html) {
@@ -201,9 +226,9 @@ await withBenchPage(testHost, async (page, host) => {
     );
     const editor = await opened(page, workspace(longNovel), title);
     const bare = await bareOpened(page, html);
-    console.log(
-      `  ${`${words.toLocaleString('en')} words`.padEnd(28)} ${ms(editor)}  ${ms(bare)}  ${ratio(editor, bare)}`,
-    );
+    const row = (label, value) => console.log(`  ${label.padEnd(28)} ${ms(value)}  ${ms(bare)}  ${ratio(value, bare)}`);
+    row(`${words.toLocaleString('en')} words`, editor.driver);
+    row('  inside the page', editor.inPage);
     await sql(page, 'DELETE FROM chapters WHERE novel_id = $1', [longNovel]);
   }
 });
