@@ -73,7 +73,8 @@ measure() {  # measure <program> <window title>
   done
   [[ $settled == - ]] && settled=$first
   kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
-  rm -rf "$home"
+  # The web view's own processes may still be writing to the profile for a moment.
+  rm -rf "$home" 2>/dev/null || { sleep 1; rm -rf "$home"; }
   echo "$mapped $loaded $first $settled $((peak / 1024))"
 }
 
