@@ -23,18 +23,22 @@ export function startSpellChecking(language?: string): void {
   });
 }
 
+/** A field the spell checker works in: text typed into it, spell checking not turned off for it. */
 function checksSpelling(target: EventTarget | null): boolean {
-  if (!(target instanceof HTMLElement) || !target.spellcheck) return false;
-  if (target.isContentEditable || target instanceof HTMLTextAreaElement) return true;
-  return target instanceof HTMLInputElement && (target.type === 'text' || target.type === 'search');
+  if (!(target instanceof HTMLElement)) return false;
+  if (target.closest('[spellcheck]')?.getAttribute('spellcheck') === 'false') return false;
+  if (target instanceof HTMLTextAreaElement) return true;
+  if (target instanceof HTMLInputElement) return target.type === 'text' || target.type === 'search';
+  return target.isContentEditable || target.getAttribute('contenteditable') === 'true';
 }
 
-/** Starts the spell checker when a spell-checked field of the page first gets the focus. */
-export function startSpellCheckingOnFirstField(): void {
+/** Starts the spell checker when a spell-checked field of the page first gets the focus; returns the watch's end. */
+export function startSpellCheckingOnFirstField(): () => void {
   const onFocus = (event: FocusEvent) => {
     if (!checksSpelling(event.target)) return;
     document.removeEventListener('focusin', onFocus, true);
     startSpellChecking();
   };
   document.addEventListener('focusin', onFocus, true);
+  return () => document.removeEventListener('focusin', onFocus, true);
 }
