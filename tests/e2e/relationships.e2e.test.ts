@@ -45,6 +45,45 @@ async function drag(page: Page, from: string, to: string) {
   await page.mouse.up();
 }
 
+/**
+ * Each drawn edge whose ends do not sit where its handles are drawn (the source's bottom handle,
+ * the target's top one), to the pixel: the canvas is told the nodes' boxes rather than measuring them.
+ */
+const misplacedEdgeEnds = (page: Page) =>
+  page.evaluate(() => {
+    const viewport = document.querySelector<HTMLElement>('.react-flow__viewport')!;
+    const [, x, y, zoom] = viewport.style.transform.match(/translate\((.+)px, (.+)px\) scale\((.+)\)/)!.map(Number);
+    const pane = viewport.parentElement!.getBoundingClientRect();
+    const onScreen = (point: string) => {
+      const [px, py] = point.split(',').map(Number);
+      return [pane.left + x + px * zoom, pane.top + y + py * zoom];
+    };
+    const handle = (node: string, side: 'top' | 'bottom') => {
+      const box = document
+        .querySelector(`.react-flow__node[data-id="${node}"] .react-flow__handle-${side}`)
+        ?.getBoundingClientRect();
+      return box && [box.left + box.width / 2, side === 'top' ? box.top : box.bottom];
+    };
+    let checked = 0;
+    const misplaced: string[] = [];
+    for (const edge of document.querySelectorAll<SVGGElement>('.react-flow__edge')) {
+      const id = edge.dataset.id!;
+      const ends = edge
+        .querySelector('path')!
+        .getAttribute('d')!
+        .match(/-?[\d.]+,-?[\d.]+/g)!;
+      const [source, target] = edge.getAttribute('aria-label')!.match(/character-\d+/g)!;
+      const expected = [handle(source, 'bottom'), handle(target, 'top')];
+      // A node out of view is not drawn, its edges may be.
+      if (!expected[0] || !expected[1]) continue;
+      checked++;
+      const drawn = [onScreen(ends[0]), onScreen(ends[ends.length - 1])];
+      if (drawn.some((point, i) => point.some((value, k) => Math.abs(value - expected[i]![k]!) > 1)))
+        misplaced.push(id);
+    }
+    return { checked, misplaced };
+  });
+
 useHostAndBrowser('relationships', (started) => ({ host, browser } = started), { viewport: WIDE });
 
 beforeAll(async () => {
@@ -87,6 +126,8 @@ describe('the relationship graph', () => {
     await graphNode(page, 'Cuarta').waitFor();
     await expect.poll(() => page.getByTestId('edge-count').textContent()).toBe('4');
     expect(await relationships('Xaro')).toEqual([]);
+    const ends = await misplacedEdgeEnds(page);
+    expect([ends.checked > 0, ends.misplaced]).toEqual([true, []]);
     await snapshot(page, 'relationship-graph');
     await sheet(page).getByRole('button', { name: 'Guardar' }).click();
     await eventually(async () => ((await relationships('Xaro')).length === 2 ? true : undefined));
@@ -119,6 +160,21 @@ describe('the relationship graph', () => {
     await sheet(page).getByRole('button', { name: 'Guardar' }).click();
     await page.getByText('Personaje guardado con éxito').waitFor();
     expect((await relationships('Yago')).map((entry) => entry.type)).toEqual(['Amistad', 'Romance']);
+  });
+
+  it('far out, stills the Romance dashes and leaves the bins out of the chips; near again, both come back', async () => {
+    const { page } = browser;
+    const romance = page.locator(`[data-id="e-manual-character-${id.Yago}-character-${id.Zoe}-Romance"] path`).first();
+    const dashes = () => romance.evaluate((path) => getComputedStyle(path).animationName);
+    const bins = page.getByRole('button', { name: /^Eliminar relación/ });
+    const chips = await page.getByTestId('relationship-label').count();
+    expect([await dashes(), await bins.count()]).toEqual(['dashdraw', chips]);
+    // Each step zooms out by a sixth: eight from the fitted zoom (at most 1) go under a quarter.
+    for (let step = 0; step < 8; step++) await page.getByRole('button', { name: 'Alejar' }).click();
+    await expect.poll(dashes).toBe('none');
+    expect([await bins.count(), await page.getByTestId('relationship-label').count()]).toEqual([0, chips]);
+    await page.getByRole('button', { name: 'Ajustar Vista' }).click();
+    await expect.poll(() => Promise.all([dashes(), bins.count()])).toEqual(['dashdraw', chips]);
   });
 
   it('edits and deletes one entry of the current character through the sheet', async () => {

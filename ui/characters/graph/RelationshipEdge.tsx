@@ -1,18 +1,36 @@
-import { BaseEdge, EdgeLabelRenderer, getBezierPath, type Edge, type EdgeProps } from '@xyflow/react';
+import {
+  BaseEdge,
+  EdgeLabelRenderer,
+  getBezierPath,
+  useViewportStore,
+  type Edge,
+  type EdgeProps,
+  type ViewportStore,
+} from '@xyflow/react';
 import { Trash2 } from 'lucide-react';
 import { memo } from 'react';
 import { useGraphActions } from './graphActions';
+import { CHIP_DETAIL_FROM_ZOOM } from './graphZoom';
 import type { GraphEdgeData } from './relationshipModel';
 
-/** A relationship: a curve in the type's colour with an arrow, its type in a chip at the middle. */
+const CHIP = 'flex items-center gap-1 rounded-full border border-white/10 bg-[#16181d] py-1 pr-1 pl-3 shadow-lg';
+const TYPE_TEXT = 'text-[11px] font-bold whitespace-nowrap text-slate-200';
+
+const chipDetailShown = (state: ViewportStore) => state.transform[2] >= CHIP_DETAIL_FROM_ZOOM;
+
+/**
+ * A relationship: a curve in the type's colour with an arrow, its type in a chip at the middle.
+ * The curve has no wider invisible twin to catch the pointer: a click on an edge does nothing here.
+ */
 export const RelationshipEdge = memo(function RelationshipEdge(props: EdgeProps<Edge<GraphEdgeData>>) {
   const { id, data, style, markerEnd } = props;
   const { edit, remove } = useGraphActions();
+  const detailed = useViewportStore(chipDetailShown);
   const [path, labelX, labelY] = getBezierPath(props);
   if (!data) return null;
   return (
     <>
-      <BaseEdge id={id} path={path} style={style} markerEnd={markerEnd} />
+      <BaseEdge id={id} path={path} style={style} markerEnd={markerEnd} interactionWidth={0} />
       <EdgeLabelRenderer>
         <div
           className="nodrag nopan absolute flex h-10 w-[140px] items-center justify-center"
@@ -23,29 +41,40 @@ export const RelationshipEdge = memo(function RelationshipEdge(props: EdgeProps<
             transition: 'opacity 0.3s',
           }}
         >
-          <div
-            data-testid="relationship-label"
-            className="group flex items-center gap-1 rounded-full border border-white/10 bg-[#16181d] py-1 pr-1 pl-3 shadow-lg"
-            style={{ borderColor: style?.stroke }}
-          >
+          {detailed ? (
+            <div data-testid="relationship-label" className={`group ${CHIP}`} style={{ borderColor: style?.stroke }}>
+              <button
+                type="button"
+                title="Editar relación"
+                onClick={() => edit(data)}
+                className={`${TYPE_TEXT} hover:text-white`}
+              >
+                {data.label}
+              </button>
+              <button
+                type="button"
+                aria-label={`Eliminar relación ${data.label}`}
+                title="Eliminar relación"
+                onClick={() => remove(data)}
+                className="rounded-full p-1 text-slate-500 transition-colors hover:bg-red-500/20 hover:text-red-400"
+              >
+                <Trash2 size={11} />
+              </button>
+            </div>
+          ) : (
+            // Far out: the same chip in one element, the bin's place left empty.
             <button
               type="button"
+              data-testid="relationship-label"
               title="Editar relación"
               onClick={() => edit(data)}
-              className="text-[11px] font-bold whitespace-nowrap text-slate-200 hover:text-white"
+              className={`${CHIP} ${TYPE_TEXT}`}
+              style={{ borderColor: style?.stroke }}
             >
               {data.label}
+              <span className="size-[19px]" />
             </button>
-            <button
-              type="button"
-              aria-label={`Eliminar relación ${data.label}`}
-              title="Eliminar relación"
-              onClick={() => remove(data)}
-              className="rounded-full p-1 text-slate-500 transition-colors hover:bg-red-500/20 hover:text-red-400"
-            >
-              <Trash2 size={11} />
-            </button>
-          </div>
+          )}
         </div>
       </EdgeLabelRenderer>
     </>

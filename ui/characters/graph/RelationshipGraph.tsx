@@ -3,6 +3,7 @@
 // delete relationships. Loaded on demand with the canvas library.
 
 import '@xyflow/react/dist/style.css';
+import './relationshipGraph.css';
 import {
   Background,
   BackgroundVariant,
@@ -13,21 +14,26 @@ import {
   useNodesInitialized,
   useNodesState,
   useReactFlow,
+  useViewportStore,
   type Connection,
   type Edge,
   type EdgeTypes,
   type Node,
+  type NodeMouseHandler,
   type NodeTypes,
+  type ViewportStore,
 } from '@xyflow/react';
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
+import { cn } from '../../shared/cn';
 import { useFullscreen } from '../../shared/useFullscreen';
 import { BulkLinkDialog } from './BulkLinkDialog';
-import { CharacterGraphNode } from './CharacterGraphNode';
+import { CharacterGraphNode, withDrawnBox } from './CharacterGraphNode';
 import { DeleteRelationshipDialog } from './DeleteRelationshipDialog';
 import { GraphActionsContext, type GraphActions } from './graphActions';
 import { GraphSidePanel } from './GraphSidePanel';
 import { GraphToolbar } from './GraphToolbar';
+import { MOVING_DASHES_FROM_ZOOM } from './graphZoom';
 import { RelationshipDialog } from './RelationshipDialog';
 import { RelationshipEdge } from './RelationshipEdge';
 import { EMPTY_FORM, type RelationshipFormValue } from './RelationshipForm';
@@ -48,11 +54,15 @@ const NODE_TYPES: NodeTypes = { customChar: CharacterGraphNode } as NodeTypes;
 const EDGE_TYPES: EdgeTypes = { customRel: RelationshipEdge } as EdgeTypes;
 const EDGE_OPTIONS = { type: 'customRel', markerEnd: { type: MarkerType.ArrowClosed, color: '#475569' } };
 const FIT = { padding: 0.15, maxZoom: 1 };
+const PRO_OPTIONS = { hideAttribution: true };
+const CANVAS_STYLE = { background: 'transparent' };
 const BACKDROP = {
   backgroundColor: '#0b0c0f',
   backgroundImage: 'radial-gradient(circle, rgba(255,255,255,0.03) 1px, transparent 1px)',
   backgroundSize: '20px 20px',
 };
+
+const dashesStill = (state: ViewportStore) => state.transform[2] < MOVING_DASHES_FROM_ZOOM;
 
 interface Pending {
   owner: EntityNodeId;
@@ -85,7 +95,7 @@ function Graph(props: RelationshipGraphProps) {
     const view = viewOf(base.nodes, base.edges, search, focus);
     const relayout = drawn.current !== base.drawn;
     drawn.current = base.drawn;
-    setNodes((current) => reuseNodes(current, view.nodes, !relayout));
+    setNodes((current) => reuseNodes(current, view.nodes.map(withDrawnBox), !relayout));
     setEdges((current) => reuseEdges(current, view.edges));
   }, [base, search, focus, setNodes, setEdges]);
 
@@ -147,10 +157,13 @@ function Graph(props: RelationshipGraphProps) {
     [],
   );
 
-  const onConnect = (connection: Connection) => {
+  const onConnect = useCallback((connection: Connection) => {
     if (!connection.source || !connection.target || connection.source === connection.target) return;
     setPending({ owner: connection.source, target: connection.target });
-  };
+  }, []);
+  const onNodeClick = useCallback<NodeMouseHandler<CanvasNode>>((_, node) => setFocus(node.id), []);
+  const onPaneClick = useCallback(() => setFocus(null), []);
+  const still = useViewportStore(dashesStill);
 
   const shownNodes = nodes.filter((node) => !node.hidden);
   const shownEdges = edges.filter((edge) => !edge.hidden);
@@ -167,7 +180,7 @@ function Graph(props: RelationshipGraphProps) {
       >
         {/* The canvas starts beside the side panel and the tool bar, so fitting the view leaves no node under them. */}
         <ReactFlow<CanvasNode, CanvasEdge>
-          className="!absolute !inset-y-0 !right-0 !left-[21rem] !w-auto"
+          className={cn('!absolute !inset-y-0 !right-0 !left-[21rem] !w-auto', still && 'still-dashes')}
           nodes={nodes}
           edges={edges}
           nodeTypes={NODE_TYPES}
@@ -176,14 +189,14 @@ function Graph(props: RelationshipGraphProps) {
           onNodesChange={onNodesChange}
           onEdgesChange={onEdgesChange}
           onConnect={onConnect}
-          onNodeClick={(_, node) => setFocus(node.id)}
-          onPaneClick={() => setFocus(null)}
+          onNodeClick={onNodeClick}
+          onPaneClick={onPaneClick}
           minZoom={0.1}
           maxZoom={2}
           deleteKeyCode={null}
           onlyRenderVisibleElements
-          proOptions={{ hideAttribution: true }}
-          style={{ background: 'transparent' }}
+          proOptions={PRO_OPTIONS}
+          style={CANVAS_STYLE}
         >
           <Background variant={BackgroundVariant.Dots} color="#1f232b" gap={20} size={1} />
         </ReactFlow>
