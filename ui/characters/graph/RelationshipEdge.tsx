@@ -13,7 +13,7 @@ import { useGraphActions } from './graphActions';
 import { CHIP_DETAIL_FROM_ZOOM } from './graphZoom';
 import type { GraphEdgeData } from './relationshipModel';
 
-const CHIP = 'flex items-center gap-1 rounded-full border border-white/10 bg-[#16181d] py-1 pr-1 pl-3 shadow-lg';
+const CHIP = 'flex items-center gap-1 rounded-full border border-white/10 bg-[#16181d] py-1 pl-3 shadow-lg';
 const TYPE_TEXT = 'text-[11px] font-bold whitespace-nowrap text-slate-200';
 
 const chipDetailShown = (state: ViewportStore) => state.transform[2] >= CHIP_DETAIL_FROM_ZOOM;
@@ -28,21 +28,25 @@ export const RelationshipEdge = memo(function RelationshipEdge(props: EdgeProps<
   const detailed = useViewportStore(chipDetailShown);
   const [path, labelX, labelY] = getBezierPath(props);
   if (!data) return null;
+  const placed = {
+    transform: `translate(-50%, -50%) translate(${labelX}px, ${labelY}px)`,
+    pointerEvents: 'all' as const,
+    opacity: style?.opacity,
+  };
   return (
     <>
       <BaseEdge id={id} path={path} style={style} markerEnd={markerEnd} interactionWidth={0} />
       <EdgeLabelRenderer>
-        <div
-          className="nodrag nopan absolute flex h-10 w-[140px] items-center justify-center"
-          style={{
-            transform: `translate(-50%, -50%) translate(${labelX}px, ${labelY}px)`,
-            pointerEvents: 'all',
-            opacity: style?.opacity,
-            transition: 'opacity 0.3s',
-          }}
-        >
-          {detailed ? (
-            <div data-testid="relationship-label" className={`group ${CHIP}`} style={{ borderColor: style?.stroke }}>
+        {detailed ? (
+          <div
+            className="nodrag nopan absolute flex h-10 w-[140px] items-center justify-center"
+            style={{ ...placed, transition: 'opacity 0.3s' }}
+          >
+            <div
+              data-testid="relationship-label"
+              className={`group ${CHIP} pr-1`}
+              style={{ borderColor: style?.stroke }}
+            >
               <button
                 type="button"
                 title="Editar relación"
@@ -61,21 +65,20 @@ export const RelationshipEdge = memo(function RelationshipEdge(props: EdgeProps<
                 <Trash2 size={11} />
               </button>
             </div>
-          ) : (
-            // Far out: the same chip in one element, the bin's place left empty.
-            <button
-              type="button"
-              data-testid="relationship-label"
-              title="Editar relación"
-              onClick={() => edit(data)}
-              className={`${CHIP} ${TYPE_TEXT}`}
-              style={{ borderColor: style?.stroke }}
-            >
-              {data.label}
-              <span className="size-[19px]" />
-            </button>
-          )}
-        </div>
+          </div>
+        ) : (
+          // Far out: the chip alone in one element, of the same size, the bin's place left empty.
+          <button
+            type="button"
+            data-testid="relationship-label"
+            title="Editar relación"
+            onClick={() => edit(data)}
+            className={`nodrag nopan absolute ${CHIP} h-[29px] pr-[27px] ${TYPE_TEXT}`}
+            style={{ ...placed, transition: 'opacity 0.3s', borderColor: style?.stroke }}
+          >
+            {data.label}
+          </button>
+        )}
       </EdgeLabelRenderer>
     </>
   );
