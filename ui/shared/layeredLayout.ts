@@ -13,6 +13,11 @@ export interface LayeredLayoutOptions {
   layerGap: number;
   /** Aligns the nodes up and left in their layers. */
   alignUpLeft?: boolean;
+  /**
+   * The edges form a tree or a forest: every edge already spans one layer, so the layers are taken
+   * from a tight tree without the search for shorter edges (the same layers, found sooner).
+   */
+  tree?: boolean;
 }
 
 /** The top-left position of every node id; edges between unknown ids are ignored. */
@@ -21,9 +26,15 @@ export function layeredLayout(
   edges: ReadonlyArray<{ source: string; target: string }>,
   options: LayeredLayoutOptions,
 ): Map<string, { x: number; y: number }> {
-  const { direction, width, height, nodeGap, layerGap, alignUpLeft } = options;
+  const { direction, width, height, nodeGap, layerGap, alignUpLeft, tree } = options;
   const graph = new dagre.graphlib.Graph();
-  graph.setGraph({ rankdir: direction, nodesep: nodeGap, ranksep: layerGap, ...(alignUpLeft ? { align: 'UL' } : {}) });
+  graph.setGraph({
+    rankdir: direction,
+    nodesep: nodeGap,
+    ranksep: layerGap,
+    ...(alignUpLeft ? { align: 'UL' } : {}),
+    ...(tree ? { ranker: 'tight-tree' } : {}),
+  });
   graph.setDefaultEdgeLabel(() => ({}));
   for (const id of ids) graph.setNode(id, { width, height });
   for (const { source, target } of edges)

@@ -1,6 +1,7 @@
 import type { Node } from '@xyflow/react';
 import { describe, expect, it } from 'vitest';
 import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
+import { layeredLayout } from '../../shared/layeredLayout';
 import { withEditedRelationship, withoutRelationship, withRelationship } from './relationshipEdits';
 import { keptLayout, layeringEdges, layoutRelationshipGraph } from './relationshipLayout';
 import { buildRelationshipGraph, viewOf, type GraphNodeData, type GraphRow } from './relationshipModel';
@@ -212,6 +213,26 @@ describe('laying the graph out', () => {
     const y = Object.fromEntries(layoutRelationshipGraph(graph.nodes, graph.edges).map((n) => [n.id, n.position.y]));
     expect(y['character-5']).toBe(y['character-7']);
     expect([y['character-9']! < y['character-5']!, y['character-7']! < y['character-3']!]).toEqual([true, true]);
+  });
+
+  it('places a tree where the full search for short edges would', () => {
+    // 40 characters, each linked to two earlier ones: the layering tree of a dense cast.
+    const rows = Array.from({ length: 40 }, (_, i) =>
+      row(
+        i + 1,
+        i === 0
+          ? []
+          : [
+              [`character-${Math.floor(i / 2) + 1}`, 'Amistad'],
+              [`character-${((i + 17) % 40) + 1}`, 'Familia'],
+            ],
+      ),
+    );
+    const graph = buildRelationshipGraph(rows, 1, undefined);
+    const tree = layeringEdges(graph.nodes, graph.edges);
+    const options = { direction: 'TB', width: 140, height: 140, nodeGap: 100, layerGap: 120 } as const;
+    const ids = graph.nodes.map((node) => node.id);
+    expect(layeredLayout(ids, tree, { ...options, tree: true })).toEqual(layeredLayout(ids, tree, options));
   });
 
   it('keeps the former positions for a new entry among the nodes drawn, and none once a node is new', () => {

@@ -40,7 +40,7 @@ export function layoutRelationshipGraph(nodes: readonly GraphNode[], edges: read
   const placed = layeredLayout(
     nodes.map((node) => node.id),
     layeringEdges(nodes, edges),
-    { direction: 'TB', width: NODE_SIZE, height: NODE_SIZE, nodeGap: 100, layerGap: 120 },
+    { direction: 'TB', width: NODE_SIZE, height: NODE_SIZE, nodeGap: 100, layerGap: 120, tree: true },
   );
   return nodes.map((node) => ({ ...node, position: placed.get(node.id)! }));
 }

@@ -1,7 +1,7 @@
 // The graph's data: the home novel's characters read again on every change,
-// the component around the current character laid out 100 ms after the
-// reply (a new layout only for another character, a node not placed yet or
-// "Auto-Organizar"), and the writes of the dialogs.
+// the component around the current character laid out and handed to the
+// canvas 100 ms after the reply (a new layout only for another character, a
+// node not placed yet or "Auto-Organizar"), and the writes of the dialogs.
 
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { selectHomeCharacters } from '../../data/tables/characters';
@@ -67,27 +67,34 @@ export function useRelationshipGraph({
   const fetch = useCallback(() => (novelId == null ? Promise.resolve(null) : selectHomeCharacters(novelId)), [novelId]);
   const apply = useCallback((loaded: Character[] | null) => {
     if (!loaded) return;
+    const replied = performance.now();
     setRows(loaded);
     const { currentCharId: id, currentMetadata: metadata } = latest.current;
     const graph = buildRelationshipGraph(loaded, id, metadata);
     clearTimeout(timer.current);
-    timer.current = setTimeout(() => {
-      const former = laidOut.current;
-      const currentCharId = id ?? null;
-      const kept =
-        organizing.current || former.currentCharId !== currentCharId ? null : keptLayout(former.nodes, graph.nodes);
-      organizing.current = false;
-      const next: GraphBase = kept
-        ? { ...former, nodes: kept, edges: graph.edges }
-        : {
-            nodes: layoutRelationshipGraph(graph.nodes, graph.edges),
-            edges: graph.edges,
-            drawn: former.drawn + 1,
-            currentCharId,
-          };
-      laidOut.current = next;
-      setBase(next);
-    }, LAYOUT_DELAY_MS);
+    // The layout is worked out at once and handed over when the wait after the reply ends (a layout
+    // of hundreds of characters takes about that long itself). A later reply replaces it before it is
+    // handed over, so each builds on the base last handed over.
+    const former = laidOut.current;
+    const currentCharId = id ?? null;
+    const kept =
+      organizing.current || former.currentCharId !== currentCharId ? null : keptLayout(former.nodes, graph.nodes);
+    const next: GraphBase = kept
+      ? { ...former, nodes: kept, edges: graph.edges }
+      : {
+          nodes: layoutRelationshipGraph(graph.nodes, graph.edges),
+          edges: graph.edges,
+          drawn: former.drawn + 1,
+          currentCharId,
+        };
+    timer.current = setTimeout(
+      () => {
+        organizing.current = false;
+        laidOut.current = next;
+        setBase(next);
+      },
+      Math.max(0, LAYOUT_DELAY_MS - (performance.now() - replied)),
+    );
   }, []);
   const reload = useGatedLoad(fetch, apply, 'Error loading relationships:');
   /** Reads the graph again and lays it out anew. */
