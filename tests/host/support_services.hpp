@@ -85,9 +85,7 @@ class RecordingDesktop : public Desktop {
     if (label != "main") throw CommandError("window not found");
     return fullscreen[label];
   }
-  void start_spell_checking(const std::vector<std::string>& languages) override {
-    spell_checking.push_back(languages);
-  }
+  void start_spell_checking(const std::vector<std::string>& languages) override { spell_checking.push_back(languages); }
   void request_restart() override { ++restarts; }
   void request_exit(int code) override { exits.push_back(code); }
   void release_windows() override { ++releases; }
