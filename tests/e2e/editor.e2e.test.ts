@@ -4,6 +4,7 @@
 import type { Page } from 'playwright-core';
 import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { type BrowserSession } from './support/browser';
+import { LEXICON_NAMES } from '../../ui/workspace/editor/testing/lexiconNames';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { executeInPage } from './support/invoke';
 import { eventually, sqliteCli, type TestHost } from './support/testhost';
@@ -199,5 +200,19 @@ describe('versions and lexicon', () => {
     const marked = page.locator(`.ProseMirror [title="${LEXICON_TITLE}"]`);
     await expect.poll(() => marked.allInnerTexts()).toEqual(['Éowyn', 'ÉOWYN', 'Númenór']);
     expect(await marked.first().getAttribute('spellcheck')).toBe('false');
+  });
+
+  it('opens a chapter whose lexicon holds names with any punctuation and underlines each where it stands', async () => {
+    const { page } = browser;
+    const names = LEXICON_NAMES;
+    const escaped = (text: string) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+    await seedNovel(page, [['Nombres', `<p>${names.map(escaped).join(' · ')}</p>`, names.length]]);
+    for (const name of names) {
+      await sql(page, "INSERT INTO lexicon (novel_id, word, type) VALUES ($1, $2, 'fantasy')", [novelId, name]);
+    }
+    await openWorkspace(page);
+    await openChapter(page, 'Nombres');
+    const marked = page.locator(`.ProseMirror [title="${LEXICON_TITLE}"]`);
+    await expect.poll(() => marked.allInnerTexts()).toEqual(names);
   });
 });

@@ -10,6 +10,7 @@ import {
   LEXICON_STYLE,
 } from './lexiconHighlight';
 import { testEditor } from './testEditor';
+import { LEXICON_NAMES as NAMES } from './testing/lexiconNames';
 
 let editor: Editor | undefined;
 afterEach(() => editor?.destroy());
@@ -60,6 +61,18 @@ describe('lexicon matching', () => {
     ['words keep list order and may overlap', 'Gran Ría', ['Gran Ría', 'Ría'], ['Gran Ría', 'Ría']],
   ])('%s', (_case, text, words, expected) => {
     expect(matchedTexts(text, words)).toEqual(expected);
+  });
+
+  it.each(NAMES)('builds a pattern for %s and finds it alone, not inside a longer word', (name) => {
+    expect(() => lexiconPatterns([name])).not.toThrow();
+    const text = `Vio ${name}, y ${name.toUpperCase()}; no x${name}x.`;
+    expect(matchedTexts(text, [name])).toEqual([name, name.toUpperCase()]);
+  });
+
+  it('a whole lexicon of such names underlines each where it stands in a fresh editor', () => {
+    const html = `<p>${NAMES.map((name) => name.replace(/&/g, '&amp;').replace(/</g, '&lt;')).join(' · ')}</p>`;
+    editor = testEditor(html, NAMES);
+    expect(texts(underlined(editor))).toEqual(expect.arrayContaining(NAMES));
   });
 
   it('matches within one text node only and decorates with the lexicon look', () => {

@@ -24,7 +24,9 @@ export const LEXICON_STYLE = 'border-bottom: 2px dotted #10b981; cursor: help;';
 export const LEXICON_TITLE = 'Palabra en el Lexicón de la Obra';
 
 const WORD_CHAR = '[\\p{L}\\p{M}\\p{N}_]';
-const escapePattern = (word: string) => word.replace(/[.*+?^${}()|[\]\\/-]/g, '\\$&');
+// Only the characters with a meaning outside a character class are escaped: with
+// the u flag an escaped character that has no meaning ("\-") is an error.
+const escapePattern = (word: string) => word.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
 /** One search pattern per non-empty word, in list order. */
 export function lexiconPatterns(words: readonly string[]): RegExp[] {
