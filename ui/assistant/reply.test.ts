@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { parseAnalysisReply, stripCodeFences } from './reply';
+import { parseAnalysisReply, readAnalysisReply, stripCodeFences } from './reply';
 
 const OBJECT = '{"complexity": 7, "feedback": "Sólido", "risks": [], "suggestions": ["a", "b", "c"]}';
-const PARSED = { complexity: 7, feedback: 'Sólido', risks: [], suggestions: ['a', 'b', 'c'] };
+const PARSED = { complexity: 7, feedback: 'Sólido', suggestions: ['a', 'b', 'c'] };
 const FENCE = '```';
 
 describe('parseAnalysisReply', () => {
@@ -40,9 +40,65 @@ describe('parseAnalysisReply', () => {
     expect(parseAnalysisReply('')).toBeNull();
   });
 
-  it('refuses JSON that is not one object', () => {
-    for (const reply of ['null', '[1, 2]', '7', '"texto"']) {
-      expect(() => parseAnalysisReply(reply)).toThrow('La respuesta del análisis no es un objeto JSON.');
+  it('refuses JSON that is not one object with something to show', () => {
+    for (const reply of [
+      'null',
+      '[1, 2]',
+      '7',
+      '"texto"',
+      '{}',
+      '{"otra": "cosa"}',
+      '{"risks": null, "feedback": {}}',
+    ]) {
+      expect(() => parseAnalysisReply(reply), reply).toThrow('La respuesta del análisis no se puede leer.');
     }
+  });
+});
+
+describe('readAnalysisReply', () => {
+  const long = 'palabra '.repeat(5000).trim();
+  it.each([
+    ['texts and lists of texts as they are', PARSED, PARSED],
+    [
+      'list items that are objects, by their text values joined',
+      { risks: [{ riesgo: 'r', detalle: 'd' }], suggestions: [{ titulo: 'Un secreto', prioridad: 2, urgente: true }] },
+      { risks: ['r — d'], suggestions: ['Un secreto — 2 — sí'] },
+    ],
+    [
+      'nested lists opened into one list',
+      { suggestions: [['a', ['b']], 'c', [[{ texto: 'd' }]]] },
+      { suggestions: ['a', 'b', 'c', 'd'] },
+    ],
+    [
+      'numbers and booleans as text',
+      { analysis: 42, feedback: false, risks: [1, true] },
+      { analysis: '42', feedback: 'no', risks: ['1', 'sí'] },
+    ],
+    [
+      'null, empty and missing members left out',
+      { complexity: null, analysis: null, feedback: '  ', risks: [null, {}, [], ''], suggestions: ['ok'] },
+      { suggestions: ['ok'] },
+    ],
+    [
+      'a single text where a list was asked for, as a list of one',
+      { risks: 'un riesgo', suggestions: { a: 'uno', b: 'dos' } },
+      { risks: ['un riesgo'], suggestions: ['uno — dos'] },
+    ],
+    [
+      'a main text given as an object or a list',
+      { analysis: { arquetipo: 'El Mentor', nota: 'cansado' }, feedback: ['Sólido', 'breve'] },
+      { analysis: 'El Mentor — cansado', feedback: 'Sólido — breve' },
+    ],
+    ['complexity written as text', { complexity: ' 7 ', feedback: 'x' }, { complexity: 7, feedback: 'x' }],
+    ['complexity that is no number left out', { complexity: 'alta', feedback: 'x' }, { feedback: 'x' }],
+    ['very long texts whole', { feedback: long, suggestions: [long] }, { feedback: long, suggestions: [long] }],
+  ])('reads %s', (_name, parsed, expected) => {
+    expect(readAnalysisReply(parsed)).toEqual(expected);
+  });
+
+  it('leaves out what lies deeper than a few levels', () => {
+    let deep: unknown = 'al fondo';
+    for (let i = 0; i < 50; i++) deep = [deep];
+    expect(readAnalysisReply({ suggestions: [deep, 'arriba'] })).toEqual({ suggestions: ['arriba'] });
   });
 });

@@ -155,7 +155,7 @@ export function CharacterSheet({
                   <AiAnalysisPanel
                     analysis={analysis}
                     part="card"
-                    title={(reply) => `Análisis de IA: ${reply.complexity}/10`}
+                    title={(reply) => `Análisis de IA: ${reply.complexity ?? '—'}/10`}
                     mainField="analysis"
                     mainTitle="Resultado del Análisis"
                     risksTitle="Riesgos (Gary Stu / Mary Sue)"

@@ -45,15 +45,16 @@ export function AiAnalysisPanel(props: ButtonPart | CardPart) {
 
   const { reply } = analysis;
   if (!reply) return null;
-  const main = reply[props.mainField];
-  const risks = Array.isArray(reply.risks) ? reply.risks : [];
-  const suggestions = Array.isArray(reply.suggestions) ? reply.suggestions : [];
+  // The reply was read member by member (readAnalysisReply): texts and lists of texts only.
+  const main = reply[props.mainField] ?? '';
+  const risks = reply.risks ?? [];
+  const suggestions = reply.suggestions ?? [];
   return (
     <m.section
       data-testid="analysis-card"
       initial={{ opacity: 0, y: -12 }}
       animate={{ opacity: 1, y: 0 }}
-      className="relative rounded-[32px] border border-purple-500/30 bg-purple-500/5 p-8"
+      className="relative rounded-[32px] border border-purple-500/30 bg-purple-500/5 p-8 [overflow-wrap:anywhere]"
     >
       <header className="mb-6 flex items-center gap-3">
         <Sparkles size={18} className="text-purple-400" />
@@ -74,7 +75,7 @@ export function AiAnalysisPanel(props: ButtonPart | CardPart) {
               {props.mainTitle}
             </span>
           )}
-          <p className="text-sm leading-relaxed text-slate-200 italic">"{typeof main === 'string' ? main : ''}"</p>
+          <p className="text-sm leading-relaxed text-slate-200 italic">"{main}"</p>
           {risks.length > 0 && (
             <>
               <span className="text-[10px] font-black tracking-[0.2em] text-rose-300/80 uppercase">
