@@ -126,6 +126,21 @@ describe('the world connection graph', () => {
     }
   });
 
+  it.each([
+    ['Lugares', 'end'],
+    ['Personajes', 'start'],
+  ])('draws neither a link nor its label once "%s" hides the node at its %s', async (filter) => {
+    const { page } = browser;
+    await openGraph(page);
+    const link = page.getByTestId('world-link').filter({ hasText: 'Guardiana de' });
+    await link.waitFor();
+    await page.getByRole('button', { name: filter }).click();
+    await expect.poll(() => link.count()).toBe(0);
+    expect(await page.locator('.react-flow__edge').count()).toBe(0);
+    await page.getByRole('button', { name: filter }).click();
+    await link.waitFor();
+  });
+
   it('draws no link for a novel without links, and "Eventos" off hides every event node', async () => {
     const { page } = browser;
     await openGraph(page);

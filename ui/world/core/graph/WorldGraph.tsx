@@ -22,6 +22,7 @@ import { QuickPromptDialog } from '../section/QuickPromptDialog';
 import { GraphControls } from './GraphControls';
 import { GraphSidePanel } from './GraphSidePanel';
 import {
+  applyLinkVisibility,
   applyVisibility,
   buildWorldNodes,
   FILTER_ORDER,
@@ -100,6 +101,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
     () => applyVisibility(nodes, { filters, selectedNovels, focused, links }),
     [nodes, filters, selectedNovels, focused, links],
   );
+  const shownLinks = useMemo(() => applyLinkVisibility(links, shownNodes), [links, shownNodes]);
 
   const organize = useCallback(() => {
     setNodes(layoutWorldGraph(nodesRef.current, linksRef.current));
@@ -155,7 +157,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
       <div className="relative min-w-0 flex-1">
         <ReactFlow<WorldNode, WorldLink>
           nodes={shownNodes}
-          edges={links}
+          edges={shownLinks}
           nodeTypes={NODE_TYPES}
           edgeTypes={EDGE_TYPES}
           onNodesChange={onNodesChange}

@@ -208,6 +208,15 @@ export function applyVisibility(
   });
 }
 
+/** The links as drawn: a link that touches a hidden node is hidden with it (its label too). */
+export function applyLinkVisibility(links: readonly WorldLink[], nodes: readonly WorldNode[]): WorldLink[] {
+  const hidden = new Set(nodes.filter((node) => node.hidden).map((node) => node.id));
+  return links.map((link) => {
+    const isHidden = hidden.has(link.source) || hidden.has(link.target);
+    return !!link.hidden === isHidden ? link : { ...link, hidden: isHidden };
+  });
+}
+
 /** A link of the canvas from a stored row. */
 export function toWorldLink(row: WorldRelationship): WorldLink {
   return {
