@@ -341,6 +341,36 @@ describe('assistant tools', () => {
     expect((await chapterRow(second!)).summary).toBe('');
   });
 
+  it.each([
+    ['the notebook outline', false, 'Outline...'],
+    ['the notebook notes', false, 'Scratchpad...'],
+    ['the sidebar summary', true, '¿Qué sucede en este capítulo? Escribe una breve sinopsis...'],
+  ])('typing in %s changes updated_at: %s', async (_field, touches, placeholder) => {
+    const { page } = browser;
+    const [id] = await seedNovel(page, [['Sellos', TEXT]]);
+    const stamp = '2020-01-02 03:04:05';
+    await query(`UPDATE chapters SET updated_at = '${stamp}' WHERE id = ${id}`);
+    await openWorkspace(page);
+    await openChapter(page, 'Sellos');
+    if (touches) await sidebarTab(page, 'Detalles');
+    else await page.getByRole('button', { name: 'Cuaderno de Ruta (Outline & Notas)' }).click();
+    await page.getByPlaceholder(placeholder).pressSequentially('Ilvana-Sur, l’aube');
+    await eventually(
+      async () =>
+        (
+          await query(
+            `SELECT coalesce(summary, '') || coalesce(json_extract(metadata, '$.scratchpad'), '') FROM chapters WHERE id = ${id}`,
+          )
+        ).includes('Ilvana-Sur, l’aube')
+          ? true
+          : undefined,
+      20_000,
+    );
+    const updatedAt = await query(`SELECT updated_at FROM chapters WHERE id = ${id}`);
+    if (touches) expect(updatedAt).not.toBe(stamp);
+    else expect(updatedAt).toBe(stamp);
+  });
+
   it('shares the summary column between the sidebar and the notebook outline', async () => {
     const { page } = browser;
     const [id] = await seedNovel(page, [['Esquema', TEXT]]);

@@ -199,20 +199,29 @@ export function setChapterStatus(novelId: number, chapterId: number, status: Cha
   );
 }
 
+/** How a field write treats the chapter's updated_at. */
+export interface FieldWriteOptions {
+  /** False for the notebook's outline: writing it does not count as a change of the chapter. */
+  touch?: boolean;
+}
+
 /**
- * Writes one field of a chapter. The column is checked against the allowed
- * list before it goes into the statement. Writes are not awaited one by one:
- * the connection sends them in the order they were issued, so the last value
- * typed is the one that stays.
+ * Writes one field of a chapter (and updated_at, unless told not to). The
+ * column is checked against the allowed list before it goes into the
+ * statement. Writes are not awaited one by one: the connection sends them in
+ * the order they were issued, so the last value typed is the one that stays.
  */
-export function writeChapterField(novelId: number, chapterId: number, field: string, value: unknown): Promise<void> {
+export function writeChapterField(
+  novelId: number,
+  chapterId: number,
+  field: string,
+  value: unknown,
+  { touch = true }: FieldWriteOptions = {},
+): Promise<void> {
   const column = checkedChapterField(field);
   return withStore(
     async (db) => {
-      await db.execute(updateStatement(CHAPTERS, [column], { touch: true }), [
-        storedFieldValue(column, value),
-        chapterId,
-      ]);
+      await db.execute(updateStatement(CHAPTERS, [column], { touch }), [storedFieldValue(column, value), chapterId]);
     },
     () => patchStoredChapter(novelId, chapterId, { [column]: value }),
   );

@@ -5,6 +5,7 @@ import { cn } from '../../shared/cn';
 import { useEscape } from '../../shared/useEscape';
 import { useMediaQuery } from '../../shared/useMediaQuery';
 import { startSpellChecking } from '../../data/host/spelling';
+import type { FieldWriteOptions } from '../../data/tables/chapters';
 import type { Chapter, Character, LexiconEntry } from '../../data/types';
 import { ChapterEditor, type ChapterEditorHandle } from '../editor/ChapterEditor';
 import { setWindowFullscreen } from './fullscreen';
@@ -31,8 +32,11 @@ export interface WritingSessionProps {
   characters?: readonly Character[];
   lexicon?: readonly LexiconEntry[];
   onAddLexicon?: (word: string) => void;
-  /** Sets one column of the open chapter (the title field uses "title", the notebook's outline "summary"). */
-  updateChapterMetadata: (field: 'title' | 'summary', value: string) => void;
+  /**
+   * Sets one column of the open chapter (the title field uses "title", the
+   * notebook's outline "summary", written without touching updated_at).
+   */
+  updateChapterMetadata: (field: 'title' | 'summary', value: string, options?: FieldWriteOptions) => void;
   /** The open editor, for the sidebar's assistant. */
   editorRef?: Ref<ChapterEditorHandle>;
   /** Zen mode and the sidebar's flag and tab, kept by the page (useSessionLayout). */
@@ -130,7 +134,7 @@ export function WritingSession(props: WritingSessionProps) {
             title={chapter.title ?? ''}
             onTitleChange={(text) => props.updateChapterMetadata('title', text)}
             outline={chapter.summary ?? ''}
-            onOutlineChange={(text) => props.updateChapterMetadata('summary', text)}
+            onOutlineChange={(text) => props.updateChapterMetadata('summary', text, { touch: false })}
             content={initialContent}
             onUpdate={(change) => {
               autosave.know(chapter.id, chapter.word_count ?? 0);

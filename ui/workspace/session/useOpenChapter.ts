@@ -1,6 +1,6 @@
 import { useCallback, useRef, useState } from 'react';
 import { createLoadGate } from '../../shared/load/latestLoad';
-import { checkedChapterField, writeChapterField } from '../../data/tables/chapters';
+import { checkedChapterField, writeChapterField, type FieldWriteOptions } from '../../data/tables/chapters';
 import { loadChapter } from '../model/loads';
 import type { OpenChapter } from '../model/types';
 import { logFailure } from '../../shared/failure';
@@ -60,13 +60,13 @@ export function useOpenChapter(novelId: number, reloadChapters: () => Promise<vo
    * chapter list is not touched; it is reloaded when the session closes.
    */
   const updateChapterMetadata = useCallback(
-    (field: string, value: unknown) => {
+    (field: string, value: unknown, options?: FieldWriteOptions) => {
       const current = openRef.current;
       if (!current) return;
       const column = checkedChapterField(field);
       const next = { ...current, [column]: value } as OpenChapter;
       setOpenChapter(next);
-      lastWrite.current = writeChapterField(novelId, current.id, column, value).catch((error: unknown) => {
+      lastWrite.current = writeChapterField(novelId, current.id, column, value, options).catch((error: unknown) => {
         logFailure('Error updating chapter:', error);
       });
     },
