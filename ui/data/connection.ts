@@ -29,6 +29,7 @@ export type Row = Record<string, unknown>;
 export interface OrderedStep {
   select<T = Row>(query: string, values?: SqlValues): Promise<T[]>;
   execute(query: string, values?: SqlValues): Promise<ExecuteResult>;
+  executeBatch(statements: readonly SqlStatement[]): Promise<ExecuteResult[]>;
 }
 
 type ExecuteReply = [rowsAffected: number, lastInsertId: number];
@@ -73,6 +74,7 @@ export class SqlConnection {
       work({
         select: (query, values) => this.select(query, values),
         execute: (query, values) => this.send(query, values),
+        executeBatch: (statements) => this.sendBatch(statements),
       }),
     );
   }
@@ -83,9 +85,13 @@ export class SqlConnection {
 
   /** Runs the statements as one all-or-nothing unit on the host. */
   executeBatch(statements: readonly SqlStatement[]): Promise<ExecuteResult[]> {
+    return this.inOrder(() => this.sendBatch(statements));
+  }
+
+  private async sendBatch(statements: readonly SqlStatement[]): Promise<ExecuteResult[]> {
     const sent = statements.map(({ query, values }) => ({ query, values: values ?? [] }));
-    return this.inOrder(async () =>
-      (await invoke<ExecuteReply[]>('plugin:sql|execute_batch', { db: this.path, statements: sent })).map(toResult),
+    return (await invoke<ExecuteReply[]>('plugin:sql|execute_batch', { db: this.path, statements: sent })).map(
+      toResult,
     );
   }
 

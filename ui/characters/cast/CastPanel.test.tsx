@@ -96,13 +96,44 @@ describe('the cast panel inside the host', () => {
     ]);
   });
 
-  it('deletes the row itself after confirmation, also one listed only through a linked novel', async () => {
+  it('deletes the row itself and what names it elsewhere in one batch, also one listed only through a linked novel', async () => {
+    const metadata = (value: unknown) => JSON.stringify(value).replaceAll("'", "''");
+    const entries = [
+      { targetId: 'character-1', type: 'Amistad' },
+      { targetId: 'character-11', type: 'Familia' },
+      { targetId: 'location-1', type: 'Amistad' },
+      { targetId: 'character-1', type: 'Romance' },
+    ];
+    host.sql(
+      `UPDATE characters SET metadata = '${metadata({ relationships: entries, mood: 'x' })}' WHERE name = 'Aldeana'; ` +
+        'INSERT INTO items (novel_id, name, metadata) VALUES ' +
+        `(4, 'Espada', '${metadata({ properties: { is_unique: true, owner_id: 1 }, rune: 'ᚠ' })}'), ` +
+        `(4, 'Capa', '${metadata({ properties: { owner_ids: [1, 3, 1] } })}'), ` +
+        `(4, 'Anillo', '${metadata({ properties: { owner_ids: [3] } })}'), ` +
+        "(4, 'Roto', '{owner_id: 1');",
+    );
     renderPanel(4, [4, 7]);
     const traveller = await card('Viajera');
+    invoke.mockClear();
     fireEvent.click(within(traveller).getByRole('button', { name: 'Eliminar personaje' }));
     fireEvent.click(await screen.findByRole('button', { name: 'Eliminar' }));
     await screen.findByText('Personaje eliminado correctamente');
     expect(host.sql("SELECT COUNT(*) AS n FROM characters WHERE name = 'Viajera'")).toEqual([{ n: 0 }]);
+    const [{ metadata: kept }] = host.sql("SELECT metadata FROM characters WHERE name = 'Aldeana'") as [
+      { metadata: string },
+    ];
+    expect(JSON.parse(kept)).toEqual({ relationships: [entries[1], entries[2]], mood: 'x' });
+    expect(host.sql('SELECT name, metadata FROM items ORDER BY id')).toEqual([
+      { name: 'Espada', metadata: metadata({ properties: { is_unique: true, owner_id: null }, rune: 'ᚠ' }) },
+      { name: 'Capa', metadata: metadata({ properties: { owner_ids: [3] } }) },
+      { name: 'Anillo', metadata: metadata({ properties: { owner_ids: [3] } }) },
+      { name: 'Roto', metadata: '{owner_id: 1' },
+    ]);
+    // All of it in one all-or-nothing batch.
+    const writes = invoke.mock.calls.filter(
+      ([cmd]) => cmd === 'plugin:sql|execute' || cmd === 'plugin:sql|execute_batch',
+    );
+    expect(writes.map(([cmd]) => cmd)).toEqual(['plugin:sql|execute_batch']);
     await waitFor(() => expect(screen.queryByRole('button', { name: 'Viajera' })).toBeNull());
   });
 });

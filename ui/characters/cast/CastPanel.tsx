@@ -1,6 +1,7 @@
 import { ChevronLeft, Plus, Users } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { deleteCharacter, selectCharactersInScope } from '../../data/tables/characters';
+import { deleteCharacter } from '../../data/tables/characterDelete';
+import { selectCharactersInScope } from '../../data/tables/characters';
 import type { Character, Item, Novel } from '../../data/types';
 import { useModals } from '../../frame';
 import { attempt } from '../../shared/failure';

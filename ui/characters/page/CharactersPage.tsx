@@ -1,6 +1,7 @@
 import { Plus } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { deleteCharacter, type CharacterWithNovel } from '../../data/tables/characters';
+import { deleteCharacter } from '../../data/tables/characterDelete';
+import type { CharacterWithNovel } from '../../data/tables/characters';
 import { useModals } from '../../frame';
 import { attempt } from '../../shared/failure';
 import { useGatedLoad } from '../../shared/load/useGatedLoad';

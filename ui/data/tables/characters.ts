@@ -4,7 +4,7 @@ import { mockStorage } from '../mockStorage';
 import { inSagaScope, readNovelIdList, selectInSagaScope, selectOutsideSagaScope } from '../sagaScope';
 import { withStore } from '../store';
 import type { Character } from '../types';
-import { deleteStatement, insertStatement, novelTable, SECONDARY_NOVELS, text, updateStatement } from './columns';
+import { insertStatement, novelTable, SECONDARY_NOVELS, text, updateStatement } from './columns';
 import { sagaRows } from './sagaRows';
 
 export const CHARACTERS = {
@@ -56,16 +56,6 @@ export function insertCharacter(novelId: number, character: NewCharacter): Promi
     () => {
       mockStorage.saveCharacter(novelId, { ...character });
     },
-  );
-}
-
-/** Deletes the row itself: a character only linked to a novel disappears from every novel. */
-export function deleteCharacter(character: Character): Promise<void> {
-  return withStore(
-    async (db) => {
-      await db.execute(deleteStatement(CHARACTERS), [character.id]);
-    },
-    () => mockStorage.deleteCharacter(character.novel_id, character.id),
   );
 }
 

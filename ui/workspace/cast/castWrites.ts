@@ -1,7 +1,8 @@
 // The cast's writes: the new-character draft, deletion and linking from the saga library.
 
 import { readNovelIdList } from '../../data/sagaScope';
-import { deleteCharacter, insertCharacter, setSecondaryNovels } from '../../data/tables/characters';
+import { deleteCharacter } from '../../data/tables/characterDelete';
+import { insertCharacter, setSecondaryNovels } from '../../data/tables/characters';
 import type { Character } from '../../data/types';
 
 export interface CharacterDraft {
