@@ -36,35 +36,12 @@ function exportRoutePages(): Plugin {
   };
 }
 
-// jsPDF loads html2canvas, DOMPurify and canvg on demand for its HTML and SVG drawing, which our
-// PDF writer never uses. Their imports from jsPDF resolve to a module that fails to load, so
-// jsPDF reports "Could not load ..." should they ever be called, and none of the three is bundled
-// for it. Imports of the same packages from our own code (the assistant's sanitizer) are untouched.
-const JSPDF_OPTIONAL = new Set(['html2canvas', 'dompurify', 'canvg']);
-const ABSENT = '\0quillmere-absent-optional';
-
-function leaveOutJsPdfOptionals(): Plugin {
-  return {
-    name: 'quillmere-leave-out-jspdf-optionals',
-    enforce: 'pre',
-    resolveId(source, importer) {
-      if (!JSPDF_OPTIONAL.has(source) || !importer?.includes('/node_modules/jspdf/')) return null;
-      return `${ABSENT}:${source}`;
-    },
-    load(id) {
-      if (!id.startsWith(`${ABSENT}:`)) return null;
-      const name = id.slice(ABSENT.length + 1);
-      return `throw new Error(${JSON.stringify(`${name} is not part of this build`)});\n`;
-    },
-  };
-}
-
 export default defineConfig({
   root: 'ui',
   base: '/',
-  plugins: [leaveOutJsPdfOptionals(), react(), tailwindcss(), exportRoutePages()],
+  plugins: [react(), tailwindcss(), exportRoutePages()],
   // Workers are modules, so that they can share the pages' split code.
-  worker: { format: 'es', plugins: () => [leaveOutJsPdfOptionals()] },
+  worker: { format: 'es' },
   build: {
     outDir: '../out',
     emptyOutDir: true,

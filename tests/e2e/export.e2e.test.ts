@@ -158,7 +158,7 @@ describe('files from the export dialog', () => {
     await seedNovel(page, 'El viaje', {
       image: square,
       chapters: [
-        { title: `Capítulo ${UNICODE}`, content: `<p>${UNICODE}</p>` },
+        { title: UNICODE, content: `<p>${UNICODE}</p>` },
         { title: 'Dos', content: '<p>Breve.</p>' },
       ],
     });
@@ -176,7 +176,7 @@ describe('files from the export dialog', () => {
         .map((l) => l.trim())
         .filter(Boolean),
     );
-    expect(pages[1]).toEqual([`Capítulo ${UNICODE}`, UNICODE, '2']);
+    expect(pages[1]).toEqual([UNICODE, UNICODE, '2']);
     expect(pages[2]).toEqual(['Dos', 'Breve.', '3']);
     const fonts = (await tool('pdffonts', [letter.file])).stdout.split('\n').slice(2).filter(Boolean);
     expect(fonts.length).toBeGreaterThan(0);
@@ -199,6 +199,64 @@ describe('files from the export dialog', () => {
     expect((await tool('pdfinfo', [novel.file])).stdout).toMatch(/Page size:\s+432 x 648 pts/);
     expect(await pdfText(novel.file)).not.toMatch(/^\s*[23]\s*$/m);
     await tool('pdftoppm', ['-r', '40', '-png', novel.file, path.join(artifactsDir, 'export-novel')]);
+  });
+
+  it('PDF: no character lost: each script printed or marked, the marks counted, a long title wrapped', async () => {
+    const { page } = browser;
+    // [text, characters no embedded font draws]
+    const texts: [string, number][] = [
+      ['¿Qué? «Ñandú» — “así” … señor', 0],
+      ['Ωμέγα και άλφα', 0],
+      ['Москва и Київ', 0],
+      ['שָׁלוֹם עולם', 0],
+      ['مرحبا بالعالم', 0],
+      ['Control\u0007 y compartido', 0],
+      ['Hola 😀 ❤', 0],
+      ['漢字 y 🚀 👨‍👩‍👧', 4],
+    ];
+    const title = 'Un título larguísimo que de ningún modo cabe en una sola línea del encabezado 東京';
+    await seedNovel(page, 'Escrituras', {
+      chapters: [
+        { title: 'Textos', content: texts.map(([text]) => `<p>${text}</p>`).join('') },
+        { title, content: '<p>Fin.</p>' },
+      ],
+    });
+    const dialog = await exportDialogFromLibrary(page, 'Escrituras');
+    const pdf = await exportAs(page, dialog, /^PDF/);
+    await toast(page, '6 caracteres no se pueden mostrar en el PDF y se han sustituido por □.');
+    await toast(page, '¡PDF Generado! La descarga comenzará pronto.');
+
+    // pdftotext gives right-to-left words in reading order; its direction marks are left out.
+    const extracted = (await tool('pdftotext', [pdf.file, '-'])).stdout
+      .normalize('NFKC')
+      .replace(/[\u200e\u200f\u202a-\u202e\u2066-\u2069]/g, '');
+    const words = extracted.split(/\s+/).filter(Boolean);
+    const expected = [...texts.map(([text]) => text), title]
+      .join(' ')
+      .replaceAll('\u0007', '')
+      .replace(/漢|字|東|京|🚀|👨‍👩‍👧/gu, '□');
+    for (const word of expected.split(' ').map((w) => w.normalize('NFKC'))) expect(words).toContain(word);
+    expect(extracted.match(/□/g)).toHaveLength(6);
+
+    const fonts = (await tool('pdffonts', [pdf.file])).stdout.split('\n').slice(2).filter(Boolean);
+    for (const row of fonts)
+      expect(row).toMatch(/^[A-Z]{6}\+DejaVu\S+\s+CID TrueType\s+Identity-H\s+yes\s+yes\s+yes\s/);
+    // Every word of the long title inside the right margin (letter: 612 pt wide, 20 mm margins).
+    const boxes = (await tool('pdftotext', ['-f', '3', '-l', '3', '-bbox', pdf.file, '-'])).stdout;
+    const right = [...boxes.matchAll(/<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)"/g)].map((m) => Number(m[1]));
+    expect(right.length).toBeGreaterThan(10);
+    for (const x of right) expect(x).toBeLessThanOrEqual(612 - 56.69 + 0.5);
+    await tool('pdftoppm', [
+      '-r',
+      '50',
+      '-f',
+      '2',
+      '-l',
+      '3',
+      '-png',
+      pdf.file,
+      path.join(artifactsDir, 'export-scripts'),
+    ]);
   });
 
   it('DOCX from the workspace: page breaks and size as chosen, covers typed by their bytes', async () => {

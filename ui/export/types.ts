@@ -26,6 +26,8 @@ export interface NovelExportSettings {
   layout?: ExportLayoutOptions;
   /** Called when the novel's cover was chosen but could not be read. */
   onCoverSkipped?: () => void;
+  /** Called with how many characters of the text no font of the file could draw (each printed as a mark). */
+  onCharactersReplaced?: (count: number) => void;
 }
 
 /** A novel as the exporters read it: the row as the opening page holds it, plus the cover choice. */

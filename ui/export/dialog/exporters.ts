@@ -16,6 +16,7 @@ export interface ExportRequest {
   pageSize: ExportPageSize;
   options: ExportOptions;
   onCoverSkipped: () => void;
+  onCharactersReplaced: (count: number) => void;
 }
 
 interface FormatExporter {
@@ -23,9 +24,10 @@ interface FormatExporter {
   run: (request: ExportRequest) => Promise<boolean>;
 }
 
-const settings = ({ options, onCoverSkipped }: ExportRequest): NovelExportSettings => ({
+const settings = ({ options, onCoverSkipped, onCharactersReplaced }: ExportRequest): NovelExportSettings => ({
   layout: { pageBreak: options.pageBreak, pageNumbers: options.pageNumbers },
   onCoverSkipped,
+  onCharactersReplaced,
 });
 
 export const EXPORTERS: Record<ExportFormat, FormatExporter> = {

@@ -26,7 +26,9 @@ function deps(
 
 describe('an export run of the dialog', () => {
   it('hands the chapters, the size and the options to the exporter, then toasts and closes', async () => {
-    const { all, calls, given } = deps(async (request) => (request.onCoverSkipped(), true));
+    const { all, calls, given } = deps(
+      async (request) => (request.onCoverSkipped(), request.onCharactersReplaced(1234), true),
+    );
     expect(await runExport(novel, choice, all)).toBe(true);
     expect(all.loadChapters).toHaveBeenCalledWith(3);
     expect(given[0]).toMatchObject({
@@ -35,7 +37,12 @@ describe('an export run of the dialog', () => {
       pageSize: 'novel',
       options: choice.options,
     });
-    expect(calls).toEqual([`warning: ${COVER_SKIPPED}`, 'success: hecho', 'closed']);
+    expect(calls).toEqual([
+      `warning: ${COVER_SKIPPED}`,
+      'warning: 1234 caracteres no se pueden mostrar en el PDF y se han sustituido por □.',
+      'success: hecho',
+      'closed',
+    ]);
   });
 
   it('passes no cover for a novel without a picture', async () => {

@@ -3,6 +3,7 @@
 // reported, shows an error toast and leaves the dialog open.
 
 import { logFailure } from '../../shared/failure';
+import { replacedCharactersMessage } from '../common/replacedCharacters';
 import type { ExportChapter, ExportFormat, ExportNovel, ExportOptions, ExportPageSize } from '../types';
 import type { ExportRequest } from './exporters';
 
@@ -38,6 +39,7 @@ export async function runExport(novel: NovelRow, choice: ExportChoice, deps: Exp
       pageSize: choice.pageSize,
       options: choice.options,
       onCoverSkipped: () => deps.toast(COVER_SKIPPED, 'warning'),
+      onCharactersReplaced: (count) => deps.toast(replacedCharactersMessage(count), 'warning'),
     });
     if (!done) throw new Error(`the ${choice.format} file was not made`);
     deps.toast(exporter.success, 'success');

@@ -1,15 +1,72 @@
-// What the two PDF exporters share: a document with the embedded fonts and the
-// body text writer.
+// What the two PDF exporters share: a book of pages with its fonts, and the
+// writers of text blocks and of the body's paragraphs. Every text goes through
+// the same layout, so nothing is cut at the edge of a line and every character
+// the fonts cannot draw is counted.
 
-import { jsPDF } from 'jspdf';
-import { registerFonts, type FontContents } from './fonts';
+import type { FontContents } from './fonts';
+import { bookFonts, type BookFonts } from './fonts';
+import { layoutText, type TextLine, type TextStyle } from './text/textLayout';
+import { PdfFile } from './writer/pdfFile';
 
 export const GREY_RULE = 230;
+export const MM_PER_POINT = 25.4 / 72;
 
-export function newDocument(format: 'a4' | [number, number], fonts: FontContents): jsPDF {
-  const doc = new jsPDF({ orientation: 'portrait', unit: 'mm', format, compress: true, putOnlyUsedFonts: true });
-  registerFonts(doc, fonts);
-  return doc;
+export class PdfBook {
+  readonly file: PdfFile;
+  readonly fonts: BookFonts;
+  /** Characters printed as the missing-character mark so far. */
+  replaced = 0;
+
+  constructor(format: [number, number], fonts: FontContents) {
+    this.file = new PdfFile(format[0], format[1]);
+    this.fonts = bookFonts(fonts);
+  }
+
+  get width(): number {
+    return this.file.width;
+  }
+
+  get height(): number {
+    return this.file.height;
+  }
+
+  /** The lines of a text wrapped to the width. */
+  lines(text: string, style: TextStyle, width: number): TextLine[] {
+    const laidOut = layoutText(text, style, width);
+    this.replaced += laidOut.replaced;
+    return laidOut.lines;
+  }
+
+  /** Writes one line with its left end at x (or centred on x, or ending at x). */
+  line(line: TextLine, style: TextStyle, x: number, y: number, greyLevel = 0): void {
+    for (const { font, x: offset, run } of line.runs) this.file.text(font, style.size, x + offset, y, run, greyLevel);
+  }
+}
+
+export interface BlockPlace {
+  /** Left end of the lines, or their centre when centred. */
+  x: number;
+  width: number;
+  /** Baseline of the first line. */
+  y: number;
+  lineStep: number;
+  centred?: boolean;
+  greyLevel?: number;
+}
+
+/** Writes the lines of a text (from `PdfBook.lines`), all on the current page; gives the last line's baseline. */
+export function writeBlock(book: PdfBook, lines: readonly TextLine[], style: TextStyle, place: BlockPlace): number {
+  let y = place.y;
+  lines.forEach((line, i) => {
+    y = place.y + i * place.lineStep;
+    const left = place.centred
+      ? place.x - line.width / 2
+      : line.rightToLeft
+        ? place.x + place.width - line.width
+        : place.x;
+    book.line(line, style, left, y, place.greyLevel);
+  });
+  return y;
 }
 
 export interface BodyFrame {
@@ -23,38 +80,24 @@ export interface BodyFrame {
   topY: number;
 }
 
-const MM_PER_POINT = 25.4 / 72;
-
-/**
- * Writes wrapped paragraphs from baseline y, turning pages as needed; gives the
- * next baseline. The lines of a paragraph that share a page go out in one text
- * call, spaced by the line step.
- */
+/** Writes wrapped paragraphs from baseline y, turning pages as needed; gives the next baseline. */
 export async function writeParagraphs(
-  doc: jsPDF,
+  book: PdfBook,
   paragraphs: readonly string[],
+  style: TextStyle,
   frame: BodyFrame,
   startY: number,
   pause: () => Promise<void>,
 ): Promise<number> {
-  const lineHeightFactor = frame.lineStep / (doc.getFontSize() * MM_PER_POINT);
   let y = startY;
   for (const paragraph of paragraphs) {
-    const lines: string[] = doc.splitTextToSize(paragraph, frame.width);
-    let next = 0;
-    while (next < lines.length) {
+    for (const line of book.lines(paragraph, style, frame.width)) {
       if (frame.full(y)) {
-        doc.addPage();
+        book.file.addPage();
         y = frame.topY;
       }
-      const first = y;
-      const run: string[] = [];
-      do {
-        run.push(lines[next]!);
-        next += 1;
-        y += frame.lineStep;
-      } while (next < lines.length && !frame.full(y));
-      doc.text(run, frame.x, first, { lineHeightFactor });
+      book.line(line, style, line.rightToLeft ? frame.x + frame.width - line.width : frame.x, y);
+      y += frame.lineStep;
     }
     y += frame.paragraphGap;
     await pause();

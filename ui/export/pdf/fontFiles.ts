@@ -3,25 +3,21 @@
 import sansBoldUrl from 'dejavu-fonts-ttf/ttf/DejaVuSans-Bold.ttf?url';
 import sansUrl from 'dejavu-fonts-ttf/ttf/DejaVuSans.ttf?url';
 import serifUrl from 'dejavu-fonts-ttf/ttf/DejaVuSerif.ttf?url';
-import { bytesToBinary } from '../common/pictureBytes';
+import type { FontContents } from './fonts';
 
-export const FONT_FILES = [
-  { file: 'DejaVuSans.ttf', family: 'DejaVuSans', style: 'normal', url: sansUrl },
-  { file: 'DejaVuSans-Bold.ttf', family: 'DejaVuSans', style: 'bold', url: sansBoldUrl },
-  { file: 'DejaVuSerif.ttf', family: 'DejaVuSerif', style: 'normal', url: serifUrl },
-] as const;
+export const FONT_URLS = [sansUrl, sansBoldUrl, serifUrl] as const;
 
-let loaded: Promise<string[]> | undefined;
+let loaded: Promise<ArrayBuffer[]> | undefined;
 
-async function fetchFont(url: string): Promise<string> {
+async function fetchFont(url: string): Promise<ArrayBuffer> {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`font ${url}: ${response.status}`);
-  return bytesToBinary(new Uint8Array(await response.arrayBuffer()));
+  return response.arrayBuffer();
 }
 
-/** The font files as binary strings; a failed fetch is tried again on the next call. */
-export async function fetchFonts(): Promise<string[]> {
-  loaded ??= Promise.all(FONT_FILES.map((font) => fetchFont(font.url)));
+/** The font files' bytes; a failed fetch is tried again on the next call. */
+export async function fetchFonts(): Promise<FontContents> {
+  loaded ??= Promise.all(FONT_URLS.map(fetchFont));
   try {
     return await loaded;
   } catch (error) {

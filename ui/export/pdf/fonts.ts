@@ -1,21 +1,30 @@
-// The PDF files embed subsets of Unicode TrueType fonts so that every character
-// of the text survives: a sans serif (regular and bold) for titles and headings
-// and a serif for the body. The page fetches the font files; a document
-// registers them wherever it is built.
+// The PDF files embed subsets of Unicode TrueType fonts: a serif for the body
+// and a sans serif (regular and bold) for titles and headings. A character one
+// font lacks is drawn with the next font of its style that has it: the sans
+// serif holds Hebrew and Arabic, which the serif lacks.
 
-import type { jsPDF } from 'jspdf';
-import { FONT_FILES } from './fontFiles';
+import { TrueTypeFont } from './writer/trueType';
+import type { TextStyle } from './text/textLayout';
 
-export const SANS = 'DejaVuSans';
-export const SERIF = 'DejaVuSerif';
+/** The contents of the font files, in the order of FONT_FILES. */
+export type FontContents = readonly ArrayBuffer[];
 
-/** The contents of the font files as binary strings, in the order of FONT_FILES. */
-export type FontContents = readonly string[];
+export interface BookFonts {
+  /** Body text. */
+  body: (size: number) => TextStyle;
+  /** Titles and headings. */
+  heading: (size: number) => TextStyle;
+  /** Small print beside the text (the chapter's novel and word count). */
+  note: (size: number) => TextStyle;
+}
 
-/** Registers the fonts with a new document. */
-export function registerFonts(doc: jsPDF, contents: FontContents): void {
-  FONT_FILES.forEach((font, i) => {
-    doc.addFileToVFS(font.file, contents[i] ?? '');
-    doc.addFont(font.file, font.family, font.style, undefined, 'Identity-H');
-  });
+export function bookFonts(contents: FontContents): BookFonts {
+  const [sans, sansBold, serif] = contents.map((bytes) => new TrueTypeFont(new Uint8Array(bytes)));
+  if (!sans || !sansBold || !serif) throw new Error('the PDF fonts are missing');
+  const style = (fonts: TrueTypeFont[]) => (size: number) => ({ fonts, size });
+  return {
+    body: style([serif, sans]),
+    heading: style([sansBold, sans, serif]),
+    note: style([sans, serif]),
+  };
 }

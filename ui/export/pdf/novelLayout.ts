@@ -5,9 +5,10 @@
 // and uses nothing of the page, so it runs in a worker as well.
 
 import type { ExportLayoutOptions, ExportPageSize } from '../types';
-import { GREY_RULE, newDocument, writeParagraphs, type BodyFrame } from './document';
-import { SANS, SERIF, type FontContents } from './fonts';
+import { GREY_RULE, MM_PER_POINT, PdfBook, writeBlock, writeParagraphs, type BodyFrame } from './document';
+import type { FontContents } from './fonts';
 import { pdfLayout } from './layout';
+import { jpegImage, pngImage } from './writer/pictures';
 
 export interface NovelPdfInput {
   title: string;
@@ -18,6 +19,12 @@ export interface NovelPdfInput {
   chapters: readonly { title: string; paragraphs: readonly string[] }[];
   options: ExportLayoutOptions;
   fonts: FontContents;
+}
+
+export interface BuiltPdf {
+  file: Blob;
+  /** Characters no font could draw, printed as a mark. */
+  replaced: number;
 }
 
 const COVER_TOP = 60;
@@ -32,13 +39,15 @@ const NUMBER_FROM_BOTTOM = 10;
 const NUMBER_SIZE = 9;
 const TITLE_LINE_FACTOR = 1.15;
 
-/** The finished file's bytes. */
-export async function buildNovelPdf(input: NovelPdfInput, pause: () => Promise<void>): Promise<ArrayBuffer> {
+/** The finished file. */
+export async function buildNovelPdf(input: NovelPdfInput, pause: () => Promise<void>): Promise<BuiltPdf> {
   const layout = pdfLayout(input.size);
   const [W, H] = layout.format;
   const { margins } = layout;
   const contentWidth = W - 2 * margins;
-  const doc = newDocument(layout.format, input.fonts);
+  const book = new PdfBook(layout.format, input.fonts);
+  const { file } = book;
+  file.addPage();
 
   if (input.cover) {
     const { cover } = input;
@@ -49,14 +58,18 @@ export async function buildNovelPdf(input: NovelPdfInput, pause: () => Promise<v
       height = COVER_MAX_HEIGHT_SHARE * H;
       width = height * ratio;
     }
-    doc.addImage(cover.bytes, cover.type === 'png' ? 'PNG' : 'JPEG', (W - width) / 2, COVER_TOP, width, height);
+    const picture = cover.type === 'png' ? pngImage(cover.bytes) : jpegImage(cover.bytes);
+    file.image(picture, (W - width) / 2, COVER_TOP, width, height);
   }
 
-  doc.setFont(SANS, 'bold');
-  doc.setFontSize(layout.titleSize);
-  doc.setLineHeightFactor(TITLE_LINE_FACTOR);
-  const titleLines: string[] = doc.splitTextToSize(input.title, contentWidth);
-  doc.text(titleLines, W / 2, input.withCover ? 40 : H / 3 - 20, { align: 'center' });
+  const titleStyle = book.fonts.heading(layout.titleSize);
+  writeBlock(book, book.lines(input.title, titleStyle, contentWidth), titleStyle, {
+    x: W / 2,
+    width: contentWidth,
+    y: input.withCover ? 40 : H / 3 - 20,
+    lineStep: layout.titleSize * TITLE_LINE_FACTOR * MM_PER_POINT,
+    centred: true,
+  });
 
   const frame: BodyFrame = {
     x: margins,
@@ -66,32 +79,52 @@ export async function buildNovelPdf(input: NovelPdfInput, pause: () => Promise<v
     full: (y) => y + BOTTOM_ROOM > H - margins,
     topY: margins,
   };
+  const headingStyle = book.fonts.heading(layout.chapterSize);
+  const headingStep = layout.chapterSize * TITLE_LINE_FACTOR * MM_PER_POINT;
+  const bodyStyle = book.fonts.body(layout.fontSize);
+  const numberStyle = book.fonts.body(NUMBER_SIZE);
   const numbered = new Set<number>();
   let y = 0;
 
   for (const [i, chapter] of input.chapters.entries()) {
+    // A long title takes more lines; the rule and the text move down with it.
+    const heading = book.lines(chapter.title, headingStyle, contentWidth);
+    const extra = Math.max(0, heading.length - 1) * headingStep;
     let headingY = HEADING_Y;
-    const followOn = i > 0 && !input.options.pageBreak && !frame.full(y + HEADING_AFTER_TEXT + BODY_BELOW_HEADING);
+    const followOn =
+      i > 0 && !input.options.pageBreak && !frame.full(y + HEADING_AFTER_TEXT + extra + BODY_BELOW_HEADING);
     if (followOn) headingY = y + HEADING_AFTER_TEXT;
-    else doc.addPage();
+    else file.addPage();
 
-    doc.setFont(SANS, 'bold');
-    doc.setFontSize(layout.chapterSize);
-    doc.text(chapter.title, margins, headingY);
-    doc.setDrawColor(GREY_RULE);
-    doc.line(margins, headingY + RULE_BELOW_HEADING, W - margins, headingY + RULE_BELOW_HEADING);
+    const lastHeadingLine = writeBlock(book, heading, headingStyle, {
+      x: margins,
+      width: contentWidth,
+      y: headingY,
+      lineStep: headingStep,
+    });
+    file.line(
+      margins,
+      lastHeadingLine + RULE_BELOW_HEADING,
+      W - margins,
+      lastHeadingLine + RULE_BELOW_HEADING,
+      GREY_RULE,
+    );
 
-    doc.setFont(SERIF, 'normal');
-    doc.setFontSize(layout.fontSize);
-    y = await writeParagraphs(doc, chapter.paragraphs, frame, headingY + BODY_BELOW_HEADING, pause);
+    y = await writeParagraphs(book, chapter.paragraphs, bodyStyle, frame, lastHeadingLine + BODY_BELOW_HEADING, pause);
 
-    const page = doc.getNumberOfPages();
+    const page = file.pageCount;
     if (input.options.pageNumbers && !numbered.has(page)) {
       numbered.add(page);
-      doc.setFontSize(NUMBER_SIZE);
-      doc.text(String(page), W / 2, H - NUMBER_FROM_BOTTOM, { align: 'center' });
+      const number = book.lines(String(page), numberStyle, contentWidth);
+      writeBlock(book, number, numberStyle, {
+        x: W / 2,
+        width: contentWidth,
+        y: H - NUMBER_FROM_BOTTOM,
+        lineStep: 0,
+        centred: true,
+      });
     }
   }
 
-  return doc.output('arraybuffer');
+  return { file: file.finish(), replaced: book.replaced };
 }

@@ -10,24 +10,24 @@ import { htmlToParagraphs } from '../common/htmlToParagraphs';
 import { pageYielder } from '../common/yieldToPage';
 import type { ExportChapter, ExportNovel, NovelExportSettings } from '../types';
 import { fetchFonts } from './fontFiles';
-import { buildNovelPdf, type NovelPdfInput } from './novelLayout';
+import { buildNovelPdf, type BuiltPdf, type NovelPdfInput } from './novelLayout';
 
-type WorkerReply = { bytes: ArrayBuffer } | { error: string };
+type WorkerReply = { built: BuiltPdf } | { error: string };
 
 /** The file built in a worker; null when no worker could be started. */
-function buildInWorker(input: NovelPdfInput): Promise<ArrayBuffer | null> {
+function buildInWorker(input: NovelPdfInput): Promise<BuiltPdf | null> {
   let worker: Worker;
   try {
     worker = new Worker(new URL('./novelPdf.worker.ts', import.meta.url), { type: 'module' });
   } catch {
     return Promise.resolve(null);
   }
-  return new Promise<ArrayBuffer | null>((resolve, reject) => {
+  return new Promise<BuiltPdf | null>((resolve, reject) => {
     let answered = false;
     worker.onmessage = (event: MessageEvent<WorkerReply>) => {
       answered = true;
       worker.terminate();
-      if ('bytes' in event.data) resolve(event.data.bytes);
+      if ('built' in event.data) resolve(event.data.built);
       else reject(new Error(event.data.error));
     };
     // A worker that cannot load reports an error before any message.
@@ -66,8 +66,9 @@ export async function exportNovelAsPDF(
     options: settings.layout ?? { pageBreak: true, pageNumbers: true },
     fonts: await fetchFonts(),
   };
-  const bytes =
+  const built =
     (typeof Worker === 'function' ? await buildInWorker(input) : null) ?? (await buildNovelPdf(input, pause));
-  saveFile(new Blob([bytes], { type: 'application/pdf' }), `${baseFileName(novel.title)}_${size.toUpperCase()}.pdf`);
+  saveFile(built.file, `${baseFileName(novel.title)}_${size.toUpperCase()}.pdf`);
+  if (built.replaced > 0) settings.onCharactersReplaced?.(built.replaced);
   return true;
 }

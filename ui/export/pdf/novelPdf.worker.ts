@@ -7,8 +7,7 @@ const noPause = () => Promise.resolve();
 
 self.onmessage = async (event: MessageEvent<NovelPdfInput>) => {
   try {
-    const bytes = await buildNovelPdf(event.data, noPause);
-    self.postMessage({ bytes }, { transfer: [bytes] });
+    self.postMessage({ built: await buildNovelPdf(event.data, noPause) });
   } catch (error) {
     self.postMessage({ error: error instanceof Error ? error.message : String(error) });
   }

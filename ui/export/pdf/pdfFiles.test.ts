@@ -75,26 +75,42 @@ describe('the novel PDF', () => {
 
   it('keeps every character of the text, with the fonts embedded', async () => {
     const text = '¿Qué? ñ — “así” … Ωмега ā ł − →';
-    const { file } = await exported(() =>
-      exportNovelAsPDF({ title: `Título ${text}` }, [short(`Capítulo ${text}`, text)]),
-    );
+    const { file } = await exported(() => exportNovelAsPDF({ title: `Título ${text}` }, [short(text, text)]));
     expect((await pdfPageLines(file, 1)).join(' ')).toBe(`Título ${text}`);
-    const page = await pdfPageLines(file, 2);
-    expect(page).toEqual([`Capítulo ${text}`, text, '2']);
+    expect(await pdfPageLines(file, 2)).toEqual([text, text, '2']);
     const fonts = await tool('pdffonts', [file]);
     const rows = fonts.stdout.split('\n').slice(2).filter(Boolean);
     expect(rows.length).toBeGreaterThanOrEqual(2);
-    for (const row of rows) expect(row).toMatch(/^DejaVu\S+\s+CID TrueType\s+Identity-H\s+yes\s+(yes|no)\s+yes\s/);
-    // The fonts are embedded as subsets: the whole three files would weigh 1.8 MB.
-    expect(statSync(file).size).toBeLessThan(300_000);
+    // Subsets, named as such, with a map back to the text.
+    for (const row of rows) expect(row).toMatch(/^[A-Z]{6}\+DejaVu\S+\s+CID TrueType\s+Identity-H\s+yes\s+yes\s+yes\s/);
+    // The whole three files would weigh 1.8 MB.
+    expect(statSync(file).size).toBeLessThan(100_000);
+  });
+
+  it('tells how many characters no font could draw, each printed as a mark', async () => {
+    const replaced = vi.fn();
+    const { file } = await exported(() =>
+      exportNovelAsPDF({ title: 'Viaje 東京' }, [short('Uno 🚀', 'Hola 漢字\u0007 y adiós')], 'letter', {
+        onCharactersReplaced: replaced,
+      }),
+    );
+    expect(replaced).toHaveBeenCalledWith(5);
+    expect(await pdfPageLines(file, 1)).toEqual(['Viaje □□']);
+    expect(await pdfPageLines(file, 2)).toEqual(['Uno □', 'Hola □□ y adiós', '2']);
   });
 });
 
 describe('the chapter PDF', () => {
   it('prints the novel, the chapter number and a word count of 0 when missing, on A4', async () => {
-    const { name, file } = await exported(() =>
-      exportChapterAsPDF('Ecos', { title: 'Capítulo  final', content: '<p>Texto.</p>', order_index: 4 }),
-    );
+    let replaced = -1;
+    const { name, file } = await exported(async () => {
+      replaced = await exportChapterAsPDF('Ecos', {
+        title: 'Capítulo  final',
+        content: '<p>Texto.</p>',
+        order_index: 4,
+      });
+    });
+    expect(replaced).toBe(0);
     expect(name).toBe('Capítulo_final.pdf');
     expect((await pdfInfo(file)).size).toBe('595.28 x 841.89');
     expect(await pdfPageLines(file, 1)).toEqual(['Capítulo final', 'Ecos - Capítulo 4', 'Palabras: 0', 'Texto.']);

@@ -16,8 +16,9 @@ export function useChapterExports(novelId: number, novelTitle: string) {
     try {
       const stored = await selectChapter(novelId, chapter.id);
       if (!stored) throw new Error(`chapter ${chapter.id} is not stored`);
-      await exportChapterFile(kind, novelTitle, stored);
+      const warning = await exportChapterFile(kind, novelTitle, stored);
       showToast(DONE[kind], 'success');
+      if (warning) showToast(warning, 'warning');
     } catch (error) {
       logFailure('Chapter export failed:', error);
       showToast('Error al exportar capítulo', 'error');

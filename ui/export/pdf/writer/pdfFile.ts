@@ -1,0 +1,278 @@
+// A small PDF writer for the exported books: pages of text in embedded
+// TrueType fonts (subsets, with a text map so that the words can be found and
+// copied), rules and pictures. Positions are millimetres from the top-left
+// corner of the page and a text's y is its baseline. Each page's drawing is
+// compressed and set down as soon as the next page starts, so that a long book
+// never holds more than one page of drawing commands.
+
+import { zlibSync } from 'fflate';
+import { subsetFont } from './subset';
+import type { TrueTypeFont } from './trueType';
+import type { PdfImage } from './pictures';
+
+const POINTS_PER_MM = 72 / 25.4;
+const ENCODER = new TextEncoder();
+/** Default rule width: 0.2 mm. */
+const RULE_WIDTH = 0.567;
+
+/** A font as the document uses it: its resource name, and the glyphs drawn with the text each stands for. */
+interface DocumentFont {
+  name: string;
+  font: TrueTypeFont;
+  hex: string[];
+  text: Map<number, string>;
+}
+
+/** A run of characters to draw in one font: what is drawn, and for each code point the text it stands for when that differs. */
+export interface GlyphRun {
+  drawn: string;
+  meaning?: readonly (string | undefined)[];
+}
+
+const num = (value: number) => {
+  const rounded = Math.round(value * 100) / 100;
+  return Object.is(rounded, -0) ? '0' : String(rounded);
+};
+
+const grey = (level: number) => num(level / 255);
+
+export class PdfFile {
+  readonly width: number;
+  readonly height: number;
+  private readonly chunks: Uint8Array[] = [];
+  private length = 0;
+  private readonly offsets: number[] = [0];
+  private readonly pageObjects: number[] = [];
+  private readonly fonts = new Map<TrueTypeFont, DocumentFont>();
+  private readonly images: { name: string; object: number }[] = [];
+  private readonly pagesObject: number;
+  private readonly resourcesObject: number;
+  private content: string[] | null = null;
+  private fontIndex = 0;
+
+  constructor(widthMm: number, heightMm: number) {
+    this.width = widthMm;
+    this.height = heightMm;
+    this.put(ENCODER.encode('%PDF-1.7\n%\u00e2\u00e3\n'));
+    this.pagesObject = this.reserve();
+    this.resourcesObject = this.reserve();
+  }
+
+  get pageCount(): number {
+    return this.pageObjects.length + (this.content ? 1 : 0);
+  }
+
+  addPage(): void {
+    this.closePage();
+    this.content = [];
+  }
+
+  /** Draws a run of text with its left end at x. */
+  text(font: TrueTypeFont, size: number, x: number, y: number, run: GlyphRun, greyLevel = 0): void {
+    const used = this.useFont(font);
+    let hex = '';
+    let i = 0;
+    for (const character of run.drawn) {
+      const glyph = font.glyphOf(character.codePointAt(0)!);
+      let code = used.hex[glyph];
+      if (code === undefined) {
+        code = glyph.toString(16).padStart(4, '0');
+        used.hex[glyph] = code;
+      }
+      if (!used.text.has(glyph)) used.text.set(glyph, run.meaning?.[i] ?? character);
+      hex += code;
+      i++;
+    }
+    const colour = greyLevel ? `${grey(greyLevel)} g ` : '';
+    const end = greyLevel ? ' 0 g' : '';
+    this.draw(
+      `BT ${colour}/${used.name} ${num(size)} Tf ${num(x * POINTS_PER_MM)} ${num((this.height - y) * POINTS_PER_MM)} Td <${hex}> Tj ET${end}`,
+    );
+  }
+
+  line(x1: number, y1: number, x2: number, y2: number, greyLevel = 0): void {
+    const k = POINTS_PER_MM;
+    const h = this.height;
+    this.draw(
+      `q ${grey(greyLevel)} G ${RULE_WIDTH} w ${num(x1 * k)} ${num((h - y1) * k)} m ${num(x2 * k)} ${num((h - y2) * k)} l S Q`,
+    );
+  }
+
+  /** Draws a picture with its top-left corner at (x, y). */
+  image(picture: PdfImage, x: number, y: number, width: number, height: number): void {
+    const name = `Im${this.images.length + 1}`;
+    const object = this.writePicture(picture);
+    this.images.push({ name, object });
+    const k = POINTS_PER_MM;
+    this.draw(
+      `q ${num(width * k)} 0 0 ${num(height * k)} ${num(x * k)} ${num((this.height - y - height) * k)} cm /${name} Do Q`,
+    );
+  }
+
+  /** The finished file. */
+  finish(): Blob {
+    if (!this.content) this.addPage();
+    this.closePage();
+    const fontEntries = [...this.fonts.values()].map((font) => `/${font.name} ${this.writeFont(font)} 0 R`);
+    const imageEntries = this.images.map((image) => `/${image.name} ${image.object} 0 R`);
+    this.writeObject(
+      this.resourcesObject,
+      `<</ProcSet[/PDF/Text/ImageB/ImageC]/Font<<${fontEntries.join('')}>>/XObject<<${imageEntries.join('')}>>>>`,
+    );
+    const kids = this.pageObjects.map((page) => `${page} 0 R`).join(' ');
+    this.writeObject(this.pagesObject, `<</Type/Pages/Kids[${kids}]/Count ${this.pageObjects.length}>>`);
+    const catalog = this.reserve();
+    this.writeObject(catalog, `<</Type/Catalog/Pages ${this.pagesObject} 0 R>>`);
+    const info = this.reserve();
+    this.writeObject(info, '<</Producer(Quillmere)>>');
+
+    const xrefAt = this.length;
+    const rows = this.offsets.map((offset, i) =>
+      i === 0 ? '0000000000 65535 f \n' : `${String(offset).padStart(10, '0')} 00000 n \n`,
+    );
+    const id = Array.from(crypto.getRandomValues(new Uint8Array(16)), (b) => b.toString(16).padStart(2, '0')).join('');
+    this.put(
+      ENCODER.encode(
+        `xref\n0 ${this.offsets.length}\n${rows.join('')}trailer\n<</Size ${this.offsets.length}/Root ${catalog} 0 R/Info ${info} 0 R/ID[<${id}><${id}>]>>\nstartxref\n${xrefAt}\n%%EOF\n`,
+      ),
+    );
+    return new Blob(this.chunks as BlobPart[], { type: 'application/pdf' });
+  }
+
+  private draw(command: string): void {
+    if (!this.content) this.addPage();
+    this.content!.push(command);
+  }
+
+  private useFont(font: TrueTypeFont): DocumentFont {
+    let used = this.fonts.get(font);
+    if (!used) {
+      used = { name: `F${this.fonts.size + 1}`, font, hex: [], text: new Map() };
+      this.fonts.set(font, used);
+    }
+    return used;
+  }
+
+  private closePage(): void {
+    if (!this.content) return;
+    const stream = this.writeStream('', ENCODER.encode(this.content.join('\n')));
+    const page = this.reserve();
+    const size = `${num(this.width * POINTS_PER_MM)} ${num(this.height * POINTS_PER_MM)}`;
+    this.writeObject(
+      page,
+      `<</Type/Page/Parent ${this.pagesObject} 0 R/MediaBox[0 0 ${size}]/Resources ${this.resourcesObject} 0 R/Contents ${stream} 0 R>>`,
+    );
+    this.pageObjects.push(page);
+    this.content = null;
+  }
+
+  private writePicture(picture: PdfImage): number {
+    const size = `/Width ${picture.width}/Height ${picture.height}/BitsPerComponent 8`;
+    const mask = picture.alpha
+      ? this.writeStream(`/Type/XObject/Subtype/Image${size}/ColorSpace/DeviceGray`, picture.alpha)
+      : 0;
+    const colour = picture.colourSpace;
+    const filter = picture.jpeg ? '/Filter/DCTDecode' : '';
+    const dictionary = `/Type/XObject/Subtype/Image${size}/ColorSpace/${colour}${mask ? `/SMask ${mask} 0 R` : ''}${filter}`;
+    return picture.jpeg ? this.writeRawStream(dictionary, picture.data) : this.writeStream(dictionary, picture.data);
+  }
+
+  private writeFont(used: DocumentFont): number {
+    const { font } = used;
+    const scale = 1000 / font.unitsPerEm;
+    const glyphs = [...used.text.keys()].sort((a, b) => a - b);
+    const subset = subsetFont(font, glyphs);
+    const file = this.writeStream('', subset, `/Length1 ${subset.byteLength}`);
+    // A subset's name starts with six capital letters of its own.
+    const baseName = `QMPDF${String.fromCharCode(65 + (this.fontIndex++ % 26))}+${font.postScriptName}`;
+    const descriptor = this.reserve();
+    const bbox = font.bbox.map((v) => Math.round(v * scale)).join(' ');
+    this.writeObject(
+      descriptor,
+      `<</Type/FontDescriptor/FontName/${baseName}/Flags 32/FontBBox[${bbox}]/ItalicAngle ${num(font.italicAngle)}/Ascent ${Math.round(font.ascender * scale)}/Descent ${Math.round(font.descender * scale)}/CapHeight ${Math.round(font.capHeight * scale)}/StemV 80/FontFile2 ${file} 0 R>>`,
+    );
+    const widths: string[] = [];
+    for (let i = 0; i < glyphs.length;) {
+      const first = glyphs[i]!;
+      const run: number[] = [];
+      while (i < glyphs.length && glyphs[i] === first + run.length) {
+        run.push(Math.round(font.advance(glyphs[i]!) * scale));
+        i++;
+      }
+      widths.push(`${first}[${run.join(' ')}]`);
+    }
+    const cid = this.reserve();
+    this.writeObject(
+      cid,
+      `<</Type/Font/Subtype/CIDFontType2/BaseFont/${baseName}/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor ${descriptor} 0 R/DW 1000/W[${widths.join('')}]/CIDToGIDMap/Identity>>`,
+    );
+    const toUnicode = this.writeStream('', ENCODER.encode(unicodeMap(used.text)));
+    const object = this.reserve();
+    this.writeObject(
+      object,
+      `<</Type/Font/Subtype/Type0/BaseFont/${baseName}/Encoding/Identity-H/DescendantFonts[${cid} 0 R]/ToUnicode ${toUnicode} 0 R>>`,
+    );
+    return object;
+  }
+
+  private reserve(): number {
+    this.offsets.push(0);
+    return this.offsets.length - 1;
+  }
+
+  private put(bytes: Uint8Array): void {
+    this.chunks.push(bytes);
+    this.length += bytes.byteLength;
+  }
+
+  private writeObject(object: number, body: string): void {
+    this.offsets[object] = this.length;
+    this.put(ENCODER.encode(`${object} 0 obj\n${body}\nendobj\n`));
+  }
+
+  /** A compressed stream object; gives its number. */
+  private writeStream(dictionary: string, data: Uint8Array, extra = ''): number {
+    return this.writeRawStream(`${dictionary}${extra}/Filter/FlateDecode`, zlibSync(data, { level: 6 }));
+  }
+
+  private writeRawStream(dictionary: string, data: Uint8Array): number {
+    const object = this.reserve();
+    this.offsets[object] = this.length;
+    this.put(ENCODER.encode(`${object} 0 obj\n<<${dictionary}/Length ${data.byteLength}>>\nstream\n`));
+    this.put(data);
+    this.put(ENCODER.encode('\nendstream\nendobj\n'));
+    return object;
+  }
+}
+
+function utf16Hex(text: string): string {
+  let hex = '';
+  for (let i = 0; i < text.length; i++) hex += text.charCodeAt(i).toString(16).padStart(4, '0');
+  return hex;
+}
+
+/** The map from glyphs back to the text they stand for. */
+function unicodeMap(text: Map<number, string>): string {
+  const entries = [...text].sort((a, b) => a[0] - b[0]);
+  const blocks: string[] = [];
+  for (let i = 0; i < entries.length; i += 100) {
+    const block = entries.slice(i, i + 100);
+    blocks.push(
+      `${block.length} beginbfchar\n${block.map(([glyph, t]) => `<${glyph.toString(16).padStart(4, '0')}><${utf16Hex(t)}>`).join('\n')}\nendbfchar`,
+    );
+  }
+  return [
+    '/CIDInit/ProcSet findresource begin',
+    '12 dict begin',
+    'begincmap',
+    '/CIDSystemInfo<</Registry(Adobe)/Ordering(UCS)/Supplement 0>>def',
+    '/CMapName/Adobe-Identity-UCS def',
+    '/CMapType 2 def',
+    '1 begincodespacerange\n<0000><ffff>\nendcodespacerange',
+    ...blocks,
+    'endcmap',
+    'CMapName currentdict/CMap defineresource pop',
+    'end',
+    'end',
+  ].join('\n');
+}
