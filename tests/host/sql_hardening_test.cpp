@@ -1,5 +1,6 @@
 // SQL stays in its own file: every pooled connection refuses ATTACH, DETACH, VACUUM INTO and
-// fts3_tokenizer(), while the statements the schema and the pages use still run.
+// fts3_tokenizer(), and every setting that would outlive the command, while the statements the
+// schema and the pages use still run.
 #include <gtest/gtest.h>
 
 #include "sql_fixture.hpp"
@@ -72,6 +73,83 @@ TEST_F(SqlHardeningTest, TheSchemaAndThePagesStatementsStillRun) {
                                         {{"query", "INSERT INTO novels (title) VALUES ($1)"}, {"values", {"Tres"}}}}}})
                    .value;
   EXPECT_EQ(batch.size(), 2u);
+}
+
+// What one command does stays with that command: no statement may leave a pooled connection (or
+// the process) set up differently for the commands that come after it on it.
+TEST_F(SqlHardeningTest, SettingsThatOutliveTheCommandAreRefusedEverywhere) {
+  service->load(kDb);
+  exec("CREATE TABLE t (v TEXT CHECK (length(v) < 5))");
+  exec("INSERT INTO t VALUES ('abc')");
+  const char* settings[] = {
+      "PRAGMA hard_heap_limit=200000",
+      "PRAGMA soft_heap_limit = 1000",
+      "PRAGMA query_only=ON",
+      "PRAGMA max_page_count=3",
+      "PRAGMA ignore_check_constraints=ON",
+      "PRAGMA locking_mode=EXCLUSIVE",
+      "PRAGMA case_sensitive_like=ON",
+      "PRAGMA synchronous=OFF",
+      "PRAGMA main.synchronous = 0",
+      "PRAGMA foreign_keys=OFF",
+      "PRAGMA journal_mode=DELETE",
+      "PRAGMA cache_size=1",
+      "PRAGMA temp_store=MEMORY",
+      "PRAGMA busy_timeout=0",
+      "PRAGMA writable_schema=ON",
+      "PRAGMA recursive_triggers=ON",
+      "PRAGMA defer_foreign_keys=ON",
+      "PRAGMA mmap_size=268435456",
+      "PRAGMA threads=4",
+      "PRAGMA reverse_unordered_selects=ON",
+      "PRAGMA trusted_schema=ON",
+      "PRAGMA legacy_alter_table=ON",
+      "PRAGMA automatic_index=OFF",
+      "PRAGMA cell_size_check(1)",
+      "PRAGMA schema_version=99",
+      "PRAGMA secure_delete=OFF",
+      "PRAGMA auto_vacuum=FULL",
+  };
+  const json s = {{"query", ""}, {"values", json::array()}};
+  for (const char* setting : settings) {
+    SCOPED_TRACE(setting);
+    for (const char* command : {"execute", "select"}) {
+      EXPECT_NE(rejection([&] { call(command, {{"db", kDb}, {"query", setting}, {"values", json::array()}}); }), "");
+    }
+    json one = json::array({{{"query", setting}, {"values", json::array()}}});
+    EXPECT_NE(rejection([&] { service->execute_batch(kDb, one); }), "");
+    EXPECT_NE(rejection([&] { service->select_batch(kDb, one); }), "");
+    // Inside a text of several statements too.
+    EXPECT_NE(rejection([&] { exec(std::string("SELECT 1; ") + setting + "; SELECT 2"); }), "");
+  }
+  // Every connection of the pool is still as the host set it up.
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(exec("INSERT INTO t VALUES ($1)", {std::to_string(i)}).at(0), 1);
+    EXPECT_NE(rejection([&] { exec("INSERT INTO t VALUES ('too long')"); }), "");
+    EXPECT_EQ(rows("SELECT count(*) AS n FROM t WHERE v LIKE 'ABC'")[0]["n"], 1);
+    EXPECT_EQ(rows("PRAGMA foreign_keys")[0]["foreign_keys"], 1);
+    EXPECT_EQ(rows("PRAGMA synchronous")[0]["synchronous"], 2);
+    EXPECT_EQ(rows("PRAGMA query_only")[0]["query_only"], 0);
+  }
+}
+
+// The pages' own pragmas: the layout version stamped and read, and the columns of a table.
+TEST_F(SqlHardeningTest, ThePagesPragmasStillRun) {
+  service->load(kDb);
+  exec("CREATE TABLE novels (id INTEGER PRIMARY KEY, title TEXT)");
+  EXPECT_EQ(rejection([&] { exec("PRAGMA user_version = 1"); }), "");
+  const json stamp = json::array({{{"query", "PRAGMA user_version = 2"}, {"values", json::array()}}});
+  EXPECT_EQ(rejection([&] { service->execute_batch(kDb, stamp); }), "");
+  EXPECT_EQ(rows("PRAGMA user_version")[0]["user_version"], 2);
+  EXPECT_EQ(rows("PRAGMA table_info(novels)").size(), 2u);
+  const json columns =
+      json::array({{{"query", "SELECT name FROM pragma_table_info('novels')"}, {"values", json::array()}},
+                   {{"query", "PRAGMA user_version"}, {"values", json::array()}},
+                   {{"query", "PRAGMA table_info(novels)"}, {"values", json::array()}}});
+  EXPECT_EQ(service->select_batch(kDb, columns).dump(),
+            R"([[{"name":"id"},{"name":"title"}],[{"user_version":2}],)"
+            R"([{"cid":0,"name":"id","type":"INTEGER","notnull":0,"dflt_value":null,"pk":1},)"
+            R"({"cid":1,"name":"title","type":"TEXT","notnull":0,"dflt_value":null,"pk":0}]])");
 }
 
 }  // namespace

@@ -116,15 +116,15 @@ TEST_F(SqlPoolTest, StatementCacheKeepsTheMostRecentlyUsed) {
   options.statement_cache = 2;
   sql::Connection conn(file, options);
   conn.run([](sql::Session& s) {
-    auto first = s.statements.prepare(s.db, "SELECT 1").first;
+    auto first = s.statements.prepare(s.db, "SELECT 1").stmt;
     s.statements.prepare(s.db, "SELECT 2");
-    EXPECT_EQ(s.statements.prepare(s.db, "SELECT 1").first, first);  // hit, now most recent
-    s.statements.prepare(s.db, "SELECT 3");                          // evicts "SELECT 2"
+    EXPECT_EQ(s.statements.prepare(s.db, "SELECT 1").stmt, first);  // hit, now most recent
+    s.statements.prepare(s.db, "SELECT 3");                         // evicts "SELECT 2"
     EXPECT_EQ(s.statements.size(), 2u);
-    EXPECT_EQ(s.statements.prepare(s.db, "SELECT 1").first, first);
-    auto [none, used] = s.statements.prepare(s.db, "  -- only a comment");
-    EXPECT_EQ(none, nullptr);
-    EXPECT_EQ(used, 19u);
+    EXPECT_EQ(s.statements.prepare(s.db, "SELECT 1").stmt, first);
+    auto none = s.statements.prepare(s.db, "  -- only a comment");
+    EXPECT_EQ(none.stmt, nullptr);
+    EXPECT_EQ(none.used, 19u);
   });
 }
 

@@ -1,6 +1,7 @@
 // Loading databases, statement replies, error texts, batches and closing.
 #include <fstream>
 
+#include "services/sql/query.hpp"
 #include "sql_fixture.hpp"
 
 namespace qm::testing {
@@ -32,24 +33,53 @@ TEST_F(SqlServiceTest, SecondLoadReplacesThePoolAndKeepsTheData) {
 }
 
 TEST_F(SqlServiceTest, LoadRefusals) {
-  struct Case {
-    const char* db;
-    const char* error;
-  } cases[] = {
-      {"quillmere.db", "invalid connection url: quillmere.db"},
-      {"postgres:quillmere", "invalid connection url: postgres:quillmere"},
-      {"sqlite:", "invalid connection url: sqlite:"},
-      {"sqlite:../outside.db", "invalid connection url: sqlite:../outside.db"},
-      {"sqlite:/tmp/outside.db", "invalid connection url: sqlite:/tmp/outside.db"},
-      // the key protection's own files
-      {"sqlite:keyring.key", "invalid connection url: sqlite:keyring.key"},
-      {"sqlite:./keyring.key", "invalid connection url: sqlite:./keyring.key"},
-      {"sqlite:keyring.store", "invalid connection url: sqlite:keyring.store"},
+  using namespace std::string_literals;
+  const fs::path& folder = env.folders.app_data;
+  fs::create_directories(folder / "webview");
+  fs::create_symlink(folder / "keyring.key", folder / "key-link.db");  // dangling until the key is made
+  fs::create_symlink("keyring.store", folder / "marker-link.db");
+  fs::create_symlink(root / "outside.db", folder / "out-link.db");
+  const std::string refused[] = {
+      "quillmere.db",
+      "postgres:quillmere",
+      "sqlite:",
+      "sqlite:../outside.db",
+      "sqlite:/tmp/outside.db",
+      "sqlite:sub/inner.db",
+      "sqlite:webview",
+      "sqlite:webview/.",
+      // the key protection's own files, in every spelling that opens them
+      "sqlite:keyring.key",
+      "sqlite:./keyring.key",
+      "sqlite:keyring.store",
+      "sqlite:keyring.key\0.db"s,
+      "sqlite:keyring.key/.",
+      "sqlite:keyring.key/",
+      "sqlite:.//keyring.key//",
+      "sqlite:keyring.store\0"s,
+      "sqlite:keyring.store/.",
+      "sqlite:keyring.key\0/x"s,
+      "sqlite:quillmere.db\0"s,
+      "sqlite:key-link.db",
+      "sqlite:marker-link.db",
+      "sqlite:out-link.db",
+      // the companions of a database are not databases
+      "sqlite:quillmere.db-wal",
+      "sqlite:quillmere.db-shm",
+      "sqlite:quillmere.db-journal",
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(rejection([&] { service->load(c.db); }), c.error) << c.db;
+  for (const std::string& db : refused) {
+    // The text as the page gets it ends at a NUL.
+    EXPECT_EQ(rejection([&] { service->load(db); }), "invalid connection url: " + db.substr(0, db.find('\0'))) << db;
   }
   EXPECT_FALSE(fs::exists(root / "data" / "outside.db"));
+  EXPECT_FALSE(fs::exists(root / "outside.db"));
+  EXPECT_FALSE(fs::exists(folder / "keyring.key"));
+  EXPECT_FALSE(fs::exists(folder / "keyring.store"));
+  EXPECT_TRUE(fs::is_empty(folder / "webview"));
+  // The same file under another spelling opens.
+  EXPECT_EQ(service->load("sqlite:./quillmere.db/."), "sqlite:./quillmere.db/.");
+  EXPECT_TRUE(fs::is_regular_file(folder / "quillmere.db"));
 }
 
 TEST_F(SqlServiceTest, LoadWithoutUsableFolder) {
@@ -160,12 +190,51 @@ TEST_F(SqlBatchTest, FailingStatementRollsEverythingBack) {
   EXPECT_EQ(rows("SELECT count(*) AS c FROM b")[0]["c"], 2);
 }
 
-TEST_F(SqlBatchTest, TransactionEndedInsideTheBatchStopsIt) {
-  const json statements = json::array(
-      {stmt("INSERT INTO b (v) VALUES ('one')"), stmt("COMMIT"), stmt("INSERT INTO b (v) VALUES ('unguarded')")});
-  EXPECT_EQ(rejection([&] { service->execute_batch(kDb, statements); }),
-            "transaction ended before the batch finished, at statement 2");
-  EXPECT_EQ(rows("SELECT count(*) AS c FROM b WHERE v = 'unguarded'")[0]["c"], 0);
+// A batch is one transaction of its own: nothing inside it may end, open or name another, and a
+// failure at any position leaves nothing of it.
+TEST_F(SqlBatchTest, TransactionControlIsRefusedAndAFailureAnywhereChangesNothing) {
+  exec("INSERT INTO b (id, v) VALUES (1, 'before')");
+  exec("CREATE TABLE guarded (v)");
+  exec("CREATE TRIGGER undo BEFORE INSERT ON guarded BEGIN SELECT RAISE(ROLLBACK, 'no'); END");
+  const auto ins = [](int id) { return stmt("INSERT INTO b (id, v) VALUES (" + std::to_string(id) + ", 'x')"); };
+  const json fails = stmt("INSERT INTO b (v) VALUES (NULL)");
+  const auto control = [](int at) {
+    return "statement " + std::to_string(at) +
+           " of the batch opens, ends or names a transaction, which the batch does itself";
+  };
+  const std::string not_null = "error returned from database: (code: 1299) NOT NULL constraint failed: b.v";
+  struct Case {
+    json statements;
+    std::string error;
+  } cases[] = {
+      {json::array({ins(92), stmt("COMMIT"), fails}), control(2)},
+      {json::array({ins(93), stmt("ROLLBACK; INSERT INTO b (id, v) VALUES (94, 'x'); BEGIN"), fails}), control(2)},
+      {json::array({stmt("BEGIN")}), control(1)},
+      {json::array({stmt("BEGIN IMMEDIATE; INSERT INTO b (id, v) VALUES (95, 'x')")}), control(1)},
+      {json::array({ins(95), stmt("END")}), control(2)},
+      {json::array({stmt("SAVEPOINT s"), ins(95), stmt("RELEASE s")}), control(1)},
+      {json::array({ins(95), stmt("INSERT INTO b (id, v) VALUES (96, 'x'); RELEASE s")}), control(2)},
+      {json::array({ins(95), stmt("ROLLBACK TO s")}), control(2)},
+      {json::array(
+           {ins(95), stmt("INSERT INTO b (id, v) VALUES (96, 'x'); COMMIT; INSERT INTO b (id, v) VALUES (97, 'x')")}),
+       control(2)},
+      {json::array({fails, ins(97), ins(98)}), not_null},
+      {json::array({ins(97), fails, ins(98)}), not_null},
+      {json::array({ins(97), ins(98), fails}), not_null},
+      {json::array({ins(97), stmt("INSERT INTO guarded VALUES (1)"), ins(98)}),
+       "error returned from database: (code: 1811) no"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.statements.dump());
+    EXPECT_EQ(rejection([&] { service->execute_batch(kDb, c.statements); }), c.error);
+    EXPECT_EQ(rows("SELECT id FROM b").dump(), R"([{"id":1}])");
+  }
+  // No connection of the pool was left inside a transaction: each write commits on its own.
+  for (int i = 0; i < 12; ++i) exec("INSERT INTO b (v) VALUES ('next')");
+  auto other = sql::Connection(env.folders.app_data / "quillmere.db", {});
+  EXPECT_EQ(
+      other.run([](sql::Session& s) { return sql::select(s, "SELECT count(*) AS n FROM b", json::array()); })[0]["n"],
+      13);
 }
 
 TEST_F(SqlServiceTest, CloseAndExitCloseEveryConnection) {

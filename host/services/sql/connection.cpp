@@ -12,22 +12,13 @@ void throw_db_error(int code, const std::string& message) {
 
 namespace {
 
-// The page's SQL stays inside its own database file: no other file attached (VACUUM INTO asks
-// for an attach too; a plain VACUUM attaches only a nameless temporary database), and no
-// fts3_tokenizer(), which hands out and takes raw pointers.
-int authorize(void*, int action, const char* file, const char* name, const char*, const char*) {
-  if (action == SQLITE_ATTACH) return file && *file == '\0' ? SQLITE_OK : SQLITE_DENY;
-  if (action == SQLITE_DETACH) return SQLITE_DENY;
-  if (action == SQLITE_FUNCTION && name && sqlite3_stricmp(name, "fts3_tokenizer") == 0) return SQLITE_DENY;
-  return SQLITE_OK;
-}
-
-void harden(sqlite3* db) {
+void harden(Session& session) {
+  sqlite3* db = session.db;
   int was = 0;
   const bool ok = sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &was) == SQLITE_OK &&
                   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_FTS3_TOKENIZER, 0, &was) == SQLITE_OK &&
                   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &was) == SQLITE_OK &&
-                  sqlite3_set_authorizer(db, authorize, nullptr) == SQLITE_OK;
+                  sqlite3_set_authorizer(db, &StatementCache::authorize, &session.statements) == SQLITE_OK;
   if (!ok) throw_db_error(db);
 }
 
@@ -35,33 +26,45 @@ void harden(sqlite3* db) {
 
 void throw_db_error(sqlite3* db) { throw_db_error(sqlite3_extended_errcode(db), sqlite3_errmsg(db)); }
 
-std::pair<sqlite3_stmt*, size_t> StatementCache::prepare(sqlite3* db, std::string_view sql) {
+int StatementCache::authorize(void* data, int action, const char* first, const char* second, const char*, const char*) {
+  const Verdict verdict = judge(action, first, second);
+  // Statements SQLite prepares on its own (a pragma table read, a statement prepared again after
+  // a change of the layout) are judged alike but note nothing.
+  if (StatementTraits* traits = static_cast<StatementCache*>(data)->recording_) {
+    traits->reads_only = traits->reads_only && verdict.reads;
+    traits->controls_transaction = traits->controls_transaction || verdict.controls_transaction;
+  }
+  return verdict.allowed ? SQLITE_OK : SQLITE_DENY;
+}
+
+Prepared StatementCache::prepare(sqlite3* db, std::string_view sql) {
   if (auto hit = index_.find(sql); hit != index_.end()) {
     entries_.splice(entries_.begin(), entries_, hit->second);
-    return {hit->second->stmt, hit->second->used};
+    return hit->second->prepared;
   }
-  sqlite3_stmt* stmt = nullptr;
+  Prepared prepared;
   const char* tail = nullptr;
-  if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, &tail) !=
-      SQLITE_OK) {
-    throw_db_error(db);
-  }
-  size_t used = tail ? static_cast<size_t>(tail - sql.data()) : sql.size();
-  if (!stmt) return {nullptr, used};
+  recording_ = &prepared.traits;
+  const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                    &prepared.stmt, &tail);
+  recording_ = nullptr;
+  if (rc != SQLITE_OK) throw_db_error(db);
+  prepared.used = tail ? static_cast<size_t>(tail - sql.data()) : sql.size();
+  if (!prepared.stmt) return prepared;
 
-  entries_.push_front(Entry{std::string(sql), stmt, used});
+  entries_.push_front(Entry{std::string(sql), prepared});
   index_.emplace(entries_.front().sql, entries_.begin());
   if (entries_.size() > capacity_) {
     Entry& oldest = entries_.back();
     index_.erase(oldest.sql);
-    sqlite3_finalize(oldest.stmt);
+    sqlite3_finalize(oldest.prepared.stmt);
     entries_.pop_back();
   }
-  return {stmt, used};
+  return prepared;
 }
 
 void StatementCache::clear() {
-  for (Entry& e : entries_) sqlite3_finalize(e.stmt);
+  for (Entry& e : entries_) sqlite3_finalize(e.prepared.stmt);
   index_.clear();
   entries_.clear();
 }
@@ -114,7 +117,7 @@ void Connection::loop(const std::filesystem::path& file, ConnectionOptions optio
     }
     sqlite3_extended_result_codes(session.db, 1);
     sqlite3_busy_timeout(session.db, static_cast<int>(options.busy_timeout.count()));
-    harden(session.db);
+    harden(session);
     if (sqlite3_exec(session.db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
       throw_db_error(session.db);
     }

@@ -24,6 +24,8 @@
 #include <utility>
 #include <variant>
 
+#include "services/sql/statement_policy.hpp"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -35,6 +37,13 @@ using Clock = std::chrono::steady_clock;
 [[noreturn]] void throw_db_error(sqlite3* db);
 [[noreturn]] void throw_db_error(int code, const std::string& message);
 
+// The first statement of a text: null when the text holds only blanks or comments.
+struct Prepared {
+  sqlite3_stmt* stmt = nullptr;
+  size_t used = 0;  // bytes of the text it spans
+  StatementTraits traits;
+};
+
 // Prepared statements of one connection, least recently used evicted beyond the capacity.
 class StatementCache {
  public:
@@ -43,18 +52,21 @@ class StatementCache {
   StatementCache(const StatementCache&) = delete;
   StatementCache& operator=(const StatementCache&) = delete;
 
-  // The first statement of sql (null when sql holds only blanks or comments) and the number of
-  // bytes of sql it spans. Throws the database error when sql does not prepare.
-  std::pair<sqlite3_stmt*, size_t> prepare(sqlite3* db, std::string_view sql);
+  // Throws the database error when sql does not prepare (or is refused).
+  Prepared prepare(sqlite3* db, std::string_view sql);
   void clear();
   size_t size() const { return entries_.size(); }
+
+  // Installed as the connection's authorizer, with this cache as its data: refuses what the
+  // policy refuses and notes the traits of the statement being prepared.
+  static int authorize(void* cache, int action, const char* first, const char* second, const char*, const char*);
 
  private:
   struct Entry {
     std::string sql;
-    sqlite3_stmt* stmt;
-    size_t used;
+    Prepared prepared;
   };
+  StatementTraits* recording_ = nullptr;  // the statement being prepared, if any
   size_t capacity_;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;

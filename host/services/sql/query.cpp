@@ -18,18 +18,18 @@ struct ResetGuard {
   }
 };
 
-// Prepares, binds and hands each statement of query to run(stmt), which steps it.
+// Prepares, binds and hands each statement of query to run(prepared), which steps it.
 template <class Run>
 void for_each_statement(Session& session, const std::string& query, const json& values, Run&& run) {
   std::string_view rest(query);
   size_t bare_count = 0;
   while (!rest.empty()) {
-    auto [stmt, used] = session.statements.prepare(session.db, rest);
-    if (!stmt) break;  // only blanks or comments left
-    rest.remove_prefix(used);
-    ResetGuard guard{stmt};
-    bind_values(stmt, values, bare_count);
-    run(stmt);
+    const Prepared prepared = session.statements.prepare(session.db, rest);
+    if (!prepared.stmt) break;  // only blanks or comments left
+    rest.remove_prefix(prepared.used);
+    ResetGuard guard{prepared.stmt};
+    bind_values(prepared.stmt, values, bare_count);
+    run(prepared);
   }
 }
 
@@ -41,9 +41,9 @@ bool step(Session& session, sqlite3_stmt* stmt) {
   throw_db_error(session.db);
 }
 
-// Runs run(query, values) for each of statements ([{query, values}]) inside one transaction
-// opened with begin, and returns the list of their results. On any failure the transaction is
-// rolled back and the failure rethrown.
+// Runs run(query, values, position) for each of statements ([{query, values}]) inside one
+// transaction opened with begin, and returns the list of their results. On any failure the
+// transaction is rolled back and the failure rethrown.
 template <class Results, class Run>
 Results each_in_transaction(Session& session, const char* begin, const json& statements, Run&& run) {
   if (sqlite3_exec(session.db, begin, nullptr, nullptr, nullptr) != SQLITE_OK) throw_db_error(session.db);
@@ -51,12 +51,7 @@ Results each_in_transaction(Session& session, const char* begin, const json& sta
   try {
     for (size_t i = 0; i < statements.size(); ++i) {
       const json& s = statements[i];
-      results.push_back(run(s["query"].get_ref<const std::string&>(), s["values"]));
-      // A statement may end the transaction itself (COMMIT, ROLLBACK), and SQLite rolls back on
-      // its own after some errors; going on would run the rest outside any transaction.
-      if (sqlite3_get_autocommit(session.db)) {
-        throw CommandError("transaction ended before the batch finished, at statement " + std::to_string(i + 1));
-      }
+      results.push_back(run(s["query"].get_ref<const std::string&>(), s["values"], i + 1));
     }
     if (sqlite3_exec(session.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw_db_error(session.db);
   } catch (...) {
@@ -66,14 +61,31 @@ Results each_in_transaction(Session& session, const char* begin, const json& sta
   return results;
 }
 
-// The rows of every statement of query; with only_reads, a statement that could change the
-// database is refused before it runs.
+// Runs every statement of query, calling before(prepared) ahead of each; rows are discarded.
+template <class Before>
+ExecuteResult execute_each(Session& session, const std::string& query, const json& values, Before&& before) {
+  ExecuteResult result;
+  for_each_statement(session, query, values, [&](const Prepared& prepared) {
+    before(prepared);
+    // sqlite3_changes keeps the count of the last INSERT, UPDATE or DELETE; a statement that
+    // changed no row (DDL, SELECT) must not report that older count.
+    const int64_t total_before = sqlite3_total_changes64(session.db);
+    while (step(session, prepared.stmt)) {}
+    if (sqlite3_total_changes64(session.db) != total_before) result.rows_affected += sqlite3_changes64(session.db);
+  });
+  result.last_insert_id = sqlite3_last_insert_rowid(session.db);
+  return result;
+}
+
+// The rows of every statement of query; with only_reads, a statement that does anything but read
+// is refused before it runs.
 ordered_json select_rows(Session& session, const std::string& query, const json& values, bool only_reads) {
   ordered_json rows = ordered_json::array();
-  for_each_statement(session, query, values, [&](sqlite3_stmt* stmt) {
-    if (only_reads && !sqlite3_stmt_readonly(stmt)) throw CommandError("a read batch may only read");
-    const auto names = column_names(stmt);
-    while (step(session, stmt)) rows.push_back(read_row(stmt, names));
+  for_each_statement(session, query, values, [&](const Prepared& prepared) {
+    if (only_reads && !(prepared.traits.reads_only && sqlite3_stmt_readonly(prepared.stmt)))
+      throw CommandError("a read batch may only read");
+    const auto names = column_names(prepared.stmt);
+    while (step(session, prepared.stmt)) rows.push_back(read_row(prepared.stmt, names));
   });
   return rows;
 }
@@ -81,16 +93,7 @@ ordered_json select_rows(Session& session, const std::string& query, const json&
 }  // namespace
 
 ExecuteResult execute(Session& session, const std::string& query, const json& values) {
-  ExecuteResult result;
-  for_each_statement(session, query, values, [&](sqlite3_stmt* stmt) {
-    // sqlite3_changes keeps the count of the last INSERT, UPDATE or DELETE; a statement that
-    // changed no row (DDL, SELECT) must not report that older count.
-    const int64_t total_before = sqlite3_total_changes64(session.db);
-    while (step(session, stmt)) {}
-    if (sqlite3_total_changes64(session.db) != total_before) result.rows_affected += sqlite3_changes64(session.db);
-  });
-  result.last_insert_id = sqlite3_last_insert_rowid(session.db);
-  return result;
+  return execute_each(session, query, values, [](const Prepared&) {});
 }
 
 ordered_json select(Session& session, const std::string& query, const json& values) {
@@ -99,8 +102,24 @@ ordered_json select(Session& session, const std::string& query, const json& valu
 
 json execute_batch(Session& session, const json& statements) {
   return each_in_transaction<json>(
-      session, "BEGIN IMMEDIATE", statements,
-      [&](const std::string& query, const json& values) { return execute(session, query, values).to_json(); });
+      session, "BEGIN IMMEDIATE", statements, [&](const std::string& query, const json& values, size_t position) {
+        const auto refuse = [&](const char* why) {
+          throw CommandError("statement " + std::to_string(position) + " of the batch " + why);
+        };
+        // A trigger's RAISE(ROLLBACK), or a failure SQLite answers with a rollback, ends the
+        // transaction too: after each statement the batch must still be inside its own.
+        const auto still_inside = [&] {
+          if (sqlite3_get_autocommit(session.db)) refuse("ended the batch's transaction");
+        };
+        const auto checked = [&](const Prepared& prepared) {
+          still_inside();
+          if (prepared.traits.controls_transaction)
+            refuse("opens, ends or names a transaction, which the batch does itself");
+        };
+        json result = execute_each(session, query, values, checked).to_json();
+        still_inside();
+        return result;
+      });
 }
 
 ordered_json select_batch(Session& session, const json& statements) {
@@ -108,7 +127,7 @@ ordered_json select_batch(Session& session, const json& statements) {
   // connections go on meanwhile (write-ahead log) and are not seen.
   return each_in_transaction<ordered_json>(
       session, "BEGIN", statements,
-      [&](const std::string& query, const json& values) { return select_rows(session, query, values, true); });
+      [&](const std::string& query, const json& values, size_t) { return select_rows(session, query, values, true); });
 }
 
 }  // namespace qm::sql

@@ -22,13 +22,15 @@ ExecuteResult execute(Session& session, const std::string& query, const json& va
 ordered_json select(Session& session, const std::string& query, const json& values);
 
 // Runs statements ([{query, values}], already checked) in one immediate transaction and returns
-// [[rowsAffected, lastInsertId], ...]. On any failure the transaction is rolled back and the
-// failing statement's error is thrown.
+// [[rowsAffected, lastInsertId], ...]. A statement that opens, ends or names a transaction is
+// refused before it runs. On any failure the transaction is rolled back and the failing
+// statement's error is thrown: nothing of the batch stays.
 json execute_batch(Session& session, const json& statements);
 
 // Runs selects ([{query, values}], already checked) in one read transaction, so that all of them
 // see the database as it was at the first, and returns the rows of each, in order. A statement
-// that could change the database is refused and nothing is returned.
+// that does anything but read (writes, transaction control, a pragma that sets or acts, a
+// function that writes) is refused before it runs and nothing is returned.
 ordered_json select_batch(Session& session, const json& statements);
 
 }  // namespace qm::sql

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -14,17 +15,56 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The database file named by the text after "sqlite:", which must stay inside the app folder.
-fs::path database_name(const std::string& db) {
+[[noreturn]] void refuse_url(const std::string& db) { throw CommandError("invalid connection url: " + db); }
+
+// The one file name that the text after "sqlite:" spells, read as SQLite reads a path: empty and
+// "." parts dropped. Anything that leaves the app folder or goes below it is refused, and so is a
+// NUL, which would end the name SQLite sees early.
+std::string database_name(const std::string& db) {
   const auto colon = db.find(':');
-  if (colon == std::string::npos || db.compare(0, colon, "sqlite") != 0) {
-    throw CommandError("invalid connection url: " + db);
+  if (colon == std::string::npos || db.compare(0, colon, "sqlite") != 0) refuse_url(db);
+  const std::string text = db.substr(colon + 1);
+  if (text.find('\0') != std::string::npos || text.rfind('/', 0) == 0) refuse_url(db);
+  std::string name;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('/', start), text.size());
+    const std::string part = text.substr(start, end - start);
+    start = end + 1;
+    if (part.empty() || part == ".") continue;
+    if (!name.empty() || part == "..") refuse_url(db);
+    name = part;
   }
-  fs::path name(db.substr(colon + 1));
-  const bool escapes = name.empty() || name.has_root_path() ||
-                       std::any_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
-  if (escapes || is_key_store_file(name)) throw CommandError("invalid connection url: " + db);
+  if (name.empty()) refuse_url(db);
   return name;
+}
+
+// What SQLite keeps beside a database while it is open: no database of its own.
+bool is_companion(const std::string& name) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::string_view s(suffix);
+    if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0) return true;
+  }
+  return false;
+}
+
+// The file SQLite will open for name inside folder, links followed: it must be a plain file (or
+// none yet) directly inside the folder, and none of the key protection's files.
+fs::path database_file(const fs::path& folder, const std::string& name, const std::string& db) {
+  std::error_code ec;
+  const fs::path home = fs::canonical(folder, ec);
+  if (ec) refuse_url(db);
+  fs::path file = home / name;
+  for (int hops = 0; fs::is_symlink(file, ec); ++hops) {
+    const fs::path target = fs::read_symlink(file, ec);
+    if (ec || hops == 40) refuse_url(db);
+    // A link to a link that does not exist yet is still followed: SQLite would create its target.
+    file = fs::weakly_canonical(target.is_absolute() ? target : file.parent_path() / target, ec);
+    if (ec) refuse_url(db);
+  }
+  const fs::path base = file.filename();
+  if (file.parent_path() != home || is_key_store_file(base) || is_companion(base.string())) refuse_url(db);
+  if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) refuse_url(db);
+  return file;
 }
 
 // A new database file starts in write-ahead-log mode, which the file then keeps.
@@ -93,14 +133,14 @@ auto SqlService::on_connection(const std::string& db, Job&& job) {
 }
 
 std::string SqlService::load(const std::string& db) {
-  const fs::path name = database_name(db);
+  const std::string name = database_name(db);
   const fs::path& folder = env_.folders.app_data;
   if (folder.empty()) throw CommandError("No App config path was found!");
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder)) throw CommandError("Couldn't create app config dir");
 
-  const fs::path file = folder / name;
+  const fs::path file = database_file(folder, name, db);
   if (!fs::exists(file)) create_database(file);
   auto fresh = std::make_shared<sql::Pool>(file, options_);
   fresh->acquire();  // opens and returns one connection: the file must be usable
