@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test:
-# lint and format checks of the pages, host tests (CTest, with the real window under Xvfb),
+# lint, format and type checks of the pages, host tests (CTest, with the real window under Xvfb),
 # page tests (Vitest), end-to-end tests
 # (headless Chromium against the loopback test host) and the host tests again under
 # ThreadSanitizer.
@@ -38,6 +38,7 @@ export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1
 step "host format and checks (clang-format, clang-tidy)" scripts/check-host.sh
 step "page lint (eslint)" npm run --silent lint
 step "page format (prettier)" npm run --silent format:check
+step "types of the pages, their tests and the build configuration (tsc)" npm run --silent typecheck
 step "host tests (ctest)" ctest --test-dir build --output-on-failure -j"$(nproc)"
 step "page tests (vitest)" npx vitest run
 if [[ -f vitest.e2e.config.ts ]]; then
