@@ -5,7 +5,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import type { AiProvider } from '../assistant';
 import { isDesktopHost } from '../data/bridge';
 import { logFailure } from '../shared/failure';
-import { readFileAsDataUrl } from '../shared/images/dataUrl';
+import { pictureFailureText, readPickedPicture } from '../shared/images/pickedPicture';
 import { saveUserAvatar } from '../shared/images/pictureStore';
 import { usePageNotice } from '../shared/usePageNotice';
 import { DEFAULT_FORM, NO_STORED_KEYS, type KeyState, type SettingsForm } from './settingsForm';
@@ -81,13 +81,13 @@ export function useSettingsForm(reloadPage: () => void = reloadWindow) {
     async (file: File | undefined) => {
       if (!file) return;
       try {
-        const dataUrl = await readFileAsDataUrl(file);
+        const dataUrl = await readPickedPicture(file);
         const avatar = isDesktopHost() ? await saveUserAvatar(dataUrl) : dataUrl;
         setForm((shown) => ({ ...shown, avatar }));
         showMessage('Miniatura de avatar actualizada (Pulsa guardar para confirmar)', 'success');
       } catch (error) {
         logFailure('Avatar error:', error);
-        showMessage('Error al procesar imagen', 'error');
+        showMessage(pictureFailureText(error, 'Error al procesar imagen'), 'error');
       }
     },
     [showMessage],

@@ -2,7 +2,7 @@ import { ImageIcon, Plus, Upload } from 'lucide-react';
 import { useRef, type ChangeEvent } from 'react';
 import { useModals } from '../../frame';
 import { logFailure } from '../../shared/failure';
-import { readFileAsDataUrl } from '../../shared/images/dataUrl';
+import { pictureFailureText, readPickedPicture } from '../../shared/images/pickedPicture';
 import { saveCharacterImage } from '../../shared/images/pictureStore';
 import type { CharacterMetadata, CharacterRecord } from '../record/metadata';
 import type { DraftActions } from '../sheet/useCharacterDraft';
@@ -27,7 +27,7 @@ export function GalleryTab({ record, metadata, actions }: GalleryTabProps) {
     event.target.value = '';
     if (!file) return;
     try {
-      const dataUrl = await readFileAsDataUrl(file);
+      const dataUrl = await readPickedPicture(file);
       const path = await saveCharacterImage(
         record.novel_id ?? 'uncategorized',
         record.id != null ? String(record.id) : `temp_${Date.now()}`,
@@ -38,7 +38,7 @@ export function GalleryTab({ record, metadata, actions }: GalleryTabProps) {
       showToast('Imagen añadida a la galería.', 'success');
     } catch (error) {
       logFailure('Error uploading gallery image:', error);
-      showToast('Error al subir imagen.', 'error');
+      showToast(pictureFailureText(error, 'Error al subir imagen.'), 'error');
     }
   };
 

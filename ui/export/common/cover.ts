@@ -6,7 +6,9 @@
 import { readFile } from '../../data/host/files';
 import type { ImageRef } from '../../data/types';
 import { logFailure } from '../../shared/failure';
-import { bytesToBase64, dataUrlToBytes, pictureKind, pictureMime } from './pictureBytes';
+import { MAX_DECODED_PIXELS } from '../../shared/images/pickedPicture';
+import { pictureKind, pictureMime, pictureSize } from '../../shared/images/pictureHeader';
+import { bytesToBase64, dataUrlToBytes } from './pictureBytes';
 
 export interface CoverPicture {
   bytes: Uint8Array;
@@ -81,6 +83,12 @@ export async function readCover(ref: ImageRef | null | undefined): Promise<Cover
     const bytes = await coverBytes(ref);
     const kind = pictureKind(bytes);
     if (kind === 'unknown') throw new Error('the file is not a picture');
+    // Told by its header, before anything is decoded: a cover stored before pictures were checked
+    // on upload may be too big to draw.
+    const size = pictureSize(bytes, kind);
+    if (size && size.width * size.height > MAX_DECODED_PIXELS) {
+      throw new Error(`the picture is too large to draw (${size.width} × ${size.height} px)`);
+    }
     return await withImage(bytes, pictureMime(kind), async (image) => {
       if (kind === 'png' || kind === 'jpeg') {
         if (!image.naturalWidth || !image.naturalHeight) throw new Error('the picture has no size');

@@ -1,9 +1,10 @@
 import { ImageIcon, X } from 'lucide-react';
 import { useRef } from 'react';
 import { cn } from '../../shared/cn';
-import { readFileAsDataUrl } from '../../shared/images/dataUrl';
 import { LocalImage } from '../../shared/images/LocalImage';
+import { pictureFailureText, readPickedPicture } from '../../shared/images/pickedPicture';
 import { logFailure } from '../../shared/failure';
+import { useModals } from './useModals';
 
 interface CoverFieldProps {
   image: string;
@@ -13,6 +14,7 @@ interface CoverFieldProps {
 /** The cover tile (a picked picture file becomes a data URL) and the address field bound to the same value. */
 export function CoverField({ image, onChange }: CoverFieldProps) {
   const chooser = useRef<HTMLInputElement>(null);
+  const { showToast } = useModals();
   return (
     <div className="flex gap-5">
       <input
@@ -24,8 +26,12 @@ export function CoverField({ image, onChange }: CoverFieldProps) {
         onChange={(event) => {
           const file = event.target.files?.[0];
           event.target.value = '';
-          if (file)
-            readFileAsDataUrl(file).then(onChange, (error: unknown) => logFailure('Error reading cover file:', error));
+          if (!file) return;
+          // A file that is not a picture leaves the cover as it was.
+          readPickedPicture(file).then(onChange, (error: unknown) => {
+            logFailure('Error reading cover file:', error);
+            showToast(pictureFailureText(error), 'error');
+          });
         }}
       />
       <div className="group relative aspect-[3/4] w-32 shrink-0">

@@ -5,6 +5,8 @@ import { exists, mkdir, writeFile } from '../../data/host/files';
 import { documentDir, join } from '../../data/host/paths';
 import { dataUrlBytes, dataUrlExtension } from './dataUrl';
 import { nextStamp, safeSegment } from './fileNames';
+import { NOT_A_PICTURE, PictureRejected } from './pickedPicture';
+import { pictureKind } from './pictureHeader';
 import { logFailure } from '../failure';
 
 /** The product folder under the Documents folder. */
@@ -12,11 +14,13 @@ export const PICTURE_ROOT = 'Quillmere';
 
 async function savePicture(folders: string[], base: string, dataUrl: string, failureText: string): Promise<string> {
   try {
+    const bytes = dataUrlBytes(dataUrl);
+    // Only pictures are ever written here, whatever the data URL's header claims.
+    if (pictureKind(bytes) === 'unknown') throw new PictureRejected('notPicture', NOT_A_PICTURE);
     const documents = await documentDir();
     const folder = await join(PICTURE_ROOT, ...folders);
     if (!(await exists(folder))) await mkdir(folder);
     const extension = dataUrlExtension(dataUrl);
-    const bytes = dataUrlBytes(dataUrl);
     let file: string;
     do {
       file = await join(folder, `${base}_${nextStamp()}.${extension}`);

@@ -26,7 +26,7 @@ interface ImageCropDialogProps {
   accent?: keyof typeof ACCENTS;
   /** Stores the cropped picture; runs after the dialog has closed. */
   onCropped: (dataUrl: string) => Promise<void> | void;
-  /** A crop or store step that failed. */
+  /** A picked file that is not used (PictureRejected), or a crop or store step that failed. */
   onError: (error: unknown) => void;
 }
 
@@ -63,7 +63,7 @@ export function ImageCropDialog({
         accept="image/*"
         hidden
         data-testid="image-crop-input"
-        onChange={(event) => void state.onFile(event)}
+        onChange={(event) => void state.onFile(event).catch(onError)}
       />
       {image &&
         createPortal(

@@ -1,5 +1,5 @@
 import { useRef, useState, type ChangeEvent } from 'react';
-import { readFileAsDataUrl } from '../../shared/images/dataUrl';
+import { readPickedPicture } from '../../shared/images/pickedPicture';
 import type { CropArea } from './cropImage';
 
 export interface FramePosition {
@@ -27,7 +27,7 @@ export function useImageCrop({ keepFrame = false }: { keepFrame?: boolean } = {}
     const file = event.target.files?.[0];
     event.target.value = '';
     if (!file) return;
-    const dataUrl = await readFileAsDataUrl(file);
+    const dataUrl = await readPickedPicture(file);
     if (!keepFrame) {
       setCrop(START);
       setZoom(1);

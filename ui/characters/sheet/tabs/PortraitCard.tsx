@@ -3,6 +3,7 @@ import { memo } from 'react';
 import { useModals } from '../../../frame';
 import { saveCharacterImage } from '../../../shared/images/pictureStore';
 import { logFailure } from '../../../shared/failure';
+import { pictureFailureText } from '../../../shared/images/pickedPicture';
 import { useLocalImage } from '../../../shared/images/useLocalImage';
 import { extractPortraitPalette, ImageCropDialog, useImageCrop } from '../../../sheets';
 import type { CharacterRecord, CharacterVisuals } from '../../record/metadata';
@@ -81,7 +82,7 @@ export const PortraitCard = memo(function PortraitCard({
         onCropped={store}
         onError={(error) => {
           logFailure('Error saving image:', error);
-          showToast('Error al guardar la imagen.', 'error');
+          showToast(pictureFailureText(error, 'Error al guardar la imagen.'), 'error');
         }}
       />
     </>

@@ -3,6 +3,7 @@ import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { useModals } from '../../../frame';
 import { logFailure } from '../../../shared/failure';
+import { PictureRejected } from '../../../shared/images/pickedPicture';
 import { AiAnalysisPanel, ImageCropDialog, useAiAnalysis, useImageCrop } from '../../../sheets';
 import { encodeDraft } from './records';
 import { SheetDialogFrame } from './SheetDialogFrame';
@@ -142,7 +143,11 @@ export function EncyclopediaSheet<R extends SectionRow, M extends object>({
             const image = store === 'data-url' ? dataUrl : await store(latest.current.record, dataUrl);
             actions.setRecord({ image } as unknown as Partial<SectionRecord<R>>);
           }}
-          onError={(error) => logFailure('Error saving image', error)}
+          onError={(error) => {
+            logFailure('Error saving image', error);
+            // A crop that fails is only logged; a file that is not used says why.
+            if (error instanceof PictureRejected) showToast(error.message, 'error');
+          }}
         />
       )}
     </>

@@ -6,7 +6,7 @@ import { useRef, useState, type ChangeEvent } from 'react';
 import type { Novel } from '../../../../data/types';
 import { useModals } from '../../../../frame';
 import { logFailure } from '../../../../shared/failure';
-import { readFileAsDataUrl } from '../../../../shared/images/dataUrl';
+import { PictureRejected, readPickedPicture } from '../../../../shared/images/pickedPicture';
 import { saveLocationImage } from '../../../../shared/images/pictureStore';
 
 export const MAP_UPLOAD_FAILED = 'No se pudo guardar el mapa del mundo';
@@ -28,7 +28,7 @@ export function useWorldMapUpload({ mapNovel, onUpdateWorldMap, onDataUpdate }: 
   const upload = async (file: File) => {
     setUploading(true);
     try {
-      const dataUrl = await readFileAsDataUrl(file);
+      const dataUrl = await readPickedPicture(file);
       setPreview(dataUrl);
       if (!mapNovel) throw new Error('the world has no novel to hold its map');
       const path = await saveLocationImage(mapNovel.id, `world_map_${Date.now()}`, dataUrl);
@@ -37,7 +37,7 @@ export function useWorldMapUpload({ mapNovel, onUpdateWorldMap, onDataUpdate }: 
     } catch (error) {
       logFailure('Error updating world map:', error);
       setPreview(null);
-      showToast(MAP_UPLOAD_FAILED, 'error');
+      showToast(error instanceof PictureRejected ? error.message : MAP_UPLOAD_FAILED, 'error');
     } finally {
       setUploading(false);
     }
