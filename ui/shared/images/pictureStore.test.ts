@@ -117,6 +117,14 @@ describe('saving pictures', () => {
     expect(path).toMatch(new RegExp(`^${DOCS}/Quillmere/novels/______etc/characters/a_b_c__d_e_\\d+\\.png$`));
   });
 
+  it('writes nothing when the data URL does not hold a picture, whatever its header says', async () => {
+    const { files, folders, invoke } = fakeHost();
+    const text = `data:image/png;base64,${btoa('Capitulo 1. Erase una vez.')}`;
+    await expect(saveUserAvatar(text)).rejects.toThrow('no es una imagen');
+    expect(console.error).toHaveBeenCalledWith('Failed to save user avatar:', expect.any(Error));
+    expect([files.size, folders.size, invoke.mock.calls.length]).toEqual([0, 0, 0]);
+  });
+
   it('logs its own text and passes the host error on', async () => {
     const { invoke } = fakeHost();
     invoke.mockRejectedValueOnce('forbidden path: /x');
