@@ -28,6 +28,10 @@ async function seed({ title, chapters, words }) {
   const db = 'sqlite:quillmere.db';
   const execute = (query, values = []) => invoke('plugin:sql|execute', { db, query, values });
   await invoke('plugin:sql|load', { db });
+  const laidOut = "SELECT count(*) AS n FROM sqlite_master WHERE name = 'chapters'";
+  while ((await invoke('plugin:sql|select', { db, query: laidOut, values: [] }))[0].n === 0) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
   const [, id] = await execute('INSERT INTO novels (title) VALUES ($1)', [title]);
   const sentence = 'La lluvia golpeaba los cristales de la torre mientras Ilvana repasaba el mapa en silencio. ';
   const perSentence = sentence.trim().split(/\s+/).length;

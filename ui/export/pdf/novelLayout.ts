@@ -126,5 +126,5 @@ export async function buildNovelPdf(input: NovelPdfInput, pause: () => Promise<v
     }
   }
 
-  return { file: file.finish(), replaced: book.replaced };
+  return { file: await file.finish(), replaced: book.replaced };
 }

@@ -2,8 +2,9 @@
 // TrueType fonts (subsets, with a text map so that the words can be found and
 // copied), rules and pictures. Positions are millimetres from the top-left
 // corner of the page and a text's y is its baseline. Each page's drawing is
-// compressed and set down as soon as the next page starts, so that a long book
-// never holds more than one page of drawing commands.
+// handed to the compressor as soon as the next page starts, so that a long book
+// never holds more than one page of drawing commands; the web view compresses
+// the pages natively, away from the script, while the next ones are laid out.
 
 import { zlibSync } from 'fflate';
 import { subsetFont } from './subset';
@@ -12,6 +13,18 @@ import type { PdfImage } from './pictures';
 
 const POINTS_PER_MM = 72 / 25.4;
 const ENCODER = new TextEncoder();
+
+/** Bytes in zlib form (what a PDF reader inflates), by the web view's own compressor where it has one. */
+async function deflate(data: Uint8Array | string): Promise<Uint8Array> {
+  if (typeof CompressionStream !== 'function') {
+    return zlibSync(typeof data === 'string' ? ENCODER.encode(data) : data, { level: 6 });
+  }
+  const stream = new Response(data as BodyInit).body!.pipeThrough(new CompressionStream('deflate'));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+/** A part of the file: bytes, or bytes still being compressed. */
+type Part = Uint8Array | Promise<Uint8Array>;
 /** Default rule width: 0.2 mm. */
 const RULE_WIDTH = 0.567;
 
@@ -39,9 +52,9 @@ const grey = (level: number) => num(level / 255);
 export class PdfFile {
   readonly width: number;
   readonly height: number;
-  private readonly chunks: Uint8Array[] = [];
-  private length = 0;
-  private readonly offsets: number[] = [0];
+  private readonly parts: Part[] = [];
+  /** For each object, the index of the part it starts with. */
+  private readonly starts: number[] = [0];
   private readonly pageObjects: number[] = [];
   private readonly fonts = new Map<TrueTypeFont, DocumentFont>();
   private readonly images: { name: string; object: number }[] = [];
@@ -49,6 +62,8 @@ export class PdfFile {
   private readonly resourcesObject: number;
   private content: string[] | null = null;
   private fontIndex = 0;
+  /** Streams are compressed one after the other: thousands at once would only compete. */
+  private compressing: Promise<unknown> = Promise.resolve();
 
   constructor(widthMm: number, heightMm: number) {
     this.width = widthMm;
@@ -110,7 +125,7 @@ export class PdfFile {
   }
 
   /** The finished file. */
-  finish(): Blob {
+  async finish(): Promise<Blob> {
     if (!this.content) this.addPage();
     this.closePage();
     const fontEntries = [...this.fonts.values()].map((font) => `/${font.name} ${this.writeFont(font)} 0 R`);
@@ -126,17 +141,19 @@ export class PdfFile {
     const info = this.reserve();
     this.writeObject(info, '<</Producer(Quillmere)>>');
 
-    const xrefAt = this.length;
-    const rows = this.offsets.map((offset, i) =>
-      i === 0 ? '0000000000 65535 f \n' : `${String(offset).padStart(10, '0')} 00000 n \n`,
+    const parts = await Promise.all(this.parts);
+    const offsets: number[] = [];
+    let length = 0;
+    parts.forEach((part, i) => {
+      offsets[i] = length;
+      length += part.byteLength;
+    });
+    const rows = this.starts.map((part, i) =>
+      i === 0 ? '0000000000 65535 f \n' : `${String(offsets[part]).padStart(10, '0')} 00000 n \n`,
     );
     const id = Array.from(crypto.getRandomValues(new Uint8Array(16)), (b) => b.toString(16).padStart(2, '0')).join('');
-    this.put(
-      ENCODER.encode(
-        `xref\n0 ${this.offsets.length}\n${rows.join('')}trailer\n<</Size ${this.offsets.length}/Root ${catalog} 0 R/Info ${info} 0 R/ID[<${id}><${id}>]>>\nstartxref\n${xrefAt}\n%%EOF\n`,
-      ),
-    );
-    return new Blob(this.chunks as BlobPart[], { type: 'application/pdf' });
+    const trailer = `xref\n0 ${this.starts.length}\n${rows.join('')}trailer\n<</Size ${this.starts.length}/Root ${catalog} 0 R/Info ${info} 0 R/ID[<${id}><${id}>]>>\nstartxref\n${length}\n%%EOF\n`;
+    return new Blob([...parts, trailer] as BlobPart[], { type: 'application/pdf' });
   }
 
   private draw(command: string): void {
@@ -155,7 +172,7 @@ export class PdfFile {
 
   private closePage(): void {
     if (!this.content) return;
-    const stream = this.writeStream('', ENCODER.encode(this.content.join('\n')));
+    const stream = this.writeStream('', this.content.join('\n'));
     const page = this.reserve();
     const size = `${num(this.width * POINTS_PER_MM)} ${num(this.height * POINTS_PER_MM)}`;
     this.writeObject(
@@ -216,31 +233,40 @@ export class PdfFile {
   }
 
   private reserve(): number {
-    this.offsets.push(0);
-    return this.offsets.length - 1;
+    this.starts.push(0);
+    return this.starts.length - 1;
   }
 
-  private put(bytes: Uint8Array): void {
-    this.chunks.push(bytes);
-    this.length += bytes.byteLength;
+  private put(bytes: Part): void {
+    this.parts.push(bytes);
   }
 
   private writeObject(object: number, body: string): void {
-    this.offsets[object] = this.length;
+    this.starts[object] = this.parts.length;
     this.put(ENCODER.encode(`${object} 0 obj\n${body}\nendobj\n`));
   }
 
   /** A compressed stream object; gives its number. */
-  private writeStream(dictionary: string, data: Uint8Array, extra = ''): number {
-    return this.writeRawStream(`${dictionary}${extra}/Filter/FlateDecode`, zlibSync(data, { level: 6 }));
+  private writeStream(dictionary: string, data: Uint8Array | string, extra = ''): number {
+    const packed = this.compressing.then(() => deflate(data));
+    this.compressing = packed;
+    return this.writeRawStream(`${dictionary}${extra}/Filter/FlateDecode`, packed);
   }
 
-  private writeRawStream(dictionary: string, data: Uint8Array): number {
+  private writeRawStream(dictionary: string, data: Part): number {
     const object = this.reserve();
-    this.offsets[object] = this.length;
-    this.put(ENCODER.encode(`${object} 0 obj\n<<${dictionary}/Length ${data.byteLength}>>\nstream\n`));
-    this.put(data);
-    this.put(ENCODER.encode('\nendstream\nendobj\n'));
+    this.starts[object] = this.parts.length;
+    this.put(
+      Promise.resolve(data).then((bytes) => {
+        const head = ENCODER.encode(`${object} 0 obj\n<<${dictionary}/Length ${bytes.byteLength}>>\nstream\n`);
+        const tail = ENCODER.encode('\nendstream\nendobj\n');
+        const whole = new Uint8Array(head.byteLength + bytes.byteLength + tail.byteLength);
+        whole.set(head);
+        whole.set(bytes, head.byteLength);
+        whole.set(tail, head.byteLength + bytes.byteLength);
+        return whole;
+      }),
+    );
     return object;
   }
 }
