@@ -166,6 +166,19 @@
 
   function channelMessage(id, message) { fire(id, message); }
 
+  // Downloads handed over by the page, watched by address until the host says how they ended.
+  var downloadWatchers = new Map();
+  function watchDownload(url, onReport) {
+    downloadWatchers.set(url, onReport);
+    return function () { downloadWatchers.delete(url); };
+  }
+  function downloadReport(report) {
+    var onReport = downloadWatchers.get(report.url);
+    if (!onReport) return;
+    if (report.outcome !== 'started') downloadWatchers.delete(report.url);
+    onReport(report);
+  }
+
   // Channel messages fetched from the host when it cannot push them (the loopback test host).
   function pollEvents() {
     fetch(settings.events, { method: 'POST', headers: { 'Quillmere-Key': settings.key } })
@@ -184,8 +197,10 @@
       Channel: Channel,
       Resource: Resource,
       metadata: Object.freeze({ windowLabel: settings.label, webviewLabel: settings.label }),
+      watchDownload: settings.downloadReports ? watchDownload : undefined,
       __reply: reply,
       __channel: channelMessage,
+      __download: downloadReport,
     }),
     configurable: false,
     writable: false,

@@ -19,6 +19,7 @@ export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG
 data=$home/data/com.tolvane.quillmere
 scripts=$name
 [[ $name == type_and_term ]] && scripts=type_and_close  # the same page, ended by a signal
+[[ $name == downloads_refused_link ]] && scripts=downloads_refused  # the same exports, another folder
 cp "$here/scenarios/$scripts".*js "$home/"
 # The spell-checking run opens its chapter the way the typing runs do.
 [[ $name == spelling ]] && cp "$here/scenarios/type_and_close.2.js" "$home/spelling.2.js"
@@ -86,6 +87,30 @@ case $name in
     done
     [[ "$(cat "$home/Downloads/Mi Novela (1).txt")" == "texto de Mi Novela.txt" ]] || fail "wrong content"
     [[ ! -e "$home/fuera.txt" ]] || fail "a download escaped the Downloads folder"
+    ;;
+  downloads_refused | downloads_refused_link)
+    # The downloads folder cannot be written, in ways that hold for root too: a file stands in its
+    # place, or it is a link to a folder of /proc. The text and PDF exports and the backup each
+    # name the folder in their error and write nothing; the export dialog stays open.
+    folder=$home/Downloads
+    if [[ $name == downloads_refused ]]; then
+      printf 'no es una carpeta' >"$folder"
+    else
+      ln -s /proc/1 "$folder"
+    fi
+    start
+    wait_for '^eval: \[\[\|^eval error' 90 || fail "no result"
+    result=$(grep '^eval: \[\[' "$home/out")
+    said="No se pudo guardar el archivo en la carpeta $folder. Comprueba que la carpeta exista y se pueda escribir en ella."
+    expected="eval: [[\"txt\",\"$said\",true],[\"pdf\",\"$said\",true],[\"backup\",\"$said\"]]"
+    [[ "$result" == "$expected" ]] || fail "$result"
+    if [[ $name == downloads_refused ]]; then
+      [[ -f "$folder" && "$(cat "$folder")" == "no es una carpeta" ]] || fail "the file in the folder's place changed"
+    else
+      [[ "$(readlink "$folder")" == /proc/1 ]] || fail "the link changed"
+    fi
+    stray=$(find "$home" -maxdepth 2 \( -name 'El_viaje*' -o -name 'Quillmere_Backup_*' \) 2>/dev/null)
+    [[ -z "$stray" ]] || fail "a file was written elsewhere: $stray"
     ;;
   export_pdf)
     # Two PDF exports of one novel through the export dialog: both land, the second under a new name.

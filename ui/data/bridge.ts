@@ -48,3 +48,14 @@ export function createResource(rid: number): Resource {
 export function hostMetadata(): { windowLabel: string; webviewLabel: string } {
   return bridge().metadata;
 }
+
+export type DownloadReport = HostDownloadReport;
+
+/**
+ * Watches the download of a handed-over address when the host reports how downloads go;
+ * returns the function that stops watching, or null when no report will come.
+ */
+export function watchDownload(url: string, onReport: (report: DownloadReport) => void): (() => void) | null {
+  const watch = currentBridge()?.watchDownload;
+  return watch ? watch(url, onReport) : null;
+}

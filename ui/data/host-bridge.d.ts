@@ -17,6 +17,18 @@ declare global {
     close(): Promise<void>;
   }
 
+  /** How a download handed over by the page went, as the host reports it. */
+  interface HostDownloadReport {
+    /** The address the page handed over (its blob: URL). */
+    url: string;
+    outcome: 'started' | 'finished' | 'failed';
+    /** The folder the host saves downloads in. */
+    folder: string;
+    /** The file written, or the one that could not be. */
+    path: string;
+    error?: string;
+  }
+
   interface HostBridge {
     /**
      * Sends a host command ("plugin:<service>|<command>"). Resolves with the reply
@@ -25,6 +37,11 @@ declare global {
     invoke(cmd: string, args?: unknown, options?: { headers?: Record<string, string> }): Promise<unknown>;
     /** Labels of the window and web view the page runs in ("main"). */
     readonly metadata: { windowLabel: string; webviewLabel: string };
+    /**
+     * Present when the host reports how downloads go: calls back with each report for the
+     * address until it finished or failed; the returned function stops watching.
+     */
+    readonly watchDownload?: (url: string, onReport: (report: HostDownloadReport) => void) => () => void;
     /** Registers a callback the host can call back into; returns its identifier. */
     transformCallback(callback: (payload: unknown) => void, once: boolean): number;
     readonly Channel: new <T = unknown>(onmessage?: (message: T) => void) => HostChannel<T>;

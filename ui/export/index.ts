@@ -3,5 +3,6 @@
 
 export { backupDatabase, restoreDatabase } from './backup/backupArchive';
 export { exportChapterFile, type ChapterFileKind } from './chapter/chapterExport';
+export { downloadFailureMessage } from './common/download';
 export { ExportModal, type ExportModalProps } from './dialog/ExportModal';
 export type { ExportChapter, ExportFormat, ExportOptions, ExportPageSize } from './types';

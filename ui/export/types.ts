@@ -28,6 +28,8 @@ export interface NovelExportSettings {
   onCoverSkipped?: () => void;
   /** Called with how many characters of the text no font of the file could draw (each printed as a mark). */
   onCharactersReplaced?: (count: number) => void;
+  /** Aborted when the author cancels the export: the work stops and no file is handed over. */
+  signal?: AbortSignal;
 }
 
 /** A novel as the exporters read it: the row as the opening page holds it, plus the cover choice. */

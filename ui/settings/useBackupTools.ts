@@ -2,7 +2,7 @@
 // messages and the reload after a restore.
 
 import { useCallback, useState } from 'react';
-import { backupDatabase, restoreDatabase } from '../export';
+import { backupDatabase, downloadFailureMessage, restoreDatabase } from '../export';
 import { logFailure } from '../shared/failure';
 import type { NoticeType } from '../shared/usePageNotice';
 
@@ -25,7 +25,7 @@ export function useBackupTools({ setBusy, showMessage, reloadPage }: BackupTools
       else showMessage('No se pudo generar el respaldo. Revisa la consola.', 'error');
     } catch (error) {
       logFailure('Backup error:', error);
-      showMessage('Error inesperado al crear respaldo', 'error');
+      showMessage(downloadFailureMessage(error) ?? 'Error inesperado al crear respaldo', 'error');
     } finally {
       setBusy(false);
     }

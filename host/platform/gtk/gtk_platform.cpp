@@ -277,7 +277,9 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   }
 
   g_autoptr(WebKitUserContentManager) content = webkit_user_content_manager_new();
-  json transport = {{"endpoint", std::string(kOrigin) + kCommandPath}, {"messageHandler", "quillmere"}};
+  // The window's downloads report back how they went (gtk_downloads.cpp).
+  json transport = {
+      {"endpoint", std::string(kOrigin) + kCommandPath}, {"messageHandler", "quillmere"}, {"downloadReports", true}};
   std::string scripts = app.page_start_scripts(config.label, transport);
   g_autoptr(WebKitUserScript) script =
       webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,

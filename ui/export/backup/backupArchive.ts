@@ -7,7 +7,7 @@ import { logFailure } from '../../shared/failure';
 import { archiveName, readDocumentText, writeArchive } from './archive';
 import { dropKey, passRowKeys, protectUnmarked } from './archiveKeys';
 import { buildDocument, documentRecords, documentText } from './document';
-import { saveFile } from '../common/download';
+import { DownloadError, saveFile } from '../common/download';
 
 /** Writes the archive of every record and hands it to the download; true once handed over. */
 export async function backupDatabase(): Promise<boolean> {
@@ -15,10 +15,15 @@ export async function backupDatabase(): Promise<boolean> {
     const records = await readAllRecords();
     records.settings = await passRowKeys(records.settings, isDesktopHost() ? protectUnmarked : dropKey);
     const archive = writeArchive(documentText(buildDocument(records, new Date().toISOString())));
-    saveFile(new Blob([archive as Uint8Array<ArrayBuffer>], { type: 'application/zip' }), archiveName(new Date()));
+    await saveFile(
+      new Blob([archive as Uint8Array<ArrayBuffer>], { type: 'application/zip' }),
+      archiveName(new Date()),
+    );
     return true;
   } catch (error) {
     logFailure('Backup failed:', error);
+    // The caller names the folder that refused the archive.
+    if (error instanceof DownloadError) throw error;
     return false;
   }
 }

@@ -1,5 +1,5 @@
 import { Clock, Download } from 'lucide-react';
-import { useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
 import { selectChapterTexts } from '../../data/tables/chapters';
 import { useModals } from '../../frame';
 import { DialogShell } from '../../shared/dialog/DialogShell';
@@ -28,23 +28,54 @@ function Section({ title, children }: { title: string; children: ReactNode }) {
   );
 }
 
+/** An export under way: what it runs for and how to cancel it. */
+interface Running {
+  novelId: number;
+  controller: AbortController;
+}
+
 /**
  * The "Exportar Obra" dialog. Its choices start as PDF, letter and every option
  * on, and keep their values while the page that holds the dialog stays.
+ * Closing it cancels the export under way; the busy button belongs to that
+ * export alone.
  */
 export function ExportModal({ isOpen, onClose, novel }: ExportModalProps) {
   const { showToast } = useModals();
   const [format, setFormat] = useState<ExportFormat>('pdf');
   const [pageSize, setPageSize] = useState<ExportPageSize>('letter');
   const [options, setOptions] = useState<ExportOptions>({ includeCover: true, pageBreak: true, pageNumbers: true });
-  const [busy, setBusy] = useState(false);
+  const [running, setRunning] = useState<Running | null>(null);
+  const runningRef = useRef<Running | null>(null);
+
+  const cancel = useCallback(() => {
+    runningRef.current?.controller.abort(new DOMException('the export dialog was closed', 'AbortError'));
+    runningRef.current = null;
+    setRunning(null);
+  }, []);
+  // A dialog that goes away, or turns to another novel, takes its export with it.
+  const novelId = novel?.id;
+  useEffect(() => {
+    if (!isOpen) cancel();
+  }, [isOpen, cancel]);
+  useEffect(() => cancel, [novelId, cancel]);
+
   if (!novel) return null;
 
+  const busy = running !== null && running.novelId === novel.id;
   const hasCover = Boolean(novel.image);
   const toggle = (key: keyof ExportOptions) => setOptions((current) => ({ ...current, [key]: !current[key] }));
 
+  const close = () => {
+    cancel();
+    onClose();
+  };
+
   const start = async () => {
-    setBusy(true);
+    if (runningRef.current) return;
+    const run: Running = { novelId: novel.id, controller: new AbortController() };
+    runningRef.current = run;
+    setRunning(run);
     await runExport(
       novel,
       { format, pageSize, options },
@@ -54,14 +85,17 @@ export function ExportModal({ isOpen, onClose, novel }: ExportModalProps) {
         toast: showToast,
         close: onClose,
       },
+      run.controller.signal,
     );
-    setBusy(false);
+    if (runningRef.current !== run) return;
+    runningRef.current = null;
+    setRunning(null);
   };
 
   return (
     <DialogShell
       isOpen={isOpen}
-      onClose={onClose}
+      onClose={close}
       label="Exportar Obra"
       layer="z-100"
       backdrop="bg-black/80"

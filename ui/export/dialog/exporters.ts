@@ -17,6 +17,7 @@ export interface ExportRequest {
   options: ExportOptions;
   onCoverSkipped: () => void;
   onCharactersReplaced: (count: number) => void;
+  signal?: AbortSignal;
 }
 
 interface FormatExporter {
@@ -24,10 +25,11 @@ interface FormatExporter {
   run: (request: ExportRequest) => Promise<boolean>;
 }
 
-const settings = ({ options, onCoverSkipped, onCharactersReplaced }: ExportRequest): NovelExportSettings => ({
+const settings = ({ options, onCoverSkipped, onCharactersReplaced, signal }: ExportRequest): NovelExportSettings => ({
   layout: { pageBreak: options.pageBreak, pageNumbers: options.pageNumbers },
   onCoverSkipped,
   onCharactersReplaced,
+  signal,
 });
 
 export const EXPORTERS: Record<ExportFormat, FormatExporter> = {
@@ -54,10 +56,12 @@ export const EXPORTERS: Record<ExportFormat, FormatExporter> = {
   },
   txt: {
     success: '¡Archivo de texto plano descargado!',
-    run: async ({ novel, chapters }) => (await import('../text/plainText')).exportNovelAsTXT(novel, chapters),
+    run: async (request) =>
+      (await import('../text/plainText')).exportNovelAsTXT(request.novel, request.chapters, settings(request)),
   },
   md: {
     success: '¡Documento Markdown creado!',
-    run: async ({ novel, chapters }) => (await import('../text/plainText')).exportNovelAsMarkdown(novel, chapters),
+    run: async (request) =>
+      (await import('../text/plainText')).exportNovelAsMarkdown(request.novel, request.chapters, settings(request)),
   },
 };

@@ -1,5 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import type { ExportRequest } from './exporters';
+import { DownloadError } from '../common/download';
 import { COVER_SKIPPED, EXPORT_FAILED, runExport, type ExportRunDeps } from './runExport';
 
 const novel = { id: 3, title: 'El viaje', description: null, image: '/docs/portada.png' };
@@ -62,5 +63,31 @@ describe('an export run of the dialog', () => {
     expect(calls).toEqual([`error: ${EXPORT_FAILED}`]);
     expect(error).toHaveBeenCalledWith('Export failed', expect.anything());
     error.mockRestore();
+  });
+
+  it('names the folder and stays open when the downloads folder refuses the file', async () => {
+    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const { all, calls } = deps(async () =>
+      Promise.reject(new DownloadError('El_viaje.pdf', '/home/ana/Descargas', 'EACCES')),
+    );
+    expect(await runExport(novel, choice, all)).toBe(false);
+    expect(calls).toEqual([
+      'error: No se pudo guardar el archivo en la carpeta /home/ana/Descargas. Comprueba que la carpeta exista y se pueda escribir en ella.',
+    ]);
+    error.mockRestore();
+  });
+
+  it('ends quietly, without toast or close, once cancelled', async () => {
+    const log = vi.spyOn(console, 'log').mockImplementation(() => {});
+    const controller = new AbortController();
+    const { all, calls, given } = deps(async (request) => {
+      controller.abort(new DOMException('cerrado', 'AbortError'));
+      request.signal?.throwIfAborted();
+      return true;
+    });
+    expect(await runExport(novel, choice, all, controller.signal)).toBe(false);
+    expect(given[0]!.signal).toBe(controller.signal);
+    expect(calls).toEqual([]);
+    log.mockRestore();
   });
 });

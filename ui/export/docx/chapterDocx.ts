@@ -25,7 +25,7 @@ export async function exportChapterAsWord(novelTitle: string, chapter: ExportCha
       ...htmlToParagraphs(chapter.content).map((text) => bodyParagraph(text, { after: 200, line: 360 })),
     ];
     const doc = new Document({ sections: [{ children }] });
-    saveFile(await Packer.toBlob(doc), `${baseFileName(chapter.title)}.docx`);
+    await saveFile(await Packer.toBlob(doc), `${baseFileName(chapter.title)}.docx`);
   } catch (error) {
     logFailure('Word Export Error:', error);
     throw error;

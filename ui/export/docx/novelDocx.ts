@@ -47,9 +47,10 @@ export async function exportNovelAsWord(
   size: string = 'letter',
   settings: NovelExportSettings = {},
 ): Promise<boolean> {
+  let file: Blob;
   try {
     const options = settings.layout ?? { pageBreak: false, pageNumbers: false };
-    const pause = pageYielder();
+    const pause = pageYielder(settings.signal);
     const children: Paragraph[] = [];
 
     if (novel.includeCover && novel.image) {
@@ -105,10 +106,12 @@ export async function exportNovelAsWord(
         },
       ],
     });
-    saveFile(await Packer.toBlob(doc), `${baseFileName(novel.title)}_${size.toUpperCase()}.docx`);
-    return true;
+    file = await Packer.toBlob(doc);
   } catch (error) {
     logFailure('Full Word Export Error:', error);
     return false;
   }
+  // A file the downloads folder refuses reaches the caller, which names the folder.
+  await saveFile(file, `${baseFileName(novel.title)}_${size.toUpperCase()}.docx`, settings.signal);
+  return true;
 }

@@ -30,10 +30,11 @@ export async function exportNovelAsEpub(
   novel: ExportNovel,
   chapters: readonly ExportChapter[],
   includeCover = true,
-  settings: Pick<NovelExportSettings, 'onCoverSkipped'> = {},
+  settings: Pick<NovelExportSettings, 'onCoverSkipped' | 'signal'> = {},
 ): Promise<boolean> {
+  let bytes: Uint8Array;
   try {
-    const pause = pageYielder();
+    const pause = pageYielder(settings.signal);
     const archive: Zippable = {};
     addEntry(archive, 'mimetype', 'application/epub+zip');
     addEntry(archive, 'META-INF/container.xml', containerXml);
@@ -71,11 +72,13 @@ export async function exportNovelAsEpub(
     addEntry(archive, 'OEBPS/content.opf', contentOpf(book));
     addEntry(archive, 'OEBPS/toc.ncx', tocNcx(book));
 
-    const bytes = zipSync(archive, { level: 0 });
-    saveFile(new Blob([bytes as BlobPart], { type: 'application/epub+zip' }), `${baseFileName(novel.title)}.epub`);
-    return true;
+    bytes = zipSync(archive, { level: 0 });
   } catch (error) {
     logFailure('EPUB Export Error:', error);
     return false;
   }
+  // A file the downloads folder refuses reaches the caller, which names the folder.
+  const name = `${baseFileName(novel.title)}.epub`;
+  await saveFile(new Blob([bytes as BlobPart], { type: 'application/epub+zip' }), name, settings.signal);
+  return true;
 }

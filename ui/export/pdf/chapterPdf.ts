@@ -58,6 +58,6 @@ export async function exportChapterAsPDF(novelTitle: string, chapter: ExportChap
   };
   await writeParagraphs(book, htmlToParagraphs(chapter.content), book.fonts.body(12), frame, 65 + drop, pageYielder());
 
-  saveFile(await book.file.finish(), `${baseFileName(chapter.title)}.pdf`);
+  await saveFile(await book.file.finish(), `${baseFileName(chapter.title)}.pdf`);
   return book.replaced;
 }

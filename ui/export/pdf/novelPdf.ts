@@ -15,7 +15,7 @@ import { buildNovelPdf, type BuiltPdf, type NovelPdfInput } from './novelLayout'
 type WorkerReply = { built: BuiltPdf } | { error: string };
 
 /** The file built in a worker; null when no worker could be started. */
-function buildInWorker(input: NovelPdfInput): Promise<BuiltPdf | null> {
+function buildInWorker(input: NovelPdfInput, signal?: AbortSignal): Promise<BuiltPdf | null> {
   let worker: Worker;
   try {
     worker = new Worker(new URL('./novelPdf.worker.ts', import.meta.url), { type: 'module' });
@@ -36,6 +36,11 @@ function buildInWorker(input: NovelPdfInput): Promise<BuiltPdf | null> {
       worker.terminate();
       if (!answered) resolve(null);
     };
+    // A cancelled export stops the layout at once.
+    signal?.addEventListener('abort', () => {
+      worker.terminate();
+      if (!answered) reject(signal.reason);
+    });
     worker.postMessage(input);
   });
 }
@@ -46,7 +51,7 @@ export async function exportNovelAsPDF(
   size: string = 'letter',
   settings: NovelExportSettings = {},
 ): Promise<boolean> {
-  const pause = pageYielder();
+  const pause = pageYielder(settings.signal);
   const withCover = Boolean(novel.includeCover && novel.image);
   const cover = withCover ? await readCover(novel.image) : null;
   if (withCover && !cover) settings.onCoverSkipped?.();
@@ -67,8 +72,9 @@ export async function exportNovelAsPDF(
     fonts: await fetchFonts(),
   };
   const built =
-    (typeof Worker === 'function' ? await buildInWorker(input) : null) ?? (await buildNovelPdf(input, pause));
-  saveFile(built.file, `${baseFileName(novel.title)}_${size.toUpperCase()}.pdf`);
+    (typeof Worker === 'function' ? await buildInWorker(input, settings.signal) : null) ??
+    (await buildNovelPdf(input, pause));
+  await saveFile(built.file, `${baseFileName(novel.title)}_${size.toUpperCase()}.pdf`, settings.signal);
   if (built.replaced > 0) settings.onCharactersReplaced?.(built.replaced);
   return true;
 }

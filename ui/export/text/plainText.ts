@@ -4,7 +4,7 @@ import { orderChapters } from '../common/chapterOrder';
 import { saveFile } from '../common/download';
 import { baseFileName } from '../common/fileName';
 import { htmlToParagraphs } from '../common/htmlToParagraphs';
-import type { ExportChapter, ExportNovel } from '../types';
+import type { ExportChapter, ExportNovel, NovelExportSettings } from '../types';
 
 function chapterBodies(chapters: readonly ExportChapter[], heading: (title: string) => string): string {
   return orderChapters(chapters)
@@ -21,14 +21,22 @@ export function novelAsMarkdown(novel: ExportNovel, chapters: readonly ExportCha
   return `# ${novel.title}\n\n${description}${chapterBodies(chapters, (title) => `## ${title}`)}`;
 }
 
-export async function exportNovelAsTXT(novel: ExportNovel, chapters: readonly ExportChapter[]): Promise<boolean> {
+export async function exportNovelAsTXT(
+  novel: ExportNovel,
+  chapters: readonly ExportChapter[],
+  settings: Pick<NovelExportSettings, 'signal'> = {},
+): Promise<boolean> {
   const blob = new Blob([novelAsText(novel, chapters)], { type: 'text/plain;charset=utf-8' });
-  saveFile(blob, `${baseFileName(novel.title)}.txt`);
+  await saveFile(blob, `${baseFileName(novel.title)}.txt`, settings.signal);
   return true;
 }
 
-export async function exportNovelAsMarkdown(novel: ExportNovel, chapters: readonly ExportChapter[]): Promise<boolean> {
+export async function exportNovelAsMarkdown(
+  novel: ExportNovel,
+  chapters: readonly ExportChapter[],
+  settings: Pick<NovelExportSettings, 'signal'> = {},
+): Promise<boolean> {
   const blob = new Blob([novelAsMarkdown(novel, chapters)], { type: 'text/markdown;charset=utf-8' });
-  saveFile(blob, `${baseFileName(novel.title)}.md`);
+  await saveFile(blob, `${baseFileName(novel.title)}.md`, settings.signal);
   return true;
 }

@@ -1,5 +1,5 @@
 import { selectChapter } from '../../data/tables/chapters';
-import { exportChapterFile, type ChapterFileKind } from '../../export';
+import { downloadFailureMessage, exportChapterFile, type ChapterFileKind } from '../../export';
 import { useModals } from '../../frame';
 import { logFailure } from '../../shared/failure';
 import type { ChapterEntry } from '../model/types';
@@ -21,7 +21,7 @@ export function useChapterExports(novelId: number, novelTitle: string) {
       if (warning) showToast(warning, 'warning');
     } catch (error) {
       logFailure('Chapter export failed:', error);
-      showToast('Error al exportar capítulo', 'error');
+      showToast(downloadFailureMessage(error) ?? 'Error al exportar capítulo', 'error');
     }
   };
 }
