@@ -145,15 +145,27 @@ describe('autosave', () => {
     await seedNovel(page, [['Meta', '<p></p>', 0]]);
     await openWorkspace(page);
     await openChapter(page, 'Meta');
-    const toast = page.getByText('¡Bravo! Objetivo diario alcanzado. Racha de 1 días.');
+    const text = '¡Bravo! Objetivo diario alcanzado. Racha de 1 días.';
+    // The toast leaves after 3 s, which a busy machine may take to store the text: its
+    // appearances are counted as they happen.
+    await page.evaluate((toastText) => {
+      const seen = window as unknown as { goalToasts: number };
+      seen.goalToasts = 0;
+      new MutationObserver((records) => {
+        for (const record of records) {
+          for (const node of record.addedNodes) if (node.textContent?.includes(toastText)) seen.goalToasts++;
+        }
+      }).observe(document.body, { childList: true, subtree: true });
+    }, text);
+    const goalToasts = () => page.evaluate(() => (window as unknown as { goalToasts: number }).goalToasts);
     await typeAtEnd(page, words(60));
     await waitSaved(page);
-    await toast.waitFor();
+    await expect.poll(goalToasts).toBe(1);
     await typeAtEnd(page, ' y más');
     await waitSaved(page);
     // The words gained are recorded, and the goal checked again, once the text is stored.
     await expect.poll(() => sqliteCli(host, 'quillmere.db', 'SELECT words_count FROM writing_stats')).toBe('62');
-    expect(await toast.count()).toBe(1);
+    expect(await goalToasts()).toBe(1);
   });
 });
 

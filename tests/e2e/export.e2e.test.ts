@@ -19,6 +19,7 @@ import {
 import { invokeOk, schemaLaidOut } from './support/invoke';
 import { useHostAndBrowser } from './support/session';
 import type { TestHost } from './support/testhost';
+import { settle } from './support/settle';
 
 const db = 'sqlite:quillmere.db';
 const UNICODE = '¿Qué? ñ — “así” … Ωмега ā ł − →';
@@ -125,7 +126,7 @@ describe('the export dialog', () => {
     await dialog.getByText('Formato estándar para documentos compartibles.').waitFor();
 
     await page.setViewportSize({ width: 800, height: 600 });
-    await page.waitForTimeout(400);
+    await settle(page);
     await page.screenshot({ path: path.join(artifactsDir, 'export-dialog-800x600.png') });
     // In a low window the choices scroll inside the card; the start button stays in view.
     const box = await dialog.boundingBox();

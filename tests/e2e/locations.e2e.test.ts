@@ -11,6 +11,7 @@ import { artifactsDir, type BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { settle } from './support/settle';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -199,7 +200,7 @@ describe('a location made from the hub', () => {
     await (await chooser).setFiles(picture('location-source.png', '900x900'));
     const crop = page.getByRole('dialog', { name: 'Mapeo Visual' });
     await crop.locator('img').waitFor();
-    await page.waitForTimeout(300);
+    await settle(page);
     await crop.getByRole('button', { name: 'Confirmar' }).click();
     await crop.waitFor({ state: 'detached' });
     await saveSheet(page);
@@ -315,7 +316,7 @@ describe('the world map', () => {
     expect(await s.getByTestId('map-pin').count()).toBe(0);
 
     await s.getByRole('button', { name: 'Restablecer vista' }).click();
-    await page.waitForTimeout(600);
+    await settle(page);
     await clickMap(page);
     await s.getByTestId('map-pin').waitFor();
     await s.getByRole('button', { name: 'Acercar' }).click();

@@ -8,6 +8,7 @@ import { artifactsDir, type BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { eventually, sqliteCli, type TestHost } from './support/testhost';
+import { settle } from './support/settle';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -140,7 +141,7 @@ describe('the relationship graph', () => {
   it('stores a link between two other characters at once, and keeps it when one of them is saved next', async () => {
     const { page } = browser;
     await page.getByRole('button', { name: 'Ajustar Vista' }).click();
-    await page.waitForTimeout(300);
+    await settle(page);
     await drag(page, 'Yago', 'Zoe');
     const dialog = page.getByRole('dialog', { name: 'Nueva Relación' });
     await dialog.getByRole('combobox').selectOption('Romance');

@@ -8,6 +8,7 @@ import { artifactsDir, type BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { settle } from './support/settle';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -84,7 +85,7 @@ describe('the world connection graph', () => {
     const { page } = browser;
     await openGraph(page);
     await page.getByRole('button', { name: 'Organizar Mapa' }).click();
-    await page.waitForTimeout(1000);
+    await settle(page);
     await join(page, 'Ilse', 'Faro de Ilvana');
     const prompt = page.getByRole('dialog', { name: 'Nueva Conexión' });
     // The field is named by its visible label, not only by the dialog's title.
@@ -98,7 +99,7 @@ describe('the world connection graph', () => {
     await page.getByRole('button', { name: 'Guardar Relaciones' }).click();
     await expect.poll(links).toMatch(new RegExp(`^manual-\\d+\\|${home}\\|char-${ilse}\\|loc-${faro}\\|Guardiana de$`));
     await page.getByRole('button', { name: 'Organizar Mapa' }).click();
-    await page.waitForTimeout(1000);
+    await settle(page);
     await page.screenshot({ path: path.join(artifactsDir, 'world-graph-organized.png') });
 
     await openGraph(page);

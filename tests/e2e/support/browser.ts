@@ -1,10 +1,9 @@
 // A headless Chromium page for end-to-end tests, collecting the page's console errors and
 // uncaught exceptions; screenshots go to test-artifacts/ at the repository root.
-import { mkdir } from 'node:fs/promises';
-import path from 'node:path';
 import type { BrowserContext, Page } from 'playwright-core';
+import { artifactPath } from './artifacts';
 import { launchChromium } from './chromium.mjs';
-import { repoRoot } from './host-process.mjs';
+import { countFrameRequests } from './settle';
 
 export interface BrowserSession {
   context: BrowserContext;
@@ -15,7 +14,7 @@ export interface BrowserSession {
   close(): Promise<void>;
 }
 
-export const artifactsDir = path.join(repoRoot, 'test-artifacts');
+export { artifactsDir } from './artifacts';
 
 // The pages' only request beyond the host is the once-per-session release check. Tests answer it
 // with the running version (nothing to announce) and refuse every other outside address; a test
@@ -33,6 +32,7 @@ async function keepOffTheNetwork(context: BrowserContext): Promise<void> {
 export async function openBrowser(): Promise<BrowserSession> {
   const session = await launchChromium();
   await keepOffTheNetwork(session.context);
+  await countFrameRequests(session.context);
   const errors: string[] = [];
   session.page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
@@ -42,8 +42,7 @@ export async function openBrowser(): Promise<BrowserSession> {
     ...session,
     errors,
     async screenshot(name) {
-      await mkdir(artifactsDir, { recursive: true });
-      const file = path.join(artifactsDir, `${name.replace(/[^\w.-]+/g, '_')}.png`);
+      const file = await artifactPath(`${name}.png`);
       await session.page.screenshot({ path: file, fullPage: true });
       return file;
     },
