@@ -3,7 +3,7 @@
 # lint, format and type checks of the pages, host tests (CTest, with the real window under Xvfb),
 # page tests (Vitest), end-to-end tests
 # (headless Chromium against the loopback test host) and the host tests again under
-# ThreadSanitizer.
+# ThreadSanitizer, then under AddressSanitizer with UndefinedBehaviorSanitizer.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests || { echo "setup failed"; exit 1; }
@@ -50,6 +50,15 @@ tsan() {
     TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/host/tsan.supp" build-tsan/host_tests --gtest_brief=1
 }
 step "host tests under ThreadSanitizer" tsan
+# Memory errors, leaks and undefined behaviour (signed overflow, misaligned or null access, bad
+# casts): the first report ends the run.
+asan() {
+  cmake -S . -B build-asan -DQM_SANITIZE=address,undefined -DQM_BUILD_WINDOW=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    cmake --build build-asan -j"$(nproc)" --target host_tests &&
+    ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+      build-asan/host_tests --gtest_brief=1
+}
+step "host tests under AddressSanitizer and UndefinedBehaviorSanitizer" asan
 
 echo
 echo "groups: ${#passed[@]} passed, ${#failed[@]} failed"
