@@ -1,6 +1,6 @@
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { Route, Routes, useLocation } from 'react-router';
-import { AppLayout, NotFoundPage, PagePlaceholder, PageSuspense } from './frame';
+import { AppLayout, NotFoundPage, PageBoundary, PagePlaceholder, PageSuspense } from './frame';
 
 /** A page's code, fetched once: when its route is first shown, or earlier through preloadPage. */
 function pageCode(load: () => Promise<ComponentType>): PageCode {
@@ -58,7 +58,9 @@ function FramedPage({ page }: { page: PageRoute }) {
   const refresh = (location.state as { refresh?: unknown } | null)?.refresh;
   return (
     <AppLayout key={`${location.pathname}#${String(refresh ?? '')}`}>
-      <PageSuspense>{page.code ? <page.code.Page /> : <PagePlaceholder title={page.title} />}</PageSuspense>
+      <PageBoundary>
+        <PageSuspense>{page.code ? <page.code.Page /> : <PagePlaceholder title={page.title} />}</PageSuspense>
+      </PageBoundary>
     </AppLayout>
   );
 }

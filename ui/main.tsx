@@ -4,7 +4,7 @@ import { BrowserRouter } from 'react-router';
 import App, { preloadPage } from './App';
 import { openDatabaseEarly } from './data/connection';
 import { startSpellCheckingOnFirstField } from './data/host/spelling';
-import { RootLayout } from './frame';
+import { RootLayout, WindowBoundary } from './frame';
 import { normalizePageAddress } from './routePath';
 
 // The window opens "/index.html"; the router wants "/".
@@ -22,10 +22,12 @@ if (!container) {
 
 createRoot(container).render(
   <StrictMode>
-    <BrowserRouter>
-      <RootLayout>
-        <App />
-      </RootLayout>
-    </BrowserRouter>
+    <WindowBoundary>
+      <BrowserRouter>
+        <RootLayout>
+          <App />
+        </RootLayout>
+      </BrowserRouter>
+    </WindowBoundary>
   </StrictMode>,
 );

@@ -1,6 +1,7 @@
 // What the rest of the pages use from the application frame.
 
 export { AppLayout } from './layout/AppLayout';
+export { PageBoundary, WindowBoundary } from './layout/PageBoundary';
 export { PageLoading, PageSuspense } from './layout/PageLoading';
 export { RootLayout } from './layout/RootLayout';
 export { default as NotFoundPage } from './pages/NotFoundPage';

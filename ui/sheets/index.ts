@@ -2,6 +2,7 @@
 
 export { SheetCard } from './SheetCard';
 export { SheetHeaderBar } from './SheetHeaderBar';
+export { SheetBoundary } from './SheetBoundary';
 export { NotesCard } from './NotesCard';
 export { SheetBadge, hueClasses } from './SheetBadge';
 export { SHEET_CARD, SHEET_INPUT, SHEET_LABEL } from './look';

@@ -4,7 +4,7 @@ import { createPortal } from 'react-dom';
 import type { Item, Novel } from '../../data/types';
 import { useModals } from '../../frame';
 import { AI_PROMPTS } from '../../assistant';
-import { AiAnalysisPanel, useAiAnalysis, type EntityOption } from '../../sheets';
+import { AiAnalysisPanel, SheetBoundary, useAiAnalysis, type EntityOption } from '../../sheets';
 import { computeProfileCompleteness } from '../record/completeness';
 import type { CharacterRecord } from '../record/metadata';
 import { findSagaVersions, syncFromVersion } from '../record/sagaVersions';
@@ -110,102 +110,112 @@ export function CharacterSheet({
       else showToast(NAME_REQUIRED, 'error');
     };
     body = (
-      <m.div
+      <SheetBoundary
         key="sheet"
-        role="dialog"
-        aria-modal="true"
-        aria-label="Ficha de personaje"
-        className="fixed inset-0 z-[99999] flex bg-[#0b0c0f] text-slate-200"
-        initial={{ opacity: 0 }}
-        animate={{ opacity: 1 }}
-        exit={{ opacity: 0 }}
-        transition={{ duration: 0.2 }}
+        label="Ficha de personaje"
+        draftText={() => JSON.stringify({ ...record, metadata, secondary_novels: sagaList }, null, 2)}
+        onSave={save}
+        onClose={onClose}
+        onFailure={() => setTab('overview')}
       >
-        <SheetSidebar
-          record={record}
-          sagaList={sagaList}
-          allNovels={allNovels}
-          activeTab={tab}
-          onTab={setTab}
-          onBack={onClose}
-        />
-        <div className="flex min-w-0 flex-1 flex-col">
-          <SheetHeader
-            name={record.name}
-            role={record.role}
-            archetype={metadata.vitals.archetype}
-            completeness={computeProfileCompleteness(record, metadata)}
-            colorKey={metadata.visuals.color_key}
-            onName={(name) => actions.setRecord({ name })}
-            onColorKey={(color) => actions.setGroup('visuals', { color_key: color })}
-            analysisButton={<AiAnalysisPanel analysis={analysis} part="button" />}
-            onVersions={() => setVersionsOpen(true)}
-            onSave={save}
+        <m.div
+          role="dialog"
+          aria-modal="true"
+          aria-label="Ficha de personaje"
+          className="fixed inset-0 z-[99999] flex bg-[#0b0c0f] text-slate-200"
+          initial={{ opacity: 0 }}
+          animate={{ opacity: 1 }}
+          exit={{ opacity: 0 }}
+          transition={{ duration: 0.2 }}
+        >
+          <SheetSidebar
+            record={record}
+            sagaList={sagaList}
+            allNovels={allNovels}
+            activeTab={tab}
+            onTab={setTab}
+            onBack={onClose}
           />
-          <main className="min-h-0 flex-1 overflow-y-auto p-6 lg:p-10">
-            {tab === 'overview' && (
-              <OverviewTab
-                record={record}
-                metadata={metadata}
-                sagaList={sagaList}
-                actions={actions}
-                allNovels={allNovels}
-                sheetNovels={sheetNovels}
-                analysisCard={
-                  <AiAnalysisPanel
-                    analysis={analysis}
-                    part="card"
-                    title={(reply) => `Análisis de IA: ${reply.complexity ?? '—'}/10`}
-                    mainField="analysis"
-                    mainTitle="Resultado del Análisis"
-                    risksTitle="Riesgos (Gary Stu / Mary Sue)"
-                    suggestionsTitle="Sugerencias de Construcción"
-                  />
-                }
-                allLocations={allLocations}
-                allFactions={allFactions}
-                allMagicSystems={allMagicSystems}
-                allCultures={allCultures}
-              />
-            )}
-            {tab === 'physical' && <PhysicalTab image={record.image} metadata={metadata} actions={actions} />}
-            {tab === 'psychology' && <PsychologyTab metadata={metadata} actions={actions} />}
-            {tab === 'narrative' && <NarrativeTab biography={record.biography} metadata={metadata} actions={actions} />}
-            {tab === 'gallery' && <GalleryTab record={record} metadata={metadata} actions={actions} />}
-            {tab === 'inventory' && (
-              <InventoryTab
-                record={record}
-                metadata={metadata}
-                actions={actions}
-                sheetItems={sheetItems}
-                onItemsWritten={() => onRowsWritten?.('items')}
-              />
-            )}
-            {tab === 'relationships' && (
-              <RelationshipsTab record={record} metadata={metadata} actions={actions} onRowsWritten={onRowsWritten} />
-            )}
-          </main>
-        </div>
-        <AnimatePresence>
-          {versionsOpen && (
-            <SagaVersionsDialog
-              record={record}
-              versions={versions}
-              allNovels={allNovels}
-              onClose={() => setVersionsOpen(false)}
-              onSync={(version) => {
-                const synced = syncFromVersion(record, version as never, allNovels);
-                actions.setRecord({ biography: synced.biography });
-                showToast(synced.message, 'success');
-              }}
-              onLinkNew={() => {
-                setVersionsOpen(false);
-                showToast("Usa la 'Biblioteca de la Saga' para importar o crear variaciones vinculadas.", 'success');
-              }}
+          <div className="flex min-w-0 flex-1 flex-col">
+            <SheetHeader
+              name={record.name}
+              role={record.role}
+              archetype={metadata.vitals.archetype}
+              completeness={computeProfileCompleteness(record, metadata)}
+              colorKey={metadata.visuals.color_key}
+              onName={(name) => actions.setRecord({ name })}
+              onColorKey={(color) => actions.setGroup('visuals', { color_key: color })}
+              analysisButton={<AiAnalysisPanel analysis={analysis} part="button" />}
+              onVersions={() => setVersionsOpen(true)}
+              onSave={save}
             />
-          )}
-        </AnimatePresence>
-      </m.div>
+            <main className="min-h-0 flex-1 overflow-y-auto p-6 lg:p-10">
+              {tab === 'overview' && (
+                <OverviewTab
+                  record={record}
+                  metadata={metadata}
+                  sagaList={sagaList}
+                  actions={actions}
+                  allNovels={allNovels}
+                  sheetNovels={sheetNovels}
+                  analysisCard={
+                    <AiAnalysisPanel
+                      analysis={analysis}
+                      part="card"
+                      title={(reply) => `Análisis de IA: ${reply.complexity ?? '—'}/10`}
+                      mainField="analysis"
+                      mainTitle="Resultado del Análisis"
+                      risksTitle="Riesgos (Gary Stu / Mary Sue)"
+                      suggestionsTitle="Sugerencias de Construcción"
+                    />
+                  }
+                  allLocations={allLocations}
+                  allFactions={allFactions}
+                  allMagicSystems={allMagicSystems}
+                  allCultures={allCultures}
+                />
+              )}
+              {tab === 'physical' && <PhysicalTab image={record.image} metadata={metadata} actions={actions} />}
+              {tab === 'psychology' && <PsychologyTab metadata={metadata} actions={actions} />}
+              {tab === 'narrative' && (
+                <NarrativeTab biography={record.biography} metadata={metadata} actions={actions} />
+              )}
+              {tab === 'gallery' && <GalleryTab record={record} metadata={metadata} actions={actions} />}
+              {tab === 'inventory' && (
+                <InventoryTab
+                  record={record}
+                  metadata={metadata}
+                  actions={actions}
+                  sheetItems={sheetItems}
+                  onItemsWritten={() => onRowsWritten?.('items')}
+                />
+              )}
+              {tab === 'relationships' && (
+                <RelationshipsTab record={record} metadata={metadata} actions={actions} onRowsWritten={onRowsWritten} />
+              )}
+            </main>
+          </div>
+          <AnimatePresence>
+            {versionsOpen && (
+              <SagaVersionsDialog
+                record={record}
+                versions={versions}
+                allNovels={allNovels}
+                onClose={() => setVersionsOpen(false)}
+                onSync={(version) => {
+                  const synced = syncFromVersion(record, version as never, allNovels);
+                  actions.setRecord({ biography: synced.biography });
+                  showToast(synced.message, 'success');
+                }}
+                onLinkNew={() => {
+                  setVersionsOpen(false);
+                  showToast("Usa la 'Biblioteca de la Saga' para importar o crear variaciones vinculadas.", 'success');
+                }}
+              />
+            )}
+          </AnimatePresence>
+        </m.div>
+      </SheetBoundary>
     );
   }
 

@@ -9,6 +9,7 @@ import { ToastStack } from './ToastStack';
 import { withToast } from './toastList';
 import type { ConfirmationOptions, NovelDraft, PromptOptions, ToastMessage, ToastType } from './types';
 import { logFailure } from '../../shared/failure';
+import { FailureBoundary, FailureNotice, NoticeButton } from '../../shared/FailureBoundary';
 
 const NO_CONFIRMATION: ConfirmationOptions = { title: '', message: '', onConfirm: () => {}, type: 'danger' };
 const NO_PROMPT: PromptOptions = { title: '', description: '', placeholder: '', defaultValue: '', onConfirm: () => {} };
@@ -85,25 +86,57 @@ export function ModalProvider({ children }: { children: ReactNode }) {
     [openCreateNovelModal, showToast],
   );
 
+  const closeDialogs = () => {
+    setCreateOpen(false);
+    setConfirmOpen(false);
+    setGoalOpen(false);
+    setPromptOpen(false);
+  };
+
   return (
     <ModalContext.Provider value={value}>
       {/* Every page and dialog lies inside the dialog service: the animation features are given here. */}
       <MotionFeatures>
         {children}
-        <CreateNovelModal
-          isOpen={createOpen}
-          onClose={() => setCreateOpen(false)}
-          onSave={saveNewNovel}
-          existingSagas={sagas}
-        />
-        <ConfirmationModal isOpen={confirmOpen} onClose={() => setConfirmOpen(false)} {...confirmation} />
-        <DailyGoalModal isOpen={goalOpen} onClose={() => setGoalOpen(false)} {...goal} />
-        <PromptModal
-          isOpen={promptOpen}
-          onClose={() => setPromptOpen(false)}
-          {...prompt}
-          onConfirm={prompt.onConfirm ?? (() => {})}
-        />
+        <FailureBoundary
+          failureText="Dialog render failed:"
+          fallback={(retry, error) => (
+            <div className="fixed inset-0 z-[100001] flex items-center justify-center bg-black/70 p-6">
+              <div className="w-full max-w-2xl rounded-3xl bg-[#14161a]">
+                <FailureNotice
+                  title="No se pudo mostrar este diálogo"
+                  message="Nada se ha guardado ni modificado con él. Ciérralo y vuelve a intentarlo."
+                  error={error}
+                >
+                  <NoticeButton
+                    primary
+                    onClick={() => {
+                      closeDialogs();
+                      retry();
+                    }}
+                  >
+                    Cerrar
+                  </NoticeButton>
+                </FailureNotice>
+              </div>
+            </div>
+          )}
+        >
+          <CreateNovelModal
+            isOpen={createOpen}
+            onClose={() => setCreateOpen(false)}
+            onSave={saveNewNovel}
+            existingSagas={sagas}
+          />
+          <ConfirmationModal isOpen={confirmOpen} onClose={() => setConfirmOpen(false)} {...confirmation} />
+          <DailyGoalModal isOpen={goalOpen} onClose={() => setGoalOpen(false)} {...goal} />
+          <PromptModal
+            isOpen={promptOpen}
+            onClose={() => setPromptOpen(false)}
+            {...prompt}
+            onConfirm={prompt.onConfirm ?? (() => {})}
+          />
+        </FailureBoundary>
         <ToastStack toasts={toasts} onClose={removeToast} />
       </MotionFeatures>
     </ModalContext.Provider>

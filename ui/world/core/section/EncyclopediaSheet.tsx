@@ -4,7 +4,7 @@ import { createPortal } from 'react-dom';
 import { useModals } from '../../../frame';
 import { logFailure } from '../../../shared/failure';
 import { PictureRejected } from '../../../shared/images/pickedPicture';
-import { AiAnalysisPanel, ImageCropDialog, useAiAnalysis, useImageCrop } from '../../../sheets';
+import { AiAnalysisPanel, ImageCropDialog, SheetBoundary, useAiAnalysis, useImageCrop } from '../../../sheets';
 import { encodeDraft } from './records';
 import { SheetDialogFrame } from './SheetDialogFrame';
 import { SheetFullFrame } from './SheetFullFrame';
@@ -113,17 +113,25 @@ export function EncyclopediaSheet<R extends SectionRow, M extends object>({
     ) : null;
     const Frame = sheet.frame === 'dialog' ? SheetDialogFrame : SheetFullFrame;
     body = (
-      <Frame
+      <SheetBoundary
         key="sheet"
-        definition={definition}
-        context={context}
-        tab={tab}
-        onTab={setTab}
-        onClose={onClose}
+        label={sheet.label}
+        draftText={() => JSON.stringify({ ...draft.record, metadata: draft.metadata }, null, 2)}
         onSave={save}
-        analysisButton={analysisButton}
-        analysisCard={analysisCard}
-      />
+        onClose={onClose}
+        onFailure={() => setTab(sheet.tabs[0]?.id ?? '')}
+      >
+        <Frame
+          definition={definition}
+          context={context}
+          tab={tab}
+          onTab={setTab}
+          onClose={onClose}
+          onSave={save}
+          analysisButton={analysisButton}
+          analysisCard={analysisCard}
+        />
+      </SheetBoundary>
     );
   }
 

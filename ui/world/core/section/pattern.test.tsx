@@ -1,6 +1,7 @@
 // The section pattern against a real SQLite file (the fake host runs every
 // command through the sqlite3 tool), with a small location-shaped section.
 import { cleanup, fireEvent, render, screen, waitFor, within } from '@testing-library/react';
+import { Bug } from 'lucide-react';
 import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { LOCATIONS_ROWS } from '../../../data/tables/locations';
@@ -46,12 +47,12 @@ const addPlace = (novelId: number, name: string, more: Partial<Record<'metadata'
     `INSERT INTO locations (novel_id, name, metadata, secondary_novels) VALUES (${novelId}, '${name}', '${more.metadata ?? '{}'}', '${more.secondary_novels ?? '[]'}')`,
   );
 
-function renderSection(props: Partial<EncyclopediaSectionProps> = {}) {
+function renderSection(props: Partial<EncyclopediaSectionProps> = {}, definition = PLACES) {
   return render(
     <MemoryRouter>
       <ModalProvider>
         <SectionListView
-          definition={PLACES}
+          definition={definition}
           props={{ novelId: 1, activeNovelIds: [], allNovels: novels, onBack: () => {}, ...props }}
         />
       </ModalProvider>
@@ -188,6 +189,64 @@ describe('saving', () => {
     await screen.findByText('Lugar guardado');
     await waitFor(() => expect(screen.getAllByRole('article')).toHaveLength(1));
     expect(places().map((row) => row.name)).toEqual(['Puerto']);
+  });
+});
+
+describe('a sheet that fails to draw', () => {
+  const failing: typeof PLACES = {
+    ...PLACES,
+    sheet: {
+      ...PLACES.sheet,
+      tabs: [
+        ...PLACES.sheet.tabs,
+        {
+          id: 'broken',
+          label: 'Roto',
+          icon: Bug,
+          render: () => {
+            throw new Error('forma inesperada');
+          },
+        },
+      ],
+    },
+  };
+
+  it('shows a notice in its place that keeps the unsaved draft to read, copy and save', async () => {
+    const errors = vi.spyOn(console, 'error').mockImplementation(() => {});
+    renderSection({}, failing);
+    fireEvent.click(await screen.findByRole('button', { name: /Nuevo Lugar/ }));
+    fireEvent.change(within(sheet()).getByLabelText('Nombre del Lugar'), { target: { value: 'Puerto' } });
+    fireEvent.change(within(sheet()).getByLabelText('Descripción'), { target: { value: 'Sin guardar aún' } });
+    fireEvent.click(within(sheet()).getByRole('button', { name: /Roto/ }));
+
+    const notice = within(sheet()).getByRole('alert');
+    expect(notice.textContent).toContain('No se pudo mostrar esta ficha');
+    expect(notice.textContent).toContain('forma inesperada');
+    expect(errors).toHaveBeenCalledWith('Sheet render failed:', expect.any(Error));
+    const draft = within(sheet()).getByLabelText('Cambios sin guardar') as HTMLTextAreaElement;
+    expect(JSON.parse(draft.value)).toMatchObject({ name: 'Puerto', description: 'Sin guardar aún' });
+    expect(screen.getByRole('heading', { name: 'Lugares' })).toBeTruthy(); // the list behind stays
+
+    const writeText = vi.fn(() => Promise.resolve());
+    Object.defineProperty(navigator, 'clipboard', { value: { writeText }, configurable: true });
+    fireEvent.click(within(sheet()).getByRole('button', { name: 'Copiar' }));
+    await within(sheet()).findByRole('button', { name: 'Copiado' });
+    expect(writeText).toHaveBeenCalledWith(draft.value);
+
+    fireEvent.click(within(sheet()).getByRole('button', { name: 'Guardar cambios' }));
+    await screen.findByText('Lugar guardado');
+    expect(places()).toEqual([expect.objectContaining({ name: 'Puerto', description: 'Sin guardar aún' })]);
+    await waitFor(() => expect(screen.queryByRole('dialog', { name: 'Ficha de lugar' })).toBeNull());
+  });
+
+  it('closed from the notice, opens again on its first tab', async () => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    addPlace(1, 'Torre');
+    renderSection({}, failing);
+    fireEvent.click(within(await openCard('Torre')).getByRole('button', { name: /Roto/ }));
+    fireEvent.click(within(sheet()).getByRole('button', { name: 'Cerrar' }));
+    await waitFor(() => expect(screen.queryByRole('dialog', { name: 'Ficha de lugar' })).toBeNull());
+    expect(within(await openCard('Torre')).getByLabelText('Descripción')).toBeTruthy();
   });
 });
 
