@@ -1,31 +1,33 @@
-// Export cost with a large novel: 300 chapters of 5,000 words each. In headless Chromium against
-// the loopback test host, for each format (PDF, DOCX, EPUB, TXT) it prints
-//   - the time from the click on "Comenzar Exportación" to the download,
-//   - the peak JS heap during the export (sampled every 100 ms from outside the page), and
-//   - the longest main-thread task of the page during the export,
-// beside a baseline measured in the same run: the dialog's chapter query alone, through the same
-// bridge, with the ratios of each export to it.
-//   node bench/export.mjs [build-dir, default build]
+// Export cost with a large novel: 300 chapters of 5,000 words each (1.5 million words), in
+// headless Chromium against the loopback test host and, with --window, in the real window
+// (quillmere-windowtest, on the display in DISPLAY). For each format it prints
+//   - the time from the click on "Comenzar Exportación" until the dialog closes (the file handed
+//     over; in the real window, written: the page waits for the host's word),
+//   - the ratio of that time to the baseline: reading all the novel's chapters through the bridge
+//     in the same page, measured again just before each export, and
+//   - the longest gap between two frames of the page during the export (100 ms or less keeps
+//     the page answering).
+// Nothing is asserted.
+//   node bench/export.mjs [--window] [--formats TXT,MD,EPUB,DOCX,PDF] [build-dir, default build]
+import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchChromium } from '../tests/e2e/support/chromium.mjs';
 import { repoRoot, startTestHost } from '../tests/e2e/support/host-process.mjs';
 
-const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
-const testHost = process.env.QM_TESTHOST || path.join(buildDir, 'quillmere-testhost');
-if (!existsSync(testHost)) {
-  console.error(`no ${testHost}: build the target quillmere-testhost first`);
-  process.exit(1);
-}
+const args = process.argv.slice(2);
+const inWindow = args.includes('--window');
+const formatsAt = args.indexOf('--formats');
+const chosen = formatsAt >= 0 ? args[formatsAt + 1].split(',') : ['TXT', 'MD', 'EPUB', 'DOCX', 'PDF'];
+const rest = args.filter((a, i) => !a.startsWith('--') && i !== formatsAt + 1);
+const buildDir = path.resolve(repoRoot, rest[0] ?? 'build');
 
 const CHAPTERS = 300;
 const WORDS = 5000;
-const FORMATS = [
-  ['PDF', /^PDF/],
-  ['DOCX', /^Word/],
-  ['EPUB', /E-Book/],
-  ['TXT', /^Texto/],
-];
+const TILES = { PDF: 'PDF', DOCX: 'Word', EPUB: 'E-Book', TXT: 'Texto', MD: 'Markdown' };
+const formats = chosen.map((label) => [label, TILES[label]]);
 
 // Runs in the page: the novel, written through the bridge once the application has laid out the database.
 async function seed({ chapters, words }) {
@@ -33,6 +35,11 @@ async function seed({ chapters, words }) {
   const db = 'sqlite:quillmere.db';
   const execute = (query, values = []) => invoke('plugin:sql|execute', { db, query, values });
   await invoke('plugin:sql|load', { db });
+  for (let i = 0; i < 300; i++) {
+    const query = "SELECT count(*) AS n FROM sqlite_master WHERE name = 'chapters'";
+    if ((await invoke('plugin:sql|select', { db, query, values: [] }))[0].n === 1) break;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
   const [, id] = await execute("INSERT INTO novels (title, description) VALUES ('Novela grande', 'Para medir')");
   const sentence = 'La lluvia golpeaba los cristales de la torre mientras Ilvana repasaba el mapa en silencio. ';
   const perSentence = sentence.trim().split(/\s+/).length;
@@ -47,94 +54,136 @@ async function seed({ chapters, words }) {
   return id;
 }
 
-// Runs in the page: the dialog's chapter query alone, timed.
-async function timedQuery(novelId) {
+// Runs in the library page: each export through the dialog, each after a fresh baseline read.
+async function runExports({ formats }) {
   const invoke = window.__QUILLMERE__.invoke;
   const db = 'sqlite:quillmere.db';
-  const start = performance.now();
-  const rows = await invoke('plugin:sql|select', {
-    db,
-    query: 'SELECT id, title, content, order_index FROM chapters WHERE novel_id = $1 ORDER BY order_index ASC, id ASC',
-    values: [novelId],
-  });
-  return { ms: performance.now() - start, rows: rows.length };
-}
-
-function watchLongTasks() {
-  window.__longest = 0;
-  new PerformanceObserver((list) => {
-    for (const entry of list.getEntries()) window.__longest = Math.max(window.__longest, entry.duration);
-  }).observe({ type: 'longtask', buffered: false });
-}
-
-async function exportOnce(page, cdp, format) {
-  await page.getByTestId('novel-card').first().hover();
-  await page.getByTestId('novel-card').first().getByRole('button', { name: 'Acciones' }).click();
-  await page.getByRole('menuitem', { name: 'Exportar' }).click();
-  const dialog = page.getByRole('dialog', { name: 'Exportar Obra' });
-  await dialog.getByRole('radio', { name: format }).click();
-  await page.waitForTimeout(300);
-  await cdp.send('HeapProfiler.collectGarbage');
-  await page.evaluate(() => (window.__longest = 0));
-  let peak = 0;
-  let sampling = true;
-  const sampler = (async () => {
-    while (sampling) {
-      const { usedSize } = await cdp.send('Runtime.getHeapUsage');
-      peak = Math.max(peak, usedSize);
-      await new Promise((resolve) => setTimeout(resolve, 100));
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const find = async (test, seconds = 60) => {
+    for (let i = 0; i < seconds * 20; i++) {
+      const found = test();
+      if (found) return found;
+      await sleep(50);
     }
-  })();
-  const start = performance.now();
-  const [download] = await Promise.all([
-    page.waitForEvent('download', { timeout: 300_000 }),
-    dialog.getByRole('button', { name: 'Comenzar Exportación' }).click(),
-  ]);
-  const ms = performance.now() - start;
-  await download.path();
-  sampling = false;
-  await sampler;
-  await dialog.waitFor({ state: 'detached', timeout: 30_000 });
-  const longest = await page.evaluate(() => window.__longest);
-  return { ms, peak, longest };
+    throw new Error('not found: ' + test);
+  };
+  const button = (root, label) =>
+    [...root.querySelectorAll('button')].find(
+      (b) => b.textContent.trim() === label || b.getAttribute('aria-label') === label,
+    );
+  const dialogNow = () => document.querySelector('[role="dialog"][aria-label="Exportar Obra"]');
+  const novelId = (await invoke('plugin:sql|select', { db, query: 'SELECT max(id) AS id FROM novels', values: [] }))[0]
+    .id;
+  const readAll = async () => {
+    const start = performance.now();
+    const rows = await invoke('plugin:sql|select', {
+      db,
+      query:
+        'SELECT id, title, content, order_index FROM chapters WHERE novel_id = $1 ORDER BY order_index ASC, id ASC',
+      values: [novelId],
+    });
+    return { ms: performance.now() - start, bytes: rows.reduce((sum, row) => sum + row.content.length, 0) };
+  };
+  const results = [];
+  for (const [label, tile] of formats) {
+    const baseline = await readAll();
+    (await find(() => button(document, 'Acciones'))).click();
+    (await find(() => button(document, 'Exportar'))).click();
+    const dialog = await find(dialogNow);
+    [...dialog.querySelectorAll('[role="radio"]')].find((r) => r.textContent.trim().startsWith(tile)).click();
+    await sleep(500);
+    let longestGap = 0;
+    let last = performance.now();
+    let watching = true;
+    const frame = (now) => {
+      longestGap = Math.max(longestGap, now - last);
+      last = now;
+      if (watching) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    const start = performance.now();
+    button(dialog, 'Comenzar Exportación').click();
+    await find(() => !dialogNow(), 900);
+    const ms = performance.now() - start;
+    watching = false;
+    results.push({ label, ms, baseline: baseline.ms, bytes: baseline.bytes, longestGap });
+    await sleep(1000);
+  }
+  return results;
 }
 
-const host = await startTestHost({ binary: testHost });
-let browser;
-try {
-  browser = await launchChromium();
-  const { page, context } = browser;
-  await page.setViewportSize({ width: 1280, height: 900 });
-  await context.route(
-    (url) => !['127.0.0.1', 'localhost'].includes(url.hostname),
-    (route) =>
-      route.request().url().includes('/releases/latest')
-        ? route.fulfill({ status: 200, contentType: 'application/json', body: '{"tag_name":"v1.0.3"}' })
-        : route.abort('blockedbyclient'),
-  );
-  await page.goto(new URL('/novelas', host.url).href);
-  await page.getByRole('heading', { level: 1, name: 'Mis Novelas' }).waitFor();
-  const novelId = await page.evaluate(seed, { chapters: CHAPTERS, words: WORDS });
-  await page.goto(new URL('/novelas', host.url).href);
-  await page.getByTestId('novel-card').first().waitFor();
-  await page.evaluate(watchLongTasks);
-  const cdp = await context.newCDPSession(page);
-
-  const query = await page.evaluate(timedQuery, novelId);
-  const results = [];
-  for (const [label, format] of FORMATS) results.push([label, await exportOnce(page, cdp, format)]);
-
-  const mib = (bytes) => `${(bytes / 1048576).toFixed(0)} MiB`.padStart(9);
+function print(where, results) {
   const s = (ms) => `${(ms / 1000).toFixed(2)} s`.padStart(9);
-  console.log(`novel of ${CHAPTERS} chapters x ${WORDS} words, headless Chromium through the test host`);
-  console.log(`chapter query alone (${query.rows} rows)${s(query.ms)}`);
-  console.log('format   click to download   ratio to query   peak JS heap   longest task');
-  for (const [label, r] of results) {
+  const mb = (results[0]?.bytes ?? 0) / 1e6;
+  console.log(`novel of ${CHAPTERS} chapters x ${WORDS} words (${mb.toFixed(1)} MB of chapter HTML), ${where}`);
+  console.log('format    export   baseline (chapters read)   ratio   longest frame gap');
+  for (const r of results) {
     console.log(
-      `${label.padEnd(9)}${s(r.ms).padStart(18)}${(r.ms / query.ms).toFixed(1).padStart(17)}${mib(r.peak).padStart(15)}${s(r.longest).padStart(15)}`,
+      `${r.label.padEnd(6)}${s(r.ms)}${s(r.baseline).padStart(18)}${(r.ms / r.baseline).toFixed(2).padStart(16)}${`${r.longestGap.toFixed(0)} ms`.padStart(20)}`,
     );
   }
-} finally {
-  await browser?.close();
-  await host.stop();
 }
+
+async function inTestHost() {
+  const testHost = process.env.QM_TESTHOST || path.join(buildDir, 'quillmere-testhost');
+  if (!existsSync(testHost)) throw new Error(`no ${testHost}: build the target quillmere-testhost first`);
+  const host = await startTestHost({ binary: testHost });
+  let browser;
+  try {
+    browser = await launchChromium();
+    const { page, context } = browser;
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await context.route(
+      (url) => !['127.0.0.1', 'localhost'].includes(url.hostname),
+      (route) => route.abort('blockedbyclient'),
+    );
+    await page.goto(new URL('/novelas', host.url).href);
+    await page.getByRole('heading', { level: 1, name: 'Mis Novelas' }).waitFor();
+    await page.evaluate(seed, { chapters: CHAPTERS, words: WORDS });
+    await page.goto(new URL('/novelas', host.url).href);
+    await page.getByTestId('novel-card').first().waitFor();
+    print('headless Chromium through the test host', await page.evaluate(runExports, { formats }));
+  } finally {
+    await browser?.close();
+    await host.stop();
+  }
+}
+
+async function inWindowTest() {
+  const app = path.join(buildDir, 'quillmere-windowtest');
+  if (!existsSync(app)) throw new Error(`no ${app}: build the target quillmere-windowtest first`);
+  if (!process.env.DISPLAY) throw new Error('no DISPLAY: start an X server (Xvfb) for the real window');
+  const home = await mkdtemp(path.join(tmpdir(), 'qm-export-bench-'));
+  try {
+    const first = `const id = await (${seed})(${JSON.stringify({ chapters: CHAPTERS, words: WORDS })});
+      location.href = '/novelas';
+      return id;`;
+    const second = `return JSON.stringify(await (${runExports})(${JSON.stringify({ formats })}));`;
+    await writeFile(path.join(home, 'seed.js'), first);
+    await writeFile(path.join(home, 'run.js'), second);
+    const env = {
+      ...process.env,
+      HOME: home,
+      XDG_DATA_HOME: `${home}/data`,
+      XDG_CACHE_HOME: `${home}/cache`,
+      XDG_CONFIG_HOME: `${home}/config`,
+    };
+    const child = spawn(app, ['--eval', `${home}/seed.js`, '--eval', `${home}/run.js`], { env });
+    let out = '';
+    const result = await new Promise((resolve, reject) => {
+      child.stdout.on('data', (chunk) => {
+        out += chunk;
+        const line = out.split('\n').find((l) => l.startsWith('eval: "['));
+        if (line) resolve(JSON.parse(JSON.parse(line.slice(6))));
+        if (/^eval error/m.test(out)) reject(new Error(out));
+      });
+      child.once('exit', (code) => reject(new Error(`the window ended with ${code}: ${out}`)));
+    });
+    child.kill('SIGTERM');
+    print('the real window (WebKitGTK)', result);
+  } finally {
+    await rm(home, { recursive: true, force: true });
+  }
+}
+
+await (inWindow ? inWindowTest() : inTestHost());

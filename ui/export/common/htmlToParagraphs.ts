@@ -6,7 +6,10 @@
 // HTML holds no block at all, each line break ends a paragraph instead. Blank
 // paragraphs are dropped; the kept ones are not trimmed.
 //
-// The HTML is parsed as an inert document: nothing in it loads or runs.
+// The HTML is parsed as an inert document: nothing in it loads or runs. The
+// simple markup the editor writes is read without the parser, to the same result.
+
+import { paragraphCollector, simpleParagraphs } from './simpleHtml';
 
 const BLOCKS = new Set([
   'ADDRESS',
@@ -59,26 +62,24 @@ export function parseChapterHtml(html: string): HTMLElement {
 
 export function htmlToParagraphs(html: string | null | undefined): string[] {
   if (!html) return [];
+  return simpleParagraphs(html) ?? parsedParagraphs(html);
+}
+
+/** The paragraphs as the browser's parser reads the HTML, whatever it holds. */
+export function parsedParagraphs(html: string): string[] {
   const body = parseChapterHtml(html);
   const hasBlocks = body.querySelector([...BLOCKS].join(',')) !== null;
-  const paragraphs: string[] = [];
-  let current = '';
-
-  const flush = () => {
-    const text = current.replace(/\n+$/, '');
-    if (text.trim() !== '') paragraphs.push(text);
-    current = '';
-  };
+  const { paragraphs, add, end: flush } = paragraphCollector();
 
   const walk = (node: Node) => {
     for (let child = node.firstChild; child; child = child.nextSibling) {
       if (child.nodeType === Node.TEXT_NODE || child.nodeType === Node.CDATA_SECTION_NODE) {
-        current += child.nodeValue ?? '';
+        add(child.nodeValue ?? '');
       } else if (child.nodeType === Node.ELEMENT_NODE) {
         const tag = (child as Element).tagName.toUpperCase();
         if (SKIPPED.has(tag)) continue;
         if (tag === 'BR') {
-          if (hasBlocks) current += '\n';
+          if (hasBlocks) add('\n');
           else flush();
         } else if (BLOCKS.has(tag)) {
           flush();
