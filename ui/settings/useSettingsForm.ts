@@ -6,6 +6,7 @@ import type { AiProvider } from '../assistant';
 import { isDesktopHost } from '../data/bridge';
 import { logFailure } from '../shared/failure';
 import { pictureFailureText, readPickedPicture } from '../shared/images/pickedPicture';
+import { editedSince } from '../shared/keepEdits';
 import { saveUserAvatar } from '../shared/images/pictureStore';
 import { usePageNotice } from '../shared/usePageNotice';
 import { DEFAULT_FORM, NO_STORED_KEYS, type KeyState, type SettingsForm } from './settingsForm';
@@ -18,6 +19,9 @@ export const MESSAGE_MS = 5000;
 
 export const reloadWindow = () => window.location.reload();
 
+/** Shown in place of the reload when the author went on typing while the save ran. */
+export const SAVED_KEEP_EDITING = 'Perfil actualizado correctamente. Los últimos cambios aún no se han guardado.';
+
 /** reloadPage reloads the whole page after a save (the window's reload unless a test gives another). */
 export function useSettingsForm(reloadPage: () => void = reloadWindow) {
   const [form, setForm] = useState<SettingsForm>(DEFAULT_FORM);
@@ -26,6 +30,8 @@ export function useSettingsForm(reloadPage: () => void = reloadWindow) {
   const [busy, setBusy] = useState(false);
   const keys = useRef<KeyState>(NO_STORED_KEYS);
   const edited = useRef(new Set<AiProvider>());
+  const latestForm = useRef(form);
+  latestForm.current = form;
   const { notice: message, showNotice: showMessage, closeNotice: closeMessage } = usePageNotice(MESSAGE_MS);
 
   useEffect(() => {
@@ -58,17 +64,31 @@ export function useSettingsForm(reloadPage: () => void = reloadWindow) {
     setForm((shown) => ({ ...shown, ai_metadata: { ...shown.ai_metadata, [provider]: key } }));
   }, []);
 
+  /**
+   * Stores the form, then reloads the page so the frame shows the new profile;
+   * when the author typed while the save ran (or before the reload), the page
+   * stays with what was typed, for another save.
+   */
   const save = useCallback(async () => {
     if (loadFailed) return;
     setBusy(true);
+    const sent = form;
+    const keepsEdits = () => editedSince(sent, latestForm.current);
     try {
-      const outcome = await saveSettings(form, keys.current, edited.current);
+      const outcome = await saveSettings(sent, keys.current, edited.current);
       if (outcome === 'keysNotProtected') {
         showMessage('No se pudieron proteger las llaves de API. No se ha guardado ningún cambio.', 'error');
         return;
       }
+      if (keepsEdits()) {
+        showMessage(SAVED_KEEP_EDITING, 'success');
+        return;
+      }
       showMessage('Perfil actualizado correctamente. Recargando...', 'success');
-      setTimeout(reloadPage, RELOAD_AFTER_SAVE_MS);
+      setTimeout(() => {
+        if (keepsEdits()) showMessage(SAVED_KEEP_EDITING, 'success');
+        else reloadPage();
+      }, RELOAD_AFTER_SAVE_MS);
     } catch (error) {
       logFailure('Failed to save settings:', error);
       showMessage('No se pudieron guardar los cambios.', 'error');

@@ -137,6 +137,28 @@ describe('CharacterSheet', () => {
     expect(screen.getAllByTestId('trait')).toHaveLength(2);
   });
 
+  it('keeps what was typed while a save ran when the stored record comes back', () => {
+    const fresh: CharacterRecord = {
+      novel_id: 1,
+      name: 'Nuevo Personaje',
+      role: '',
+      metadata: '',
+      secondary_novels: '',
+    };
+    const { onSave, rerender } = open(fresh);
+    fireEvent.change(screen.getByLabelText('Nombre del Personaje'), { target: { value: 'Ilse' } });
+    tab('Guardar');
+    const sent = saved(onSave);
+    // Typed before the store answers.
+    fireEvent.change(screen.getByPlaceholderText('Ej: Capitán, Comandante...'), { target: { value: 'Capitana' } });
+    rerender({ character: { ...sent, id: 9, role: 'Secundario' } });
+    expect(screen.getByPlaceholderText('Ej: Capitán, Comandante...')).toHaveProperty('value', 'Capitana');
+    expect(screen.getByLabelText('Nombre del Personaje')).toHaveProperty('value', 'Ilse');
+    tab('Guardar');
+    expect(saved(onSave)).toMatchObject({ id: 9, name: 'Ilse', role: 'Secundario' });
+    expect(JSON.parse(saved(onSave).metadata).vitals.rank).toBe('Capitana');
+  });
+
   it('shows "CARGANDO..." for a home novel missing from the list, and "Hacer Original" moves the home', () => {
     const { onSave, rerender } = open({ ...stored, novel_id: 9 });
     expect(screen.getByText('PROYECTO: CARGANDO...')).toBeTruthy();

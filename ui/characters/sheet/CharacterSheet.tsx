@@ -1,8 +1,9 @@
 import { AnimatePresence, m } from 'motion/react';
-import { useEffect, useMemo, useState, type ReactNode } from 'react';
+import { useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import type { Item, Novel } from '../../data/types';
 import { useModals } from '../../frame';
+import { editedSince } from '../../shared/keepEdits';
 import { AI_PROMPTS } from '../../assistant';
 import { AiAnalysisPanel, SheetBoundary, useAiAnalysis, type EntityOption } from '../../sheets';
 import { computeProfileCompleteness } from '../record/completeness';
@@ -27,7 +28,8 @@ export interface CharacterSheetProps {
   isOpen: boolean;
   onClose: () => void;
   character: CharacterRecord | null | undefined;
-  onSave: (character: CharacterToSave) => void;
+  /** editedSince tells, once the row is stored, whether the author changed the record since (the sheet may close only if not). */
+  onSave: (character: CharacterToSave, editedSince: () => boolean) => void;
   allNovels?: readonly Pick<Novel, 'id' | 'title'>[];
   allCharacters?: readonly CharacterRecord[];
   allLocations?: readonly EntityOption[];
@@ -66,6 +68,8 @@ export function CharacterSheet({
   const [versionsOpen, setVersionsOpen] = useState(false);
   const sheetNovels = useSheetNovels();
   const { draft, actions } = useCharacterDraft(character, isOpen);
+  const latest = useRef(draft);
+  latest.current = draft;
   const sheetItems = useSheetItems(allItems);
   const analysis = useAiAnalysis({
     promptHead: AI_PROMPTS.CHARACTER_ANALYSIS,
@@ -106,8 +110,13 @@ export function CharacterSheet({
     const { record, metadata, sagaList } = draft;
     const save = () => {
       const row = characterToSave(record, metadata, sagaList);
-      if (row) onSave(row);
-      else showToast(NAME_REQUIRED, 'error');
+      if (!row) {
+        showToast(NAME_REQUIRED, 'error');
+        return;
+      }
+      const now = () =>
+        latest.current && characterToSave(latest.current.record, latest.current.metadata, latest.current.sagaList);
+      onSave(row, () => editedSince(row, now()));
     };
     body = (
       <SheetBoundary

@@ -4,6 +4,7 @@
 
 import { useMemo, useState } from 'react';
 import type { NovelIdList } from '../../data/types';
+import { keepEdits, sentBefore } from '../../shared/keepEdits';
 import type { CharacterMetadata, CharacterRecord } from '../record/metadata';
 import { normalizeCharacterMetadata, type NormalizedCharacter } from '../record/normalize';
 
@@ -17,20 +18,35 @@ export interface DraftActions {
   setSagaList: (list: NovelIdList) => void;
 }
 
+/** Whether next is the same character as was (a new one counts as the same once it is stored). */
+const sameCharacter = (was: CharacterRecord | null | undefined, next: CharacterRecord) =>
+  !!was && (was.id == null || was.id === next.id);
+
 /**
- * The draft is rebuilt from the character whenever the character or the open
- * flag changes: closing and reopening discards unsaved edits, and a caller
- * that passes a new object after a save has it read again.
+ * The draft is rebuilt from the character whenever the open flag changes or
+ * another character is passed: closing and reopening discards unsaved edits.
+ * A new object for the same character while the sheet stays open (the stored
+ * record after a save) is read into the draft field by field: what the author
+ * changed since the draft was read, also while the save ran, stays as typed.
  */
 export function useCharacterDraft(character: CharacterRecord | null | undefined, isOpen: boolean) {
-  const [source, setSource] = useState({ character, isOpen });
-  const [draft, setDraft] = useState<NormalizedCharacter | null>(() =>
-    character ? normalizeCharacterMetadata(character) : null,
-  );
+  const [source, setSource] = useState(() => ({
+    character,
+    isOpen,
+    read: character ? normalizeCharacterMetadata(character) : null,
+  }));
+  const [draft, setDraft] = useState<NormalizedCharacter | null>(source.read);
 
   if (source.character !== character || source.isOpen !== isOpen) {
-    setSource({ character, isOpen });
-    if (character) setDraft(normalizeCharacterMetadata(character));
+    const read = character ? normalizeCharacterMetadata(character) : null;
+    setSource({ character, isOpen, read });
+    const continues = isOpen && source.isOpen && !!character && sameCharacter(source.character, character);
+    // Edits are told apart from what the draft was read from, or, for the
+    // record a save handed back, from what that save was sent.
+    const sent = character && sentBefore(character);
+    const base = sent ? normalizeCharacterMetadata(sent as CharacterRecord) : source.read;
+    if (read && continues && base) setDraft((current) => (current ? keepEdits(base, current, read) : read));
+    else if (read) setDraft(read);
     else if (!isOpen) setDraft(null);
   }
 

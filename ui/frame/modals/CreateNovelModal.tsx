@@ -1,5 +1,6 @@
 import { BookPlus } from 'lucide-react';
 import { useEffect, useId, useRef, useState, type FormEvent, type ReactNode } from 'react';
+import { editedSince } from '../../shared/keepEdits';
 import { CategoryChips } from './CategoryChips';
 import { CoverField } from './CoverField';
 import { CancelButton, confirmButtonClass, DialogFooter, DialogHeading } from '../../shared/dialog/DialogParts';
@@ -34,6 +35,9 @@ export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initi
   // Mounted already open when its code was fetched on the first opening.
   const [form, setForm] = useState<NovelForm>(() => (isOpen ? formOf(initialData) : EMPTY_FORM));
   const [saving, setSaving] = useState(false);
+  const shown = useRef(form);
+  shown.current = form;
+  const editing = !!initialData;
   const formId = useId();
   const latestInitial = useRef(initialData);
   latestInitial.current = initialData;
@@ -59,18 +63,20 @@ export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initi
       return;
     }
     setSaving(true);
+    const sent = form;
     try {
-      await onSave(draftOf(form));
+      await onSave(draftOf(sent));
     } catch {
       return; // the save reported its failure; what was typed stays for another try
     } finally {
       setSaving(false);
     }
+    // Details typed while the save ran stay in the open dialog for another save.
+    if (editing && editedSince(sent, shown.current)) return;
     setForm(EMPTY_FORM);
     onClose();
   };
 
-  const editing = !!initialData;
   return (
     <DialogShell
       isOpen={isOpen}

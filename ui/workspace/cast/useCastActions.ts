@@ -3,6 +3,7 @@ import type { Character } from '../../data/types';
 import { saveCharacter, type CharacterSave } from '../../data/tables/characters';
 import { useModals } from '../../frame';
 import { attempt, logFailure } from '../../shared/failure';
+import { answering } from '../../shared/keepEdits';
 import {
   deleteCharacter,
   storeNewCharacter,
@@ -52,16 +53,22 @@ export function useCastActions(novelId: number, lists: WorkspaceLists) {
     setSagaLibraryOpen(false);
   };
 
-  /** The sheet's save: the row is stored, the sheet closes and the lists reload; a failure keeps the sheet open with its edits. */
-  const saveSheet = async (character: CharacterSave) => {
+  /**
+   * The sheet's save: the row is stored, the sheet closes and the lists
+   * reload; a failure keeps the sheet open with its edits. When the author
+   * went on editing while the save ran, the sheet stays open on the stored
+   * row with those edits kept, for another save.
+   */
+  const saveSheet = async (character: CharacterSave, editedSince: () => boolean = () => false) => {
+    let stored: Awaited<ReturnType<typeof saveCharacter>>;
     try {
-      await saveCharacter(novelId, character);
+      stored = await saveCharacter(novelId, character);
     } catch (error) {
       logFailure('Error saving character:', error);
       showToast('Error al guardar el personaje', 'error');
       return;
     }
-    setSheetCharacter(null);
+    setSheetCharacter((open) => (open && editedSince() ? answering({ ...open, ...stored }, character) : null));
     await Promise.all([reloadCast(), reloadCandidates()]);
   };
 

@@ -141,7 +141,7 @@ export function NovelWorkspace({ novelId }: { novelId: number }) {
         isOpen={cast.sheetCharacter !== null}
         character={cast.sheetCharacter}
         onClose={cast.closeSheet}
-        onSave={(character) => void cast.saveSheet(character)}
+        onSave={(character, editedSince) => void cast.saveSheet(character, editedSince)}
         onRowsWritten={() => void lists.reloadCast()}
         allNovels={lists.allNovels}
         allCharacters={sheetCharacters}

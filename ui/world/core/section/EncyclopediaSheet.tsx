@@ -5,6 +5,7 @@ import { useModals } from '../../../frame';
 import { logFailure } from '../../../shared/failure';
 import { PictureRejected } from '../../../shared/images/pickedPicture';
 import { AiAnalysisPanel, ImageCropDialog, SheetBoundary, useAiAnalysis, useImageCrop } from '../../../sheets';
+import { editedSince } from '../../../shared/keepEdits';
 import { encodeDraft } from './records';
 import { SheetDialogFrame } from './SheetDialogFrame';
 import { SheetFullFrame } from './SheetFullFrame';
@@ -15,6 +16,7 @@ import type {
   SectionDefinition,
   SectionRecord,
   SheetContext,
+  SheetDraft,
   SectionRow,
 } from './types';
 import { useSheetDraft } from './useSheetDraft';
@@ -24,7 +26,8 @@ export interface EncyclopediaSheetProps<R extends SectionRow, M extends object> 
   isOpen: boolean;
   onClose: () => void;
   record: SectionRecord<R> | null | undefined;
-  onSave: (record: SavedRecord<R>) => void;
+  /** editedSince tells, once the store answered, whether the author changed the record since. */
+  onSave: (record: SavedRecord<R>, editedSince: () => boolean) => void;
   props: EncyclopediaSectionProps;
   /** The section's whole list. */
   rows?: readonly R[];
@@ -91,12 +94,16 @@ export function EncyclopediaSheet<R extends SectionRow, M extends object>({
           <SheetPictureArea image={draft.record.image} icon={sheet.icon} onChoose={crop.choose} {...options} />
         ) : null,
     };
+    const encoded = (shown: SheetDraft<R, M>) => {
+      const fields = definition.metadata.recordFields?.(shown.metadata);
+      return encodeDraft(fields ? { ...shown, record: { ...shown.record, ...fields } } : shown);
+    };
     const save = () => {
       const name = draft.record[definition.nameField];
       if (typeof name !== 'string' || name.trim() === '') showToast(texts.nameMissing, 'error');
       else {
-        const fields = definition.metadata.recordFields?.(draft.metadata);
-        onSave(encodeDraft(fields ? { ...draft, record: { ...draft.record, ...fields } } : draft));
+        const sent = encoded(draft);
+        onSave(sent, () => !!latest.current && editedSince(sent, encoded(latest.current)));
       }
     };
     const analysisButton = analysisOptions ? <AiAnalysisPanel analysis={analysis} part="button" /> : null;

@@ -5,9 +5,10 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useModals } from '../../../frame';
 import { logFailure } from '../../../shared/failure';
+import { answering } from '../../../shared/keepEdits';
 import type { ListedRow } from '../../../data/tables/sagaRows';
 import { useGatedLoad } from '../../../shared/load/useGatedLoad';
-import { searchRows, storeSectionRecord } from './records';
+import { columnValues, searchRows, storeSectionRecord } from './records';
 import type { EncyclopediaSectionProps, SavedRecord, SectionDefinition, SectionRecord, SectionRow } from './types';
 
 /** A delete the store refused: the author gets told instead of seeing nothing happen. */
@@ -72,15 +73,25 @@ export function useEncyclopediaSection<R extends SectionRow, M extends object>(
     }
   };
 
-  /** Stores the sheet's record; a click while a save runs is ignored. */
-  const save = async (record: SavedRecord<R>) => {
+  /**
+   * Stores the sheet's record; a click while a save runs is ignored. The sheet
+   * closes once stored, unless the author went on editing while the save ran
+   * (editedSince): then it stays open on the stored record, with those edits
+   * kept, for another save.
+   */
+  const save = async (record: SavedRecord<R>, editedSince?: () => boolean) => {
     if (saving.current) return;
     saving.current = true;
     try {
       const stored = rows.find((row) => row.id === record.id);
-      await storeSectionRecord(definition, record, props.novelId, stored?.novel_id);
-      setOpen(false);
-      setSelected(null);
+      const id = await storeSectionRecord(definition, record, props.novelId, stored?.novel_id);
+      if (editedSince?.()) {
+        const kept = { ...record, ...columnValues(definition, record, props.novelId), id } as SectionRecord<R>;
+        setSelected(answering(kept, record));
+      } else {
+        setOpen(false);
+        setSelected(null);
+      }
       void load();
       showToast(texts.saved, 'success');
     } catch (error) {
