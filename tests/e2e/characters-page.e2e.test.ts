@@ -145,6 +145,7 @@ describe('the characters page', () => {
     await eventually(async () =>
       (await query("SELECT COUNT(*) FROM characters WHERE name = 'Marhen'")) === '0' ? true : undefined,
     );
-    expect(await shownNames(page)).toEqual(['Ilse', 'Nadia Vela', 'Oren']);
+    // The row is gone before the page has its answer and has read the list again.
+    await expect.poll(() => shownNames(page)).toEqual(['Ilse', 'Nadia Vela', 'Oren']);
   });
 });
