@@ -8,10 +8,11 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { installFakeProvider, type FakeProvider } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
+import { snapshot } from './support/snapshot';
 import { sqliteCli, type TestHost } from './support/testhost';
 
 const run = promisify(execFile);
@@ -46,11 +47,6 @@ const TITLES = { magic: 'Sistemas de Magia', cultures: 'Culturas & Tradiciones',
 type Kind = keyof typeof SHEETS;
 
 const sheet = (page: Page, kind: Kind) => page.getByRole('dialog', { name: SHEETS[kind] });
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(700);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
-}
 
 async function openSection(page: Page, kind: Kind) {
   await page.goto(new URL('/worldbuilding', host.url).href);
@@ -353,10 +349,18 @@ describe('in a small window', () => {
     for (const kind of ['magic', 'cultures', 'bestiary'] as const) {
       await openSection(page, kind);
       await snapshot(page, `catalogues-small-${kind}-grid`);
+      // The first card of the grid is whole inside the window.
+      const first = (await page.getByRole('article').first().boundingBox())!;
+      expect(first.x >= 0 && first.x + first.width <= 800, kind).toBe(true);
     }
     const card = await openCard(page, 'bestiary', 'Lobo de ceniza');
     await card.getByRole('button', { name: /Hábitat & Dieta/ }).click();
     await snapshot(page, 'catalogues-small-bestiary-sheet');
+    // The sheet fills the window and its way back stays in reach.
+    const box = (await card.boundingBox())!;
+    expect({ x: box.x, y: box.y, height: box.height }).toEqual({ x: 0, y: 0, height: 600 });
+    expect(box.width).toBeGreaterThan(780); // the window less at most a scroll bar
+    expect(await card.getByRole('button', { name: /VOLVER/ }).isVisible()).toBe(true);
     await card.getByRole('button', { name: /VOLVER/ }).click();
     await page.setViewportSize(WIDE);
   });

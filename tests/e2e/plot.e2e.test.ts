@@ -3,13 +3,13 @@
 // the stored set, notes typed fast, tokens, deletions, the character path, full screen, the
 // assistant diagnosis through the fake provider, the re-layout, and the board outside the host.
 // Rows are read back with sqlite3.
-import path from 'node:path';
 import type { Locator, Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { installFakeProvider, type FakeProvider } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
+import { snapshot } from './support/snapshot';
 import { sqliteCli, type TestHost } from './support/testhost';
 
 let host: TestHost;
@@ -97,11 +97,6 @@ async function connect(page: Page, from: Locator, to: Locator, label: string, co
   await field.fill(label);
   await field.press('Enter');
   await field.waitFor({ state: 'detached' });
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(400);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
 }
 
 useHostAndBrowser('plot', (started) => ({ host, browser } = started), { viewport: WIDE });
@@ -348,6 +343,21 @@ describe('the plot board', () => {
     try {
       await openBoard(page);
       await snapshot(page, 'plot-board-800x600');
+      // The board's tools and counters stay in the window, and the canvas takes the room below them.
+      for (const control of [
+        page.getByRole('button', { name: 'Nota', exact: true }),
+        page.getByRole('button', { name: 'Personaje', exact: true }),
+        page.getByRole('button', { name: 'Caminos de Personaje' }),
+        page.getByTestId('plot-relation-count'),
+      ]) {
+        const box = (await control.boundingBox())!;
+        const inside = box.x >= 0 && box.y >= 0 && box.x + box.width <= 800 && box.y + box.height <= 600;
+        expect(inside, String(control)).toBe(true);
+      }
+      const pane = (await page.locator('.react-flow').boundingBox())!;
+      expect(pane.width).toBeGreaterThan(400);
+      expect(pane.height).toBeGreaterThan(300);
+      expect(await page.getByTestId('plot-card').count()).toBeGreaterThan(0);
     } finally {
       await page.setViewportSize(WIDE);
     }
