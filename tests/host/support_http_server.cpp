@@ -134,14 +134,16 @@ void TestHttpServer::answer(int fd) {
   std::string out = "HTTP/1.1 " + std::to_string(response.status) + " " + reason(response.status) + "\r\n";
   for (const auto& [name, value] : response.headers) out += name + ": " + value + "\r\n";
   if (response.content_length && response.status != 204)
-    out += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    out += "Content-Length: " + std::to_string(response.body.size() * response.repeat) + "\r\n";
   out += "Connection: close\r\n\r\n";
   send_all(fd, out.data(), out.size());
   if (response.status == 204) return;
   size_t piece = response.piece ? response.piece : response.body.size();
-  for (size_t at = 0; at < response.body.size(); at += piece) {
-    send_all(fd, response.body.data() + at, std::min(piece, response.body.size() - at));
-    if (response.piece) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (size_t round = 0; round < response.repeat; ++round) {
+    for (size_t at = 0; at < response.body.size(); at += piece) {
+      send_all(fd, response.body.data() + at, std::min(piece, response.body.size() - at));
+      if (response.piece) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
   }
   // Silent until the client gives up (or the server stops).
   for (int i = 0; response.stall && !stopping_ && i < 3000; ++i) {

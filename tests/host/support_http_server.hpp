@@ -21,6 +21,7 @@ class TestHttpServer {
     bool content_length = true;  // false: the body simply ends when the connection closes
     size_t piece = 0;            // when set, the body is written in pieces of this size
     bool stall = false;          // after what it sent, the connection stays open and silent
+    size_t repeat = 1;           // the body is sent this many times over (a large body, held once)
   };
   struct Request {
     std::string target;

@@ -2,7 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +84,7 @@ TEST_F(UpdaterInstallTest, VerifiedInstallerIsHandedOverInBothSignatureVariants)
   }
 }
 
-TEST_F(UpdaterInstallTest, DownloadWithoutLengthStartsWithNullAndReportsEveryPiece) {
+TEST_F(UpdaterInstallTest, DownloadWithoutLengthStartsWithNullAndCountsEveryByte) {
   make_service();
   Response response;
   response.content_length = false;
@@ -88,9 +93,62 @@ TEST_F(UpdaterInstallTest, DownloadWithoutLengthStartsWithNullAndReportsEveryPie
   EXPECT_EQ(install(rid), "");
   auto ev = events();
   EXPECT_EQ(ev.front(), json({{"event", "Started"}, {"data", {{"contentLength", nullptr}}}}));
-  EXPECT_GT(ev.size(), 4u);  // several pieces
   EXPECT_EQ(progress_total(ev), installer.size());
   EXPECT_EQ(launches.size(), 1u);
+}
+
+// A large installer served without a length goes to disk as it arrives: the host's memory stays
+// near where it was, and the page hears of the progress a few times a second, not once a piece.
+TEST_F(UpdaterInstallTest, AnUnannouncedLargeBodyGoesToDiskNotMemory) {
+  constexpr size_t kMiB = size_t{1} << 20, kRepeat = 64;
+  std::string block(kMiB, '\0');
+  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>((i * 7919) >> 5);
+  std::string body;
+  body.reserve(block.size() * kRepeat);
+  for (size_t i = 0; i < kRepeat; ++i) body += block;
+  const std::string signature = key->sign(body, false);
+  body = std::string();
+  body.shrink_to_fit();
+
+  make_service();
+  Response response;
+  response.content_length = false;
+  response.repeat = kRepeat;
+  uint32_t rid = publish(block, signature, response);
+  const auto resident = [] {
+    std::ifstream statm("/proc/self/statm");
+    size_t size = 0, pages = 0;
+    statm >> size >> pages;
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  };
+  const size_t idle = resident();
+  std::atomic<size_t> peak{idle};
+  std::atomic<bool> done{false};
+  std::thread watcher([&] {
+    while (!done) {
+      peak = std::max(peak.load(), resident());
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  });
+  uintmax_t handed_over = 0;
+  service->launch = [&](const std::filesystem::path& file, const std::vector<std::string>&) {
+    done = true;
+    handed_over = std::filesystem::file_size(file);
+    launches.push_back({file, {}, {}, 0});  // removed after the test
+  };
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(install(rid), "");
+  const auto took = std::chrono::steady_clock::now() - started;
+  done = true;
+  watcher.join();
+
+  EXPECT_EQ(handed_over, kMiB * kRepeat);
+  EXPECT_LT(peak - idle, 16 * kMiB) << "idle " << idle / kMiB << " MiB, peak " << peak / kMiB << " MiB";
+  const auto ev = events();
+  EXPECT_EQ(progress_total(ev), kMiB * kRepeat);
+  const auto progress =
+      std::count_if(ev.begin(), ev.end(), [](const json& e) { return e.is_object() && e["event"] == "Progress"; });
+  EXPECT_LE(progress, 2 + std::chrono::duration_cast<std::chrono::milliseconds>(took).count() / 100);
 }
 
 TEST_F(UpdaterInstallTest, NothingIsInstalledUnlessTheSignatureHolds) {

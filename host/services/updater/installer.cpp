@@ -26,26 +26,60 @@ std::string installer_file_name(const std::string& url) {
   return plain ? name : "quillmere-update";
 }
 
-std::filesystem::path write_installer(const std::string& bytes, const std::string& file_name) {
+namespace {
+
+[[noreturn]] void not_saved(int err) {
+  throw CommandError(std::string("the update could not be saved: ") + std::strerror(err));
+}
+
+}  // namespace
+
+InstallerFile::InstallerFile(const std::string& file_name) {
   std::string folder = (std::filesystem::temp_directory_path() / "quillmere-update-XXXXXX").string();
-  if (!::mkdtemp(folder.data()))
-    throw CommandError(std::string("the update could not be saved: ") + std::strerror(errno));
-  std::filesystem::path file = std::filesystem::path(folder) / file_name;
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0700);
-  if (fd < 0) throw CommandError(std::string("the update could not be saved: ") + std::strerror(errno));
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      throw CommandError(std::string("the update could not be saved: ") + std::strerror(err));
-    }
-    done += static_cast<size_t>(n);
+  if (!::mkdtemp(folder.data())) not_saved(errno);
+  folder_ = folder;
+  file_ = folder_ / file_name;
+  fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0700);
+  if (fd_ < 0) {
+    const int err = errno;
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    not_saved(err);
   }
-  if (::close(fd) != 0) throw CommandError(std::string("the update could not be saved: ") + std::strerror(errno));
-  return file;
+}
+
+InstallerFile::~InstallerFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (kept_) return;
+  std::error_code ec;
+  std::filesystem::remove_all(folder_, ec);
+}
+
+void InstallerFile::append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) not_saved(errno);
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+void InstallerFile::finish() {
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) not_saved(errno);
+}
+
+std::filesystem::path InstallerFile::keep() {
+  kept_ = true;
+  return file_;
+}
+
+std::filesystem::path write_installer(const std::string& bytes, const std::string& file_name) {
+  InstallerFile file(file_name);
+  file.append(bytes);
+  file.finish();
+  return file.keep();
 }
 
 void start_detached_and_exit(const std::filesystem::path& installer, const std::vector<std::string>& args) {

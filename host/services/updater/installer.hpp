@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm::update {
@@ -11,8 +12,30 @@ namespace qm::update {
 // when that segment is not a plain file name.
 std::string installer_file_name(const std::string& url);
 
-// Writes the bytes as an executable file named file_name inside a new temporary folder that
-// only this user can enter; returns the file's path. Throws CommandError.
+// An installer written as it arrives: an executable file named file_name inside a new temporary
+// folder that only this user can enter. File and folder are removed again unless kept.
+// Every failure throws CommandError ("the update could not be saved: " and the system's text).
+class InstallerFile {
+ public:
+  explicit InstallerFile(const std::string& file_name);
+  ~InstallerFile();
+  InstallerFile(const InstallerFile&) = delete;
+  InstallerFile& operator=(const InstallerFile&) = delete;
+
+  void append(std::string_view bytes);
+  // Closes the file once the whole installer is in it.
+  void finish();
+  const std::filesystem::path& path() const { return file_; }
+  // The installer stays for its hand-over; returns its path.
+  std::filesystem::path keep();
+
+ private:
+  std::filesystem::path folder_, file_;
+  int fd_ = -1;
+  bool kept_ = false;
+};
+
+// Writes the bytes as an InstallerFile and keeps it; returns the file's path.
 std::filesystem::path write_installer(const std::string& bytes, const std::string& file_name);
 
 // Starts the installer in a session of its own with the arguments, then ends this process with

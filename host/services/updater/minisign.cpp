@@ -1,7 +1,12 @@
 #include "services/updater/minisign.hpp"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -69,7 +74,54 @@ PublicKey parse_public_key(const std::string& base64_file) {
   return key;
 }
 
-void verify(const PublicKey& key, const std::string& signature_base64, const std::string& data) {
+namespace {
+
+// A file opened for reading, closed with the object.
+struct ReadFile {
+  int fd;
+  explicit ReadFile(const std::filesystem::path& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~ReadFile() {
+    if (fd >= 0) ::close(fd);
+  }
+  ReadFile(const ReadFile&) = delete;
+  ReadFile& operator=(const ReadFile&) = delete;
+};
+
+[[noreturn]] void unreadable() { refuse("the downloaded update could not be read back to check its signature"); }
+
+// The BLAKE2b-512 hash of the file, read in pieces.
+void hash_file(const ReadFile& file, unsigned char (&hash)[crypto_generichash_BYTES_MAX]) {
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, nullptr, 0, sizeof hash);
+  std::vector<unsigned char> piece(size_t{1} << 16);
+  for (;;) {
+    const ssize_t n = ::read(file.fd, piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) unreadable();
+    if (n == 0) break;
+    crypto_generichash_update(&state, piece.data(), static_cast<size_t>(n));
+  }
+  crypto_generichash_final(&state, hash, sizeof hash);
+}
+
+// The legacy form signs the file's bytes themselves: they are checked through a read-only mapping
+// (pages of the file, not a copy in memory).
+int verify_mapped(const ReadFile& file, const unsigned char* signature, const PublicKey& key) {
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) unreadable();
+  const auto size = static_cast<size_t>(st.st_size);
+  if (size == 0) return crypto_sign_verify_detached(signature, nullptr, 0, key.key.data());
+  void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.fd, 0);
+  if (mapped == MAP_FAILED) unreadable();
+  const int result =
+      crypto_sign_verify_detached(signature, static_cast<const unsigned char*>(mapped), size, key.key.data());
+  ::munmap(mapped, size);
+  return result;
+}
+
+}  // namespace
+
+void verify_file(const PublicKey& key, const std::string& signature_base64, const std::filesystem::path& path) {
   ensure_sodium();
   auto file = base64_decode(signature_base64);
   if (!file) refuse("the signature is not valid base64");
@@ -86,13 +138,15 @@ void verify(const PublicKey& key, const std::string& signature_base64, const std
   if (std::memcmp(sig->data() + 2, key.key_id.data(), 8) != 0) refuse("the signature was made with another key");
 
   const auto* signature = bytes(*sig) + 10;
+  const ReadFile update(path);
+  if (update.fd < 0) unreadable();
   int result;
   if (algorithm == "ED") {
     unsigned char hash[crypto_generichash_BYTES_MAX];
-    crypto_generichash(hash, sizeof hash, bytes(data), data.size(), nullptr, 0);
+    hash_file(update, hash);
     result = crypto_sign_verify_detached(signature, hash, sizeof hash, key.key.data());
   } else {
-    result = crypto_sign_verify_detached(signature, bytes(data), data.size(), key.key.data());
+    result = verify_mapped(update, signature, key);
   }
   if (result != 0) refuse("the signature does not match the downloaded update");
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace qm::minisign {
@@ -18,8 +19,9 @@ struct PublicKey {
 // Throws CommandError when it is no such key.
 PublicKey parse_public_key(const std::string& base64_file);
 
-// Checks base64 text of a signature file against the bytes; throws CommandError saying why
-// it does not hold (not base64, malformed, another key, other bytes, altered comment).
-void verify(const PublicKey& key, const std::string& signature_base64, const std::string& data);
+// Checks base64 text of a signature file against the file at path, read in pieces (or mapped, for
+// the legacy form); throws CommandError saying why it does not hold (not base64, malformed,
+// another key, other bytes, altered comment).
+void verify_file(const PublicKey& key, const std::string& signature_base64, const std::filesystem::path& path);
 
 }  // namespace qm::minisign

@@ -1,5 +1,6 @@
 #include "services/updater/updater_service.hpp"
 
+#include <chrono>
 #include <optional>
 
 #include "framework/json_limits.hpp"
@@ -63,6 +64,33 @@ json field_or_null(const json& object, const char* key) {
   auto it = object.find(key);
   return it == object.end() ? json(nullptr) : *it;
 }
+
+// Progress messages at most once per interval, each with the bytes received since the last one:
+// a download in thousands of pieces does not flood the page.
+class ProgressPacer {
+ public:
+  ProgressPacer(ChannelHandle& channel, std::chrono::milliseconds interval) : channel_(channel), interval_(interval) {}
+  void add(uint64_t bytes) {
+    pending_ += bytes;
+    const auto now = std::chrono::steady_clock::now();
+    if (sent_ && now - last_ < interval_) return;
+    flush();
+    last_ = now;
+    sent_ = true;
+  }
+  void flush() {
+    if (pending_ == 0) return;
+    channel_.send({{"event", "Progress"}, {"data", {{"chunkLength", pending_}}}});
+    pending_ = 0;
+  }
+
+ private:
+  ChannelHandle& channel_;
+  std::chrono::milliseconds interval_;
+  uint64_t pending_ = 0;
+  bool sent_ = false;
+  std::chrono::steady_clock::time_point last_;
+};
 
 // Closes the channel whatever way the download ends.
 struct ChannelGuard {
@@ -162,14 +190,16 @@ Payload UpdaterService::download_and_install(Invocation& inv) {
 
   ChannelHandle channel(inv.page, *channel_id);
   ChannelGuard guard{channel};
-  std::string bytes;
+  // Written to disk as it arrives: however large the installer, the host holds only one piece.
+  update::InstallerFile installer(update::installer_file_name(update->url));
+  ProgressPacer progress(channel, limits.progress_interval);
   HttpStream stream;
   stream.on_start = [&](std::optional<uint64_t> length) {
     channel.send({{"event", "Started"}, {"data", {{"contentLength", length ? json(*length) : json(nullptr)}}}});
   };
   stream.on_piece = [&](std::string_view piece) {
-    bytes.append(piece);
-    channel.send({{"event", "Progress"}, {"data", {{"chunkLength", piece.size()}}}});
+    installer.append(piece);
+    progress.add(piece.size());
   };
   long status;
   try {
@@ -181,15 +211,17 @@ Payload UpdaterService::download_and_install(Invocation& inv) {
   }
   if (status < 200 || status >= 300)
     throw CommandError("Download request failed with status: " + std::to_string(status));
+  progress.flush();
   channel.send({{"event", "Finished"}});
+  installer.finish();
 
-  minisign::verify(key, update->signature, bytes);
+  minisign::verify_file(key, update->signature, installer.path());
 
-  std::filesystem::path installer = update::write_installer(bytes, update::installer_file_name(update->url));
   std::vector<std::string> args{"/P", "/R", "/UPDATE", "/ARGS"};
   for (auto& a : own_arguments()) args.push_back(std::move(a));
+  const std::filesystem::path verified = installer.keep();
   env_.desktop->release_windows();
-  launch(installer, args);
+  launch(verified, args);
   return Payload::null();
 }
 

@@ -2,6 +2,7 @@
 // downloads it, checks its signature and hands over to its installer.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@ class UpdaterService : public Service {
   struct Limits {
     uint64_t feed_bytes = uint64_t{1} << 20;
     uint64_t installer_bytes = uint64_t{512} << 20;
+    std::chrono::milliseconds progress_interval{100};  // progress reaches the page at most this often
     HttpLimits transfer;
     HttpLimits transfer_with(uint64_t max_bytes) const {
       HttpLimits l = transfer;
