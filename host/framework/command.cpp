@@ -1,5 +1,7 @@
 #include "framework/command.hpp"
 
+#include "framework/utf8.hpp"
+
 namespace qm {
 
 std::string Payload::content_type() const {
@@ -11,8 +13,10 @@ std::string Payload::content_type() const {
   return "application/octet-stream";
 }
 
+Payload Payload::text(const std::string& t) { return Payload{Kind::Text, nullptr, valid_utf8(t)}; }
+
 std::string Payload::serialized() const {
-  if (kind == Kind::Json) return data.empty() ? value.dump(-1, ' ', false, json::error_handler_t::replace) : data;
+  if (kind == Kind::Json) return data.empty() ? qm::json_text(value) : data;
   return data;
 }
 

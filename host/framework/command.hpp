@@ -24,6 +24,9 @@ namespace qm {
 
 using json = nlohmann::json;
 
+// The JSON text of value; bytes in its strings that are no UTF-8 are replaced, never thrown at.
+inline std::string json_text(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
 // A refusal or failure that reaches the page as a rejected promise with this text.
 struct CommandError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -40,7 +43,8 @@ struct Payload {
   // A JSON reply already written out, e.g. rows whose keys must keep column order.
   static Payload json_text(std::string text) { return Payload{Kind::Json, nullptr, std::move(text)}; }
   static Payload null() { return Payload{Kind::Json, nullptr, {}}; }
-  static Payload text(std::string t) { return Payload{Kind::Text, nullptr, std::move(t)}; }
+  // A text reply; bytes that are no UTF-8 are replaced.
+  static Payload text(const std::string& t);
   static Payload bytes(std::string b) { return Payload{Kind::Bytes, nullptr, std::move(b)}; }
 
   std::string content_type() const;
@@ -51,7 +55,7 @@ struct Reply {
   bool ok = true;
   Payload body;
   static Reply success(Payload p) { return Reply{true, std::move(p)}; }
-  static Reply failure(std::string text) { return Reply{false, Payload::text(std::move(text))}; }
+  static Reply failure(const std::string& text) { return Reply{false, Payload::text(text)}; }
 };
 
 // Called exactly once with the reply; may be called from any thread.

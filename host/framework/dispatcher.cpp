@@ -27,6 +27,26 @@ Reply run(const CommandSpec& spec, Invocation& inv) {
     return Reply::failure(e.what());
   } catch (const std::exception& e) {
     return Reply::failure(std::string("command ") + inv.key + " failed: " + e.what());
+  } catch (...) {
+    return Reply::failure("command " + inv.key + " failed");
+  }
+}
+
+// Hands a worker's reply over. Nothing thrown on a worker may end the process: a reply that
+// cannot be handed over is replaced by a failure reply, and if even that fails the page's call
+// is left unanswered, with a line on the error stream.
+void deliver(const Responder& done, Reply reply, const std::string& key) {
+  std::string why = "unknown error";
+  try {
+    done(std::move(reply));
+    return;
+  } catch (const std::exception& e) {
+    why = e.what();
+  } catch (...) {}
+  try {
+    done(Reply::failure("command " + key + " failed: its reply could not be sent: " + why));
+  } catch (...) {
+    std::fprintf(stderr, "quillmere: the reply of %s could not be sent\n", key.c_str());
   }
 }
 
@@ -57,7 +77,7 @@ void Dispatcher::add_service(Service& service) {
 
 bool Dispatcher::dispatch(CommandRequest request, Responder done) {
   if (!same_key(request.bridge_key, bridge_key_)) {
-    std::fprintf(stderr, "quillmere: a command request was refused: the bridge key did not match\n");
+    wrong_key_.note();
     return false;
   }
   const std::string key = request.key;
@@ -108,7 +128,7 @@ void Dispatcher::check_and_run(CommandRequest request, Responder& done) {
     return;
   }
   (spec.network ? network_ : workers_).post([&spec, inv = std::move(inv), done = std::move(done)]() mutable {
-    done(run(spec, inv));
+    deliver(done, run(spec, inv), inv.key);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "context/permissions.hpp"
 #include "framework/command.hpp"
 #include "framework/command_request.hpp"
+#include "framework/repeated_notice.hpp"
 #include "framework/worker_pool.hpp"
 
 namespace qm {
@@ -41,6 +42,7 @@ class Dispatcher {
   WorkerPool& workers_;
   WorkerPool& network_;
   std::map<std::string, CommandSpec> commands_;
+  RepeatedNotice wrong_key_{"quillmere: a command request was refused: the bridge key did not match"};
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "framework/worker_pool.hpp"
 
+#include <cstdio>
+
 namespace qm {
 
 WorkerPool::WorkerPool(unsigned threads) {
@@ -35,7 +37,13 @@ void WorkerPool::loop() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    job();
+    try {
+      job();
+    } catch (...) {
+      // A job's failure is its own (commands turn theirs into failure replies); the worker and
+      // the process go on.
+      std::fprintf(stderr, "quillmere: a background job failed\n");
+    }
   }
 }
 

@@ -201,14 +201,14 @@ bool TestHostServer::command(HttpConnection& connection, const HttpRequest& requ
 
 bool TestHostServer::events(HttpConnection& connection, const HttpRequest& request) {
   if (!same_key(request.header("quillmere-key"), bridge_key_)) {
-    std::fprintf(stderr, "quillmere-testhost: an event poll was refused: the bridge key did not match\n");
+    wrong_key_.note();
     return connection.write_response(refusal(), request.keep_alive);
   }
   auto entries = channel_events_->take(kPollLimit, [&] { return connection.peer_gone(); });
   if (!entries) return false;
   HttpResponse response;
   response.content_type = "application/json";
-  response.body = entries->dump();
+  response.body = json_text(*entries);
   if (!connection.write_response(response, request.keep_alive)) {
     channel_events_->put_back(*entries);
     return false;

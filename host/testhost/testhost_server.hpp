@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/repeated_notice.hpp"
 #include "testhost/channel_events.hpp"
 #include "testhost/headless_platform.hpp"
 #include "testhost/http_connection.hpp"
@@ -46,6 +47,7 @@ class TestHostServer {
   int port_ = 0;
   std::string init_script_;
   std::shared_ptr<ChannelEvents> channel_events_ = std::make_shared<ChannelEvents>();
+  RepeatedNotice wrong_key_{"quillmere-testhost: an event poll was refused: the bridge key did not match"};
 };
 
 }  // namespace qm::testhost

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -118,15 +120,55 @@ TEST_F(DispatcherTest, WrongBridgeKeyRunsNothingAndRepliesNothing) {
   r.bridge_key = "wrong";
   r.body = R"({"query":"x"})";
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(dispatcher.dispatch(r, [&](Reply) { answered = true; }));
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20000; ++i) {
+    r.bridge_key = i % 2 ? "wrong" : "";
+    EXPECT_FALSE(dispatcher.dispatch(r, [&](Reply) { answered = true; }));
+  }
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
   std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_FALSE(answered);
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+  // The first refusal is told at once, the rest as a count at most once a second.
+  EXPECT_EQ(err.rfind("quillmere: a command request was refused: the bridge key did not match\n", 0), 0u);
+  EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1 + seconds.count() + 1) << err;
   EXPECT_EQ(err.find("wrong"), std::string::npos);
   EXPECT_EQ(err.find("k3y"), std::string::npos);
-  r.bridge_key = "";
-  EXPECT_FALSE(dispatcher.dispatch(r, [&](Reply) { answered = true; }));
-  EXPECT_FALSE(answered);
+}
+
+// The transport may fail to send a reply from a worker (text it cannot write out, a page gone):
+// the page then gets a failure reply, and the worker and the process go on.
+TEST_F(DispatcherTest, AReplyThatCannotBeSentFromAWorkerBecomesAFailureReply) {
+  CommandRequest r;
+  r.key = "plugin:sql|execute";
+  r.bridge_key = "k3y";
+  r.content_type = "application/json";
+  r.body = R"({"values":[1]})";
+  std::promise<Reply> delivered;
+  int calls = 0;
+  EXPECT_TRUE(dispatcher.dispatch(r, [&](Reply reply) {
+    if (++calls == 1) throw std::runtime_error("invalid UTF-8 byte at index 3");
+    delivered.set_value(std::move(reply));
+  }));
+  Reply reply = delivered.get_future().get();
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.body.data,
+            "command plugin:sql|execute failed: its reply could not be sent: invalid UTF-8 byte at index 3");
+  EXPECT_TRUE(call("plugin:sql|execute", R"({"values":[2]})").ok);  // the workers still answer
+}
+
+TEST(RepeatedNotice, WritesTheFirstThenACountAtMostOncePerInterval) {
+  auto now = RepeatedNotice::Clock::time_point{};
+  ::testing::internal::CaptureStderr();
+  {
+    RepeatedNotice notice("refused", std::chrono::seconds(1), [&] { return now; });
+    for (int i = 0; i < 20000; ++i) {  // two seconds' worth, one each 100 µs
+      notice.note();
+      now += std::chrono::microseconds(100);
+    }
+    now += std::chrono::seconds(5);
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "refused\nrefused (10000 times since the last line)\nrefused (9999 times since the last line)\n");
 }
 
 // A command that waits on the network runs on threads of its own: SQL commands on the workers

@@ -18,9 +18,11 @@ trap cleanup EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
 data=$home/data/com.tolvane.quillmere
 scripts=$name
-[[ $name == type_and_term ]] && scripts=type_and_close  # the same page, ended by a signal
+[[ $name == type_and_term || $name == close_late_input ]] && scripts=type_and_close  # the same page
 [[ $name == downloads_refused_link ]] && scripts=downloads_refused  # the same exports, another folder
 cp "$here/scenarios/$scripts".*js "$home/"
+[[ $name == close_late_input ]] &&
+  cat "$here/scenarios/late_input.js" "$here/scenarios/type_and_close.2.js" >"$home/type_and_close.2.js"
 # The spell-checking run opens its chapter the way the typing runs do.
 [[ $name == spelling ]] && cp "$here/scenarios/type_and_close.2.js" "$home/spelling.2.js"
 fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null; exit 1; }
@@ -151,7 +153,7 @@ case $name in
     start
     wait_for '^eval' || fail "no result"
     result=$(grep '^eval' "$home/out")
-    expected='eval: ["sqlite:quillmere.db",[1,1],"s,n","ñandú",7,"Command plugin:sql|close not allowed by ACL",[0,1,2,250,255]]'
+    expected='eval: ["sqlite:quillmere.db",[1,1],"s,n","ñandú",7,"Command plugin:sql|close not allowed by ACL",[0,1,2,250,255],"forbidden path: /a/��"]'
     [[ "$result" == "$expected" ]] || fail "$result"
     ;;
   type_and_close | type_and_term)
@@ -173,6 +175,17 @@ case $name in
     [[ $status -eq 0 ]] || fail "exit status $status"
     stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
     [[ "$stored" == *"Había una vez y la frase final"*"| 7" ]] || fail "typed text lost: '$stored'"
+    ;;
+  close_late_input)
+    # A close request while input still reaches the editor: a word that arrives while the close
+    # flush runs is stored too, within the same bounded time.
+    start
+    wait_for '^eval: "ready"' || fail "the chapter did not open"
+    "$send_close" "$(window_id)"
+    ended_within 6 || fail "the app did not end"
+    [[ $status -eq 0 ]] || fail "exit status $status"
+    stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
+    [[ "$stored" == *"Había una vez tarde"*"| 4" ]] || fail "the late word was lost: '$stored'"
     ;;
   long_link)
     # The desktop's handler for web addresses is a recorder that notes each address's length.

@@ -144,14 +144,22 @@ struct GtkCallbacks {
 
   // The page's flush, once keystrokes have stopped arriving for a moment (at most about a
   // second): what the web view still had queued when the close came reaches the editor first.
+  // Keys the web view hands over while a flush runs (a loaded machine delivers them late) were
+  // not in it: the page flushes again, as long as that can start well within the grace time.
   static constexpr const char* kFlushScript =
-      "let last = performance.now();"
-      "const first = last, seen = () => { last = performance.now(); };"
+      "const first = performance.now();"
+      "let last = first;"
+      "const seen = () => { last = performance.now(); };"
+      "const pause = () => new Promise((resolve) => setTimeout(resolve, 25));"
       "for (const type of ['keydown', 'input']) window.addEventListener(type, seen, true);"
-      "while (performance.now() - last < 250 && performance.now() - first < 1200)"
-      "  await new Promise((resolve) => setTimeout(resolve, 25));"
+      "while (performance.now() - last < 250 && performance.now() - first < 1200) await pause();"
+      "let flushed;"
+      "do {"
+      "  flushed = performance.now();"
+      "  if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush();"
+      "  await pause();"
+      "} while (last >= flushed && performance.now() - first < 1600);"
       "for (const type of ['keydown', 'input']) window.removeEventListener(type, seen, true);"
-      "if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush();"
       "return true;";
 
   static void begin_close(GtkPlatform::Window* window) {

@@ -77,7 +77,7 @@ class WebViewLink : public PageLink {
       msg["end"] = true;
     else
       msg["message"] = message;
-    evaluate("window.__QUILLMERE__.__channel(" + std::to_string(channel_id) + "," + msg.dump() + ")");
+    evaluate("window.__QUILLMERE__.__channel(" + std::to_string(channel_id) + "," + json_text(msg) + ")");
   }
   void evaluate(std::string script) {
     on_main([&platform = platform_, label = label_, script = std::move(script)] {
@@ -160,7 +160,7 @@ void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view,
       body = reply.body.serialized();
     }
     link->evaluate("window.__QUILLMERE__.__reply(" + std::to_string(reply.ok ? ok_id : error_id) + ",true," +
-                   json(reply.body.content_type()).dump() + "," + body.dump() + ")");
+                   json_text(reply.body.content_type()) + "," + json_text(body) + ")");
   });
 }
 

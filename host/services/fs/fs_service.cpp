@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "framework/json_limits.hpp"
+#include "framework/utf8.hpp"
 
 namespace qm {
 namespace {
@@ -193,7 +194,7 @@ Payload FsService::write_file(Invocation& inv) {
   auto path_header = inv.headers.find("path");
   if (path_header == inv.headers.end()) throw CommandError("missing file path");
   std::string path_text = fs::percent_decode(path_header->second);
-  if (!fs::is_valid_utf8(path_text)) throw CommandError("path is not a valid UTF-8");
+  if (!is_valid_utf8(path_text)) throw CommandError("path is not a valid UTF-8");
 
   json options;
   if (auto h = inv.headers.find("options"); h != inv.headers.end() && !h->second.empty()) {

@@ -48,6 +48,5 @@ int open_beneath(int root, const std::vector<std::string>& parts, int flags, mod
 
 // Percent-decoding as for a URI component; malformed escapes stay as written.
 std::string percent_decode(const std::string& text);
-bool is_valid_utf8(const std::string& text);
 
 }  // namespace qm::fs

@@ -16,8 +16,6 @@ void check(int rc) {
   if (rc != SQLITE_OK) throw_db_error(rc, sqlite3_errstr(rc));
 }
 
-std::string json_text(const json& v) { return v.dump(-1, ' ', false, json::error_handler_t::replace); }
-
 void bind_one(sqlite3_stmt* stmt, int index, const json& v) {
   switch (v.type()) {
     case json::value_t::null: check(sqlite3_bind_null(stmt, index)); return;

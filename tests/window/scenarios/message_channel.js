@@ -7,6 +7,9 @@ const db = 'sqlite:quillmere.db';
 const out = {};
 out.load = await invoke('plugin:sql|load', { db });
 window.fetch = realFetch; // the bridge keeps to the message channel from now on
+// A refusal whose text is built from bytes that are no UTF-8 (a file address of %FF%FE) is
+// answered on a worker thread; the app stays up and the calls after it are answered too.
+out.bytesRefused = await invoke('plugin:fs|read_file', { path: 'file:///a/%FF%FE' }).then(() => 'resolved', (e) => e);
 await invoke('plugin:sql|execute', { db, query: 'CREATE TABLE IF NOT EXISTS t (s TEXT, n INTEGER)', values: [] });
 out.insert = await invoke('plugin:sql|execute', { db, query: 'INSERT INTO t (s, n) VALUES ($1, $2)', values: ['ñandú', 7] });
 out.rows = await invoke('plugin:sql|select', { db, query: 'SELECT s, n FROM t', values: [] });
@@ -20,4 +23,4 @@ const bytes = await invoke('plugin:fs|read_file', { path: docs + '/Quillmere/byt
 out.bytes = Array.from(new Uint8Array(bytes));
 // Plain values only: the window test tool's printout does not keep object key order.
 const row = out.rows[0];
-return [out.load, out.insert, Object.keys(row).join(','), row.s, row.n, out.refused, out.bytes];
+return [out.load, out.insert, Object.keys(row).join(','), row.s, row.n, out.refused, out.bytes, out.bytesRefused];
