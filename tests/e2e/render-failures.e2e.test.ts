@@ -1,8 +1,8 @@
 // Stored rows of a shape the pages do not expect, against the loopback test host: a novel whose
-// categories hold objects keeps the dashboard, the library and the overview from being drawn, and
-// a character whose first impression is an object keeps the sheet's "Físico" tab from being
-// drawn. Each shows a notice in place instead of a blank window; the frame's menu still works,
-// and the sheet's unsaved edits can be read and saved from its notice (rows read with sqlite3).
+// categories hold objects is drawn by the dashboard, the library and the overview with its
+// readable categories, and a character whose first impression is an object keeps the sheet's
+// "Físico" tab from being drawn: a notice in place instead of a blank window, from which the
+// sheet's unsaved edits can be read and saved (rows read with sqlite3).
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { artifactsDir, type BrowserSession } from './support/browser';
@@ -34,7 +34,7 @@ beforeAll(async () => {
     JSON.stringify({ physical: { impression: { primera: 'fría' } } }),
   ]);
   [, odd] = await executeInPage(page, "INSERT INTO novels (title, categories) VALUES ('Raro', $1)", [
-    JSON.stringify([{ nombre: 'Fantasía' }]),
+    JSON.stringify([{ nombre: 'Fantasía' }, 'Épica']),
   ]);
 });
 
@@ -53,18 +53,17 @@ async function notice(page: Page) {
   };
 }
 
-describe('a page that cannot be drawn', () => {
+describe('a novel whose categories hold objects', () => {
   it.each([
     ['/', 'dashboard'],
     ['/novelas', 'library'],
     ['/novela?id=ODD', 'overview'],
-  ])('%s shows a notice inside the frame, and the menu leads on', async (address, name) => {
+  ])('%s draws it with its readable categories', async (address, name) => {
     const { page } = browser;
     await page.goto(new URL(address.replace('ODD', String(odd)), host.url).href);
-    expect(await notice(page)).toEqual({ title: 'No se pudo mostrar esta página', menu: true });
-    await snapshot(page, `render-failure-${name}-800x600`);
-    await page.getByRole('navigation', { name: 'Principal' }).getByText('Ajustes').click();
-    await page.getByRole('heading', { name: 'Ajustes', level: 1 }).waitFor();
+    await page.getByText('Raro').first().waitFor();
+    await page.getByText('Épica').first().waitFor();
+    await snapshot(page, `render-odd-categories-${name}-800x600`);
     expect(await page.getByRole('alert').count()).toBe(0);
   });
 });

@@ -10,8 +10,19 @@ export function readList<T = unknown>(value: unknown): T[] {
   return Array.isArray(list) ? (list as T[]) : [];
 }
 
-/** A list of texts (categories, tags). */
-export const readTextList = (value: unknown): string[] => readList<string>(value);
+/**
+ * A list of texts (categories, tags). A number or a yes/no reads as its text; anything else in
+ * the list (an object or a nested list written by hand or by another program) is left out, so
+ * a page never has to draw it.
+ */
+export const readTextList = (value: unknown): string[] =>
+  readList(value).flatMap((entry) =>
+    typeof entry === 'string'
+      ? [entry]
+      : typeof entry === 'number' || typeof entry === 'boolean'
+        ? [String(entry)]
+        : [],
+  );
 
 /** A list of ids (a chapter's cast, secondary_novels). */
 export const readIdList = (value: unknown): number[] => readList<number>(value);
