@@ -110,7 +110,8 @@ PermissionSet PermissionSet::main_window() {
   grant("resources", {"close"});
   grant("shell", {"open", "open"});
   grant("spelling", {"start"});
-  grant("sql", {"execute", "load", "select", "execute_batch", "select_batch"});
+  grant("sql", {"execute", "load", "select", "execute_batch", "select_batch", "unit_begin", "unit_execute",
+                "unit_fetch", "unit_end"});
   grant("tray", {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template", "set_menu",
                  "set_show_menu_on_left_click", "set_temp_dir_path", "set_title", "set_tooltip", "set_visible"});
   grant("updater", {"check", "download", "install", "download_and_install"});

@@ -2,7 +2,7 @@
 // against the loopback test host. Archives are read with unzip, zipinfo and jq, the database with
 // the sqlite3 shell.
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -51,10 +51,14 @@ let saved = 0;
 /** Presses the backup button; the archive the browser downloaded, saved in its own folder. */
 async function backup(): Promise<{ file: string; name: string }> {
   await openSystemTab();
-  const download = page.waitForEvent('download');
+  const download = page.waitForEvent('download', { timeout: 900_000 });
+  // The page's message lasts a few seconds: it is watched for from the click on.
+  const message = page
+    .getByRole('status')
+    .getByText('Copia de seguridad guardada en Descargas')
+    .waitFor({ timeout: 900_000 });
   await page.getByRole('button', { name: 'Descargar Backup Completo' }).click();
-  const done = await download;
-  await page.getByRole('status').getByText('Copia de seguridad guardada en Descargas').waitFor();
+  const [done] = await Promise.all([download, message]);
   const name = done.suggestedFilename();
   const file = path.join(work, `backup-${++saved}`, name);
   await done.saveAs(file);
@@ -68,13 +72,13 @@ async function restore(file: string, message: string) {
   await page.getByRole('button', { name: 'Importar Backup' }).click();
   await page.getByText('Restaurar Copia de Seguridad').waitFor();
   const chooser = page.waitForEvent('filechooser');
-  const reloaded = message === RESTORED ? page.waitForEvent('load') : null;
+  const reloaded = message === RESTORED ? page.waitForEvent('load', { timeout: 900_000 }) : null;
   await page.getByRole('button', { name: 'Sí, buscar archivo y restaurar' }).click();
   await (await chooser).setFiles(file);
   await page
     .getByRole(message === RESTORED ? 'status' : 'alert')
     .getByText(message)
-    .waitFor();
+    .waitFor({ timeout: 900_000 });
   await reloaded;
 }
 
@@ -127,6 +131,23 @@ async function bomb(size: number, declared: number): Promise<Uint8Array> {
   return Buffer.concat([local, name, data, central, name, end]);
 }
 
+/** A copy of the archive at `file` with the first "Ilvana" of its stored document made "Jlvana". */
+async function changedByte(file: Promise<string> | string): Promise<Uint8Array> {
+  const bytes = new Uint8Array(await readFile(await file));
+  const at = Buffer.from(bytes).indexOf('Ilvana');
+  if (at < 0) throw new Error('no Ilvana in the archive');
+  bytes[at] = 'J'.charCodeAt(0);
+  return bytes;
+}
+
+/** An archive of two entries named database.json: the second holds no novels. */
+function twoDocuments(text: string): Uint8Array {
+  const archive = Buffer.from(zipSync({ 'database.json': strToU8(text), 'database.jsoX': strToU8('{"novels": []}') }));
+  // The second name, in its local header and in the directory.
+  for (let i = archive.indexOf('database.jsoX'); i >= 0; i = archive.indexOf('database.jsoX')) archive[i + 12] = 0x6e;
+  return archive;
+}
+
 describe('backup and restore from the system tab', () => {
   useHostAndBrowser('backup', (started) => {
     ({ host, browser } = started);
@@ -165,7 +186,7 @@ describe('backup and restore from the system tab', () => {
     const sealed = (await invokeOk(page, 'plugin:keyring|protect', { text: 'sk-guardada' })) as string;
     await sql(`
       INSERT INTO novels (id, title, description, saga, categories, tags, metadata) VALUES
-        (3, 'La torre', 'Una torre', 'Mar', '["Fantasía"]', '[]', '{}'),
+        (3, 'La torre', 'Una torre de Ilvana', 'Mar', '["Fantasía"]', '[]', '{}'),
         (7, 'El puerto', NULL, 'Mar', '[]', '["mar"]', '{"world_map":"/x.png"}');
       INSERT INTO chapters (id, novel_id, title, content, order_index, word_count) VALUES
         (11, 3, 'Uno', '<p>Érase "una" vez</p>', 1, 3), (12, 7, 'Dos', '<p>Otra</p>', 1, 1);
@@ -219,6 +240,8 @@ describe('backup and restore from the system tab', () => {
       ['a duplicate novel id', archiveOf({ ...valid, novels: [...(valid.novels ?? []), { id: 3, title: 'Doble' }] })],
       ['a chapter of an unknown novel', archiveOf({ ...valid, chapters: [{ id: 5, novel_id: 999, title: 'x' }] })],
       ['a failure in the last table', archiveOf({ ...valid, notes: [{ id: 1, novel_id: 999, title: 'x' }] })],
+      ['a byte changed on the disk (Ilvana made Jlvana)', changedByte(fixtureArchive).then(archiveFile)],
+      ['two database.json', archiveFile(twoDocuments(JSON.stringify(valid)))],
       ['a bomb', bomb(320 << 20, 320 << 20).then(archiveFile)],
       ['a bomb that hides its size', bomb(320 << 20, 4096).then(archiveFile)],
     ];
@@ -237,7 +260,7 @@ describe('backup and restore from the system tab', () => {
     }
     await page.waitForTimeout(2500);
     expect(await page.evaluate(() => (window as unknown as { stayed?: boolean }).stayed)).toBe(true);
-  });
+  }, 900_000);
 
   it('ignores a key that names no column and keeps a value only a later row carries', async () => {
     const file = await archiveOf({
@@ -275,4 +298,20 @@ describe('backup and restore from the system tab', () => {
     expect(await shell(`grep -c CLAVE-DEL-ARCHIVO '${host.dataDir}'/quillmere.db* || true`)).not.toMatch(/:[1-9]/);
     expect(consoleTexts.filter((text) => /CLAVE-|sk-guardada/.test(text))).toEqual([]);
   });
+
+  it('backs up and restores a library larger than 256 MiB: 155 locations each keeping a 1.8 MB picture', async () => {
+    await openSystemTab();
+    await sql(`DELETE FROM novels; INSERT INTO novels (id, title) VALUES (1, 'Atlas');
+      WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 155)
+      INSERT INTO locations (id, novel_id, name, image)
+        SELECT i, 1, 'Lugar ' || i, 'data:image/png;base64,' || hex(randomblob(900000)) FROM n;`);
+    const digest = () =>
+      shell(`sqlite3 '${path.join(host.dataDir, 'quillmere.db')}' '.dump ${TABLES.join(' ')}' | sha256sum`);
+    const before = await digest();
+    const { file } = await backup();
+    expect((await stat(file)).size).toBeGreaterThan(256 * 1024 * 1024);
+    await sql("DELETE FROM locations WHERE id > 100; UPDATE novels SET title = 'Otro'");
+    await restore(file, RESTORED);
+    expect(await digest()).toBe(before);
+  }, 1_800_000);
 });

@@ -23,6 +23,11 @@ TEST(PermissionSet, GrantsTheBuiltInKeysToMainOnly) {
       {"plugin:sql|select", "main", true, true},
       {"plugin:sql|execute_batch", "main", true, true},
       {"plugin:sql|select_batch", "main", true, true},
+      {"plugin:sql|unit_begin", "main", true, true},
+      {"plugin:sql|unit_execute", "main", true, true},
+      {"plugin:sql|unit_fetch", "main", true, true},
+      {"plugin:sql|unit_end", "main", true, true},
+      {"plugin:sql|unit_execute", "other", true, false},
       {"plugin:sql|select_batch", "other", true, false},
       {"plugin:sql|select_batch", "main", false, false},
       {"plugin:sql|close", "main", true, false},
@@ -51,7 +56,7 @@ TEST(PermissionSet, GrantsTheBuiltInKeysToMainOnly) {
 TEST(PermissionSet, HasTheBuiltInKeyCountAndGrantShapes) {
   // 111 keys, the two key-protection commands, the two batch commands of the SQL service and
   // the spell checker's start.
-  EXPECT_EQ(set().commands().size(), 116u);
+  EXPECT_EQ(set().commands().size(), 120u);
   EXPECT_EQ(set().check("plugin:fs|exists", "main", true).size(), 2u);
   EXPECT_EQ(set().check("plugin:fs|write_file", "main", true).size(), 1u);
   EXPECT_EQ(set().check("plugin:shell|open", "main", true).size(), 2u);

@@ -3,7 +3,7 @@
 // all-or-nothing unit. Column names in statements come only from the table
 // descriptions and the database itself, never from the records given.
 
-import type { Row, SqlConnection, SqlStatement } from './connection';
+import type { Row, SqlConnection, SqlStatement, SqlUnit } from './connection';
 import { mockStorage } from './mockStorage';
 import { SAGA_TABLES } from './sagaScope';
 import { withStore } from './store';
@@ -33,29 +33,47 @@ const CLEARING_ORDER: readonly RecordTable[] = [
   'notes',
 ];
 
+/** About how many bytes of rows are read from the host at a time. */
+const PIECE_BYTES = 8 * 1024 * 1024;
+
 /**
- * Every record of the 13 tables. Inside the host every row of each table, all
- * read in one snapshot while the page may keep writing; outside it the
- * fallback store's records.
+ * Hands every record of the given tables to take, table by table in the order
+ * given, a piece of rows at a time (a table without rows gets no call). Inside the
+ * host every row of each table, all read in one snapshot while the page may
+ * keep writing; outside it the fallback store's records.
  */
-export function readAllRecords(): Promise<Records> {
+export function readAllRecords(
+  tables: readonly RecordTable[],
+  take: (table: RecordTable, rows: Row[]) => void | Promise<void>,
+): Promise<void> {
   return withStore(
-    async (db) => {
-      const lists = await db.selectTogether(RECORD_TABLES.map((name) => ({ query: `SELECT * FROM ${name}` })));
-      return Object.fromEntries(RECORD_TABLES.map((name, i) => [name, lists[i] ?? []])) as Records;
+    (db) =>
+      db.unit(false, async (unit) => {
+        for (const name of tables) {
+          for (let done = false; !done;) {
+            const piece = await unit.fetch(`SELECT * FROM ${name}`, [], PIECE_BYTES);
+            if (piece.rows.length) await take(name, piece.rows);
+            done = piece.done;
+          }
+        }
+      }),
+    async () => {
+      const records = mockStorage.allRecords();
+      for (const name of tables) if (records[name].length) await take(name, records[name]);
     },
-    () => mockStorage.allRecords(),
   );
 }
 
 /**
- * Columns to insert rows with: those of known (in that order) that at least
- * one of the rows carries, so a value only later rows carry is kept. A row
- * lacking one of them gets NULL there.
+ * The rows of one table as a restore reads them: the keys its rows carry, known
+ * before the first row, and the rows themselves a batch at a time.
  */
-export function insertColumns(known: readonly string[], rows: readonly Row[]): string[] {
-  return known.filter((name) => rows.some((row) => Object.hasOwn(row, name)));
+export interface RowSource {
+  keys: ReadonlySet<string>;
+  batches(): AsyncIterable<Row[]>;
 }
+
+export type RecordSources = Partial<Record<RecordTable, RowSource>>;
 
 /** The table's columns that the database file has too, in the table's order. */
 async function storedColumns(db: SqlConnection, table: TableSpec): Promise<string[]> {
@@ -63,37 +81,60 @@ async function storedColumns(db: SqlConnection, table: TableSpec): Promise<strin
   return table.columns.map((column) => column.name).filter((name) => stored.has(name));
 }
 
-async function replacingStatements(db: SqlConnection, records: Partial<Records>): Promise<SqlStatement[]> {
-  const statements: SqlStatement[] = CLEARING_ORDER.flatMap((name) => [
-    { query: `DELETE FROM ${name}` },
-    // Restored ids are inserted as they stand; AUTOINCREMENT then goes on after the largest.
-    { query: 'DELETE FROM sqlite_sequence WHERE name = $1', values: [name] },
-  ]);
-  for (const name of RECORD_TABLES) {
-    const rows = records[name];
-    if (!rows?.length) continue;
-    const table = tableSpec(name);
-    const columns = insertColumns(await storedColumns(db, table), rows);
-    if (!columns.length) continue;
-    const query = insertStatement(table, columns);
-    for (const row of rows) statements.push({ query, values: columns.map((column) => row[column] ?? null) });
+const CLEARING: SqlStatement[] = CLEARING_ORDER.flatMap((name) => [
+  { query: `DELETE FROM ${name}` },
+  // Restored ids are inserted as they stand; AUTOINCREMENT then goes on after the largest.
+  { query: 'DELETE FROM sqlite_sequence WHERE name = $1', values: [name] },
+]);
+
+/**
+ * Inserts a table's rows with the columns (of those the table and the database
+ * file have) that at least one of its rows carries, so a value only later rows
+ * carry is kept; a row lacking one of them gets NULL there.
+ */
+async function insertRows(db: SqlConnection, unit: SqlUnit, name: RecordTable, source: RowSource): Promise<void> {
+  const table = tableSpec(name);
+  const columns = (await storedColumns(db, table)).filter((column) => source.keys.has(column));
+  if (!columns.length) return;
+  const query = insertStatement(table, columns);
+  for await (const rows of source.batches()) {
+    await unit.execute(rows.map((row) => ({ query, values: columns.map((column) => row[column] ?? null) })));
   }
-  // An archive without settings leaves the one settings row the pages expect, as a new database has.
-  statements.push({ query: SEED_SETTINGS });
-  return statements;
+}
+
+async function allRows(source: RowSource | undefined): Promise<Row[] | undefined> {
+  if (!source) return undefined;
+  const rows: Row[] = [];
+  for await (const batch of source.batches()) rows.push(...batch);
+  return rows;
 }
 
 /**
  * Replaces every record of the 13 tables with the given ones, keeping their
  * ids; a table not given is left empty. Inside the host one unit on one
- * connection: any failing statement leaves every table as it was. Outside it
- * the fallback store's keys are rewritten.
+ * connection, filled a batch at a time: any failing statement, or a failure of
+ * a source, leaves every table as it was. Outside it the fallback store's keys
+ * are rewritten.
  */
-export function replaceAllRecords(records: Partial<Records>): Promise<void> {
+export function replaceAllRecords(sources: RecordSources): Promise<void> {
   return withStore(
-    async (db) => {
-      await db.executeBatch(await replacingStatements(db, records));
+    (db) =>
+      db.unit(true, async (unit) => {
+        await unit.execute(CLEARING);
+        for (const name of RECORD_TABLES) {
+          const source = sources[name];
+          if (source) await insertRows(db, unit, name, source);
+        }
+        // An archive without settings leaves the one settings row the pages expect, as a new database has.
+        await unit.execute([{ query: SEED_SETTINGS }]);
+      }),
+    async () => {
+      const records: Partial<Records> = {};
+      for (const name of RECORD_TABLES) {
+        const rows = await allRows(sources[name]);
+        if (rows) records[name] = rows;
+      }
+      mockStorage.replaceRecords(records);
     },
-    () => mockStorage.replaceRecords(records),
   );
 }

@@ -32,6 +32,25 @@ export interface OrderedStep {
   executeBatch(statements: readonly SqlStatement[]): Promise<ExecuteResult[]>;
 }
 
+/** One piece of a large result read inside a unit. */
+export interface FetchedRows {
+  rows: Row[];
+  /** True once the statement has no more rows. */
+  done: boolean;
+}
+
+/**
+ * A transaction on one host connection that spans several commands, for work
+ * too large for one request: a write unit commits all of its statements or
+ * none, a read unit sees the database as it was when it began.
+ */
+export interface SqlUnit {
+  /** Runs the statements in the unit; a failure rolls the whole unit back. */
+  execute(statements: readonly SqlStatement[]): Promise<ExecuteResult[]>;
+  /** The next rows of a reading statement, about maxBytes of them; the same statement again goes on from there. */
+  fetch(query: string, values: SqlValues, maxBytes: number): Promise<FetchedRows>;
+}
+
 type ExecuteReply = [rowsAffected: number, lastInsertId: number];
 
 function toResult([rowsAffected, lastInsertId]: ExecuteReply): ExecuteResult {
@@ -93,6 +112,39 @@ export class SqlConnection {
     return (await invoke<ExecuteReply[]>('plugin:sql|execute_batch', { db: this.path, statements: sent })).map(
       toResult,
     );
+  }
+
+  /**
+   * Runs work inside a unit (see SqlUnit) and ends it: a write unit commits
+   * when work resolves and rolls back when it rejects. A write unit is one of
+   * the ordered writes; a read unit begins once the writes issued before it
+   * have finished.
+   */
+  unit<T>(write: boolean, work: (unit: SqlUnit) => Promise<T>): Promise<T> {
+    if (write) return this.inOrder(() => this.inUnit(true, work));
+    return this.settled().then(() => this.inUnit(false, work));
+  }
+
+  private async inUnit<T>(write: boolean, work: (unit: SqlUnit) => Promise<T>): Promise<T> {
+    const id = await invoke<number>('plugin:sql|unit_begin', { db: this.path, write });
+    const unit: SqlUnit = {
+      execute: async (statements) => {
+        const sent = statements.map(({ query, values }) => ({ query, values: values ?? [] }));
+        return (await invoke<ExecuteReply[]>('plugin:sql|unit_execute', { unit: id, statements: sent })).map(toResult);
+      },
+      fetch: (query, values, maxBytes) =>
+        invoke<FetchedRows>('plugin:sql|unit_fetch', { unit: id, query, values, maxBytes }),
+    };
+    let result: T;
+    try {
+      result = await work(unit);
+    } catch (error) {
+      // A failed statement has already ended the unit on the host; this only ends it otherwise.
+      await invoke('plugin:sql|unit_end', { unit: id, commit: false }).catch(() => undefined);
+      throw error;
+    }
+    await invoke('plugin:sql|unit_end', { unit: id, commit: write });
+    return result;
   }
 
   /**

@@ -100,25 +100,27 @@ ordered_json select(Session& session, const std::string& query, const json& valu
   return select_rows(session, query, values, false);
 }
 
+ExecuteResult execute_inside(Session& session, const std::string& query, const json& values, const std::string& name) {
+  const auto refuse = [&](const char* why) { throw CommandError(name + " " + why); };
+  // A trigger's RAISE(ROLLBACK), or a failure SQLite answers with a rollback, ends the
+  // transaction too: after each statement the caller's transaction must still be open.
+  const auto still_inside = [&] {
+    if (sqlite3_get_autocommit(session.db)) refuse("ended the batch's transaction");
+  };
+  const auto checked = [&](const Prepared& prepared) {
+    still_inside();
+    if (prepared.traits.controls_transaction) refuse("opens, ends or names a transaction, which the batch does itself");
+  };
+  ExecuteResult result = execute_each(session, query, values, checked);
+  still_inside();
+  return result;
+}
+
 json execute_batch(Session& session, const json& statements) {
   return each_in_transaction<json>(
       session, "BEGIN IMMEDIATE", statements, [&](const std::string& query, const json& values, size_t position) {
-        const auto refuse = [&](const char* why) {
-          throw CommandError("statement " + std::to_string(position) + " of the batch " + why);
-        };
-        // A trigger's RAISE(ROLLBACK), or a failure SQLite answers with a rollback, ends the
-        // transaction too: after each statement the batch must still be inside its own.
-        const auto still_inside = [&] {
-          if (sqlite3_get_autocommit(session.db)) refuse("ended the batch's transaction");
-        };
-        const auto checked = [&](const Prepared& prepared) {
-          still_inside();
-          if (prepared.traits.controls_transaction)
-            refuse("opens, ends or names a transaction, which the batch does itself");
-        };
-        json result = execute_each(session, query, values, checked).to_json();
-        still_inside();
-        return result;
+        return execute_inside(session, query, values, "statement " + std::to_string(position) + " of the batch")
+            .to_json();
       });
 }
 

@@ -21,6 +21,11 @@ ExecuteResult execute(Session& session, const std::string& query, const json& va
 // Runs every statement of query and returns the rows of all of them, in order.
 ordered_json select(Session& session, const std::string& query, const json& values);
 
+// Runs every statement of query inside the transaction the caller has open: a statement that
+// opens, ends or names a transaction is refused before it runs, and one that ends the
+// transaction (a trigger's rollback) is reported; the refusal texts begin with name.
+ExecuteResult execute_inside(Session& session, const std::string& query, const json& values, const std::string& name);
+
 // Runs statements ([{query, values}], already checked) in one immediate transaction and returns
 // [[rowsAffected, lastInsertId], ...]. A statement that opens, ends or names a transaction is
 // refused before it runs. On any failure the transaction is rolled back and the failing

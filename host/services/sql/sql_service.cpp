@@ -104,6 +104,19 @@ json statements_arg(const Invocation& inv) {
   return statements;
 }
 
+uint32_t unit_arg(const Invocation& inv) {
+  const json& unit = inv.arg("unit");
+  if (!unit.is_number_unsigned() || unit.get<uint64_t>() > UINT32_MAX)
+    inv.invalid_arg("unit", "invalid type: expected a unit number");
+  return unit.get<uint32_t>();
+}
+
+bool bool_arg(const Invocation& inv, const std::string& name) {
+  const json& value = inv.arg(name);
+  if (!value.is_boolean()) inv.invalid_arg(name, "invalid type: expected a boolean");
+  return value.get<bool>();
+}
+
 // Written out here so that every row keeps its keys in column order.
 Payload rows_reply(const sql::ordered_json& rows) {
   return Payload::json_text(rows.dump(-1, ' ', false, json::error_handler_t::replace));
@@ -111,7 +124,10 @@ Payload rows_reply(const sql::ordered_json& rows) {
 
 }  // namespace
 
-SqlService::SqlService(const Environment& env, sql::PoolOptions options) : env_(env), options_(options) {}
+SqlService::SqlService(const Environment& env, sql::PoolOptions options, std::chrono::milliseconds unit_idle_limit)
+    : env_(env), options_(options), units_(unit_idle_limit) {}
+
+uint32_t SqlService::unit_begin(const std::string& db, bool write) { return units_.begin(loaded(db), write); }
 
 std::shared_ptr<sql::Pool> SqlService::pool(const std::string& db) const {
   std::shared_lock lock(table_mutex_);
@@ -196,6 +212,7 @@ void SqlService::close(const std::optional<std::string>& db) {
 }
 
 void SqlService::on_exit() {
+  units_.end_all();  // an open unit holds a connection that the pool would wait for
   std::map<std::string, std::shared_ptr<sql::Pool>> table;
   {
     std::unique_lock lock(table_mutex_);
@@ -227,6 +244,23 @@ std::vector<CommandSpec> SqlService::commands() {
        [this](Invocation& inv) { return Payload::of(execute_batch(inv.arg_string("db"), statements_arg(inv))); }},
       {"select_batch", true,
        [this](Invocation& inv) { return rows_reply(select_batch(inv.arg_string("db"), statements_arg(inv))); }},
+      {"unit_begin", true,
+       [this](Invocation& inv) { return Payload::of(unit_begin(inv.arg_string("db"), bool_arg(inv, "write"))); }},
+      {"unit_execute", true,
+       [this](Invocation& inv) { return Payload::of(units_.execute(unit_arg(inv), statements_arg(inv))); }},
+      {"unit_fetch", true,
+       [this](Invocation& inv) {
+         const json& max_bytes = inv.arg("maxBytes");
+         if (!max_bytes.is_number_unsigned() || max_bytes.get<uint64_t>() == 0)
+           inv.invalid_arg("maxBytes", "invalid type: expected a positive integer");
+         return rows_reply(
+             units_.fetch(unit_arg(inv), inv.arg_string("query"), values_arg(inv), max_bytes.get<size_t>()));
+       }},
+      {"unit_end", true,
+       [this](Invocation& inv) {
+         units_.end(unit_arg(inv), bool_arg(inv, "commit"));
+         return Payload::null();
+       }},
       {"close", true,
        [this](Invocation& inv) {
          const json* db = inv.arg_optional("db");

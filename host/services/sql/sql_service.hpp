@@ -1,4 +1,5 @@
-// The SQL service: plugin:sql|load, execute, select, execute_batch, select_batch and close.
+// The SQL service: plugin:sql|load, execute, select, execute_batch, select_batch and close, and
+// the units (unit_begin, unit_execute, unit_fetch, unit_end) that span several commands.
 //
 // A pool table maps each database text that load received ("sqlite:quillmere.db") to a pool
 // of connections on a file in the per-user application-data folder.
@@ -16,12 +17,15 @@
 #include "framework/environment.hpp"
 #include "services/sql/binding.hpp"
 #include "services/sql/pool.hpp"
+#include "services/sql/units.hpp"
 
 namespace qm {
 
 class SqlService : public Service {
  public:
-  explicit SqlService(const Environment& env, sql::PoolOptions options = {});
+  // A unit left idle for unit_idle_limit is rolled back.
+  explicit SqlService(const Environment& env, sql::PoolOptions options = {},
+                      std::chrono::milliseconds unit_idle_limit = std::chrono::seconds(120));
 
   std::string name() const override { return "sql"; }
   std::vector<CommandSpec> commands() override;
@@ -39,6 +43,10 @@ class SqlService : public Service {
   // Closes and forgets the pool of db, or every pool when db is empty.
   void close(const std::optional<std::string>& db);
 
+  // A transaction on one connection of db's pool that lasts until unit_end (units.hpp).
+  uint32_t unit_begin(const std::string& db, bool write);
+  sql::UnitTable& units() { return units_; }
+
   // The pool stored under db, or null.
   std::shared_ptr<sql::Pool> pool(const std::string& db) const;
 
@@ -53,6 +61,7 @@ class SqlService : public Service {
   std::map<std::string, std::shared_ptr<sql::Pool>> pools_;
   std::mutex opened_mutex_;
   std::vector<std::weak_ptr<sql::Pool>> opened_;  // every pool ever opened, for the exit event
+  sql::UnitTable units_;                          // after the pools: units are ended first
 };
 
 }  // namespace qm

@@ -3,7 +3,15 @@
 
 import { vi } from 'vitest';
 
-export type CommandArgs = { db?: string; query?: string; values?: unknown[]; statements?: unknown[] };
+export type CommandArgs = {
+  db?: string;
+  query?: string;
+  values?: unknown[];
+  statements?: unknown[];
+  unit?: number;
+  commit?: boolean;
+  maxBytes?: number;
+};
 export type Handler = (cmd: string, args: CommandArgs) => unknown;
 
 /** Installs window.__QUILLMERE__ answering every command through handler; returns the invoke spy. */

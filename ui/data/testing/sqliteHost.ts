@@ -74,6 +74,14 @@ export function sqliteHost(): SqliteHost {
       .filter(Boolean);
     return sets.length ? (JSON.parse(sets[sets.length - 1] as string) as T[]) : [];
   };
+  // A unit's writes are kept and run together at its end: one run of the tool is one transaction.
+  const units = new Map<number, { statements: string[]; fetched: Map<string, unknown[]> }>();
+  let nextUnit = 1;
+  const unitOf = (args: CommandArgs) => {
+    const unit = units.get(args.unit as number);
+    if (!unit) throw `unit ${String(args.unit)} is not open`;
+    return unit;
+  };
   const handler = (cmd: string, args: CommandArgs): unknown => {
     const query = bindValues(args.query ?? '', args.values);
     switch (cmd) {
@@ -95,6 +103,31 @@ export function sqliteHost(): SqliteHost {
       case 'plugin:sql|select_batch': {
         const statements = (args.statements ?? []) as { query: string; values: unknown[] }[];
         return statements.map((s) => run(`${bindValues(s.query, s.values)};`));
+      }
+      case 'plugin:sql|unit_begin':
+        units.set(nextUnit, { statements: [], fetched: new Map() });
+        return nextUnit++;
+      case 'plugin:sql|unit_execute': {
+        const statements = (args.statements ?? []) as { query: string; values: unknown[] }[];
+        unitOf(args).statements.push(...statements.map((s) => `${bindValues(s.query, s.values)};`));
+        return statements.map(() => [0, 0]);
+      }
+      case 'plugin:sql|unit_fetch': {
+        // The whole result once, then handed out in pieces of about maxBytes of JSON text.
+        const fetched = unitOf(args).fetched;
+        const rows = fetched.get(query) ?? run(`${query};`);
+        let bytes = 0;
+        let taken = 0;
+        while (taken < rows.length && bytes < (args.maxBytes as number)) bytes += JSON.stringify(rows[taken++]).length;
+        fetched.set(query, rows.slice(taken));
+        if (taken === rows.length) fetched.delete(query);
+        return { rows: rows.slice(0, taken), done: taken === rows.length };
+      }
+      case 'plugin:sql|unit_end': {
+        const unit = unitOf(args);
+        units.delete(args.unit as number);
+        if (args.commit && unit.statements.length) run(`BEGIN IMMEDIATE;\n${unit.statements.join('\n')}\nCOMMIT;`);
+        return null;
       }
       default:
         throw `Command ${cmd} not found`;

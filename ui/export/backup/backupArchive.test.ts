@@ -1,24 +1,28 @@
 // Backup and restore through the data layer: against a real SQLite file (the
 // fake host runs every command through the sqlite3 tool), and outside the host
 // on the fallback store.
+import { strFromU8, strToU8, unzipSync, zipSync } from 'fflate';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { getDb } from '../../data/connection';
 import { mockStorage } from '../../data/mockStorage';
 import { installBridge, removeBridge } from '../../data/testing/fakeHost';
 import { sqliteHost, type SqliteHost } from '../../data/testing/sqliteHost';
-import { readDocumentText, writeArchive } from './archive';
 import { backupDatabase, restoreDatabase } from './backupArchive';
 import { saveFile } from '../common/download';
 
 vi.mock('../common/download', () => ({ saveFile: vi.fn() }));
 
-const archiveOf = (document: unknown) => new Blob([writeArchive(JSON.stringify(document)) as Uint8Array<ArrayBuffer>]);
+const archiveOf = (document: unknown) =>
+  new Blob([
+    zipSync({ 'database.json': [strToU8(JSON.stringify(document)), { level: 0 }] }) as Uint8Array<ArrayBuffer>,
+  ]);
 
 /** The document of the archive last handed to the download. */
 async function savedDocument() {
   const [blob, name] = vi.mocked(saveFile).mock.lastCall as [Blob, string];
   expect(name).toMatch(/^Quillmere_Backup_\d{4}-\d\d-\d\d\.zip$/);
-  return JSON.parse(await readDocumentText(blob));
+  const entries = unzipSync(new Uint8Array(await blob.arrayBuffer()));
+  return JSON.parse(strFromU8(entries['database.json'] ?? new Uint8Array()));
 }
 
 afterEach(() => {

@@ -1,38 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { RECORD_TABLES, type Records } from '../../data/allRecords';
-import { buildDocument, documentRecords, documentText } from './document';
-
-describe('documentRecords', () => {
-  it.each([
-    ['an empty object', {}],
-    ['a list', [{ novels: [] }]],
-    ['text', 'novels'],
-    ['null', null],
-    ['only the version', { version: '1.0', timestamp: 'x' }],
-    ["another program's JSON", { name: 'paquete', dependencies: { a: '1' } }],
-    ['novels that are no list', { novels: { 1: { id: 1 } } }],
-    ['a row that is a number', { novels: [1] }],
-    ['a row that is null', { novels: [{ id: 1 }, null] }],
-    ['a row that is a list', { chapters: [[1, 'a']] }],
-    ['a later list that is text', { novels: [], notes: 'x' }],
-    ['a list that is null', { novels: [], settings: null }],
-  ])('refuses %s', (_, document) => {
-    expect(documentRecords(document)).toBeNull();
-  });
-
-  it.each([
-    ['one empty list', { novels: [] }, { novels: [] }],
-    ['the bestiary under its key', { bestiary: [{ id: 2 }] }, { bestiary_flora: [{ id: 2 }] }],
-    ['without a version, other keys ignored', { extra: 5, notes: [{}] }, { notes: [{}] }],
-    [
-      'every list of a backup',
-      { version: '9', chapters: [{ id: 1 }], settings: [{ id: 1 }] },
-      { chapters: [{ id: 1 }], settings: [{ id: 1 }] },
-    ],
-  ])('takes %s', (_, document, records) => {
-    expect(documentRecords(document)).toEqual(records);
-  });
-});
+import { strFromU8, unzipSync } from 'fflate';
+import { ArchiveWriter } from './archive';
+import { buildDocument, DOCUMENT_LISTS, documentText, DocumentWriter } from './document';
+import { readBackup } from './documentReader';
 
 describe('the document', () => {
   it('lists every table after version and timestamp, two-space indented, with no final line break', () => {
@@ -48,5 +19,38 @@ describe('the document', () => {
     );
     expect(text).toContain('"settings": [\n    {\n      "id": 1,\n      "name": "Ana"\n    }\n  ],');
     expect(text.endsWith('"notes": []\n}')).toBe(true);
+  });
+});
+
+describe('the document written in pieces', () => {
+  it('is the text of the whole document, and its archive reads back', async () => {
+    const records = Object.fromEntries(RECORD_TABLES.map((table) => [table, []])) as unknown as Records;
+    records.novels = [
+      { id: 1, title: 'Añoranza ✒ "uno"\nsegunda línea', metadata: '{"a":[1,2]}', tags: null },
+      { id: 2, nested: { list: [1, { b: 'c' }], empty: {} } },
+    ];
+    records.settings = [{ id: 1, name: 'Ana 🐙' }];
+    const whole = documentText(buildDocument(records, '2026-03-01T09:15:30.250Z'));
+
+    const archive = new ArchiveWriter();
+    let text = '';
+    const document = new DocumentWriter((piece) => {
+      text += piece;
+      archive.write(piece);
+    }, '2026-03-01T09:15:30.250Z');
+    for (const [key, table] of DOCUMENT_LISTS) {
+      document.startList(key);
+      for (const row of records[table]) document.rows([row]);
+      document.endList();
+    }
+    document.finish();
+    expect(text).toBe(whole);
+
+    const bytes = new Uint8Array(await archive.finish(new Date(2026, 2, 1, 10, 30)).arrayBuffer());
+    expect(strFromU8(unzipSync(bytes)['database.json'] ?? new Uint8Array())).toBe(whole);
+    const sources = await readBackup(new Blob([bytes]));
+    const novels: unknown[] = [];
+    for await (const batch of sources.novels?.batches() ?? []) novels.push(...batch);
+    expect(novels).toEqual(records.novels);
   });
 });

@@ -1,5 +1,4 @@
-// The backup document: the library's records as one JSON object, with the
-// check every document passes before anything of the library is touched.
+// The backup document: the library's records as one JSON object.
 
 import type { RecordTable, Records } from '../../data/allRecords';
 import type { Row } from '../../data/connection';
@@ -37,23 +36,38 @@ export function buildDocument(records: Records, timestamp: string): BackupDocume
 /** The document's text: two-space indentation, no final line break. */
 export const documentText = (document: BackupDocument): string => JSON.stringify(document, null, 2);
 
-const isRowObject = (value: unknown): value is Row =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
 /**
- * The records a parsed document holds, by table, or null when it is no
- * backup: it must be an object holding at least one of the lists, and every
- * list it holds must be a list of row objects. A list it lacks is absent from
- * the result (its table is left empty by a restore). The version is not read.
+ * Writes the document's text a piece at a time, as documentText writes it
+ * whole: the lists in their order, each filled with rows as they come.
  */
-export function documentRecords(parsed: unknown): Partial<Records> | null {
-  if (!isRowObject(parsed)) return null;
-  const records: Partial<Records> = {};
-  for (const [key, table] of DOCUMENT_LISTS) {
-    if (!Object.hasOwn(parsed, key)) continue;
-    const list = parsed[key];
-    if (!Array.isArray(list) || !list.every(isRowObject)) return null;
-    records[table] = list;
+export class DocumentWriter {
+  private rowsInList = 0;
+
+  constructor(
+    private readonly out: (text: string) => void,
+    timestamp: string,
+  ) {
+    out(`{\n  "version": ${JSON.stringify(BACKUP_VERSION)},\n  "timestamp": ${JSON.stringify(timestamp)}`);
   }
-  return Object.keys(records).length > 0 ? records : null;
+
+  startList(key: ListKey): void {
+    this.out(`,\n  ${JSON.stringify(key)}: [`);
+    this.rowsInList = 0;
+  }
+
+  rows(rows: readonly Row[]): void {
+    for (const row of rows) {
+      // A row one level deeper than it is written alone; strings hold no line break of their own.
+      const text = JSON.stringify(row, null, 2).replaceAll('\n', '\n    ');
+      this.out(`${this.rowsInList++ ? ',' : ''}\n    ${text}`);
+    }
+  }
+
+  endList(): void {
+    this.out(this.rowsInList ? '\n  ]' : ']');
+  }
+
+  finish(): void {
+    this.out('\n}');
+  }
 }
