@@ -1,6 +1,8 @@
 // plugin:updater|check against a loopback feed: no update, failures and the pending update.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "updater_fixture.hpp"
 
 namespace qm::testing {
@@ -85,12 +87,16 @@ TEST_F(UpdaterTest, EndpointsAreTriedInOrderAndTheLastFailureIsReported) {
   std::string network = rejection([&] { run(make_service({unreachable}, key->pubkey()), "check"); });
   EXPECT_NE(network.find("127.0.0.1"), std::string::npos) << network;
 
-  // A 404 after a network failure leaves the network failure as the last one.
+  // A 404 after a network failure leaves the network failure as the last one. The transfer
+  // library names how long the attempt took, which differs from one attempt to the next.
+  const auto untimed = [](const std::string& text) {
+    return std::regex_replace(text, std::regex(" after [0-9]+ ms"), "");
+  };
   server.route("/missing.json", {404, ""});
-  EXPECT_EQ(rejection([&] {
+  EXPECT_EQ(untimed(rejection([&] {
               run(make_service({unreachable, server.url("/missing.json")}, key->pubkey()), "check");
-            }),
-            network);
+            })),
+            untimed(network));
 
   // A failing first address does not stop a good second one.
   server.route("/broken.json", {500, ""});
