@@ -7,6 +7,7 @@ import { beforeAll, describe, expect, it } from 'vitest';
 import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser } from './support/session';
+import { layoutProblems } from './support/snapshot';
 import type { TestHost } from './support/testhost';
 
 let host: TestHost;
@@ -57,52 +58,6 @@ beforeAll(async () => {
     'Ciudad',
   ]);
 });
-
-/** What is wrong with the page's layout as shown now; empty when nothing is. */
-function layoutProblems(page: Page): Promise<string[]> {
-  return page.evaluate(() => {
-    const problems: string[] = [];
-    const root = document.documentElement;
-    if (root.scrollWidth > root.clientWidth) {
-      problems.push(`the page scrolls sideways (${root.scrollWidth} > ${root.clientWidth})`);
-    }
-    const shown = (element: Element) => {
-      const rect = element.getBoundingClientRect();
-      return rect.width > 0 && rect.height > 0 && getComputedStyle(element).visibility !== 'hidden';
-    };
-    // A word is broken when its own text spans more than one line.
-    for (const heading of document.querySelectorAll('h1, h2, h3')) {
-      if (!shown(heading)) continue;
-      const walker = document.createTreeWalker(heading, NodeFilter.SHOW_TEXT);
-      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-        const text = node.textContent ?? '';
-        for (const match of text.matchAll(/\S+/g)) {
-          const range = document.createRange();
-          range.setStart(node, match.index);
-          range.setEnd(node, match.index + match[0].length);
-          const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
-          if (lines.size > 1) problems.push(`heading "${heading.textContent}" breaks the word "${match[0]}"`);
-        }
-      }
-    }
-    // With a dialog open only the dialog counts: what lies behind it is out of reach.
-    const controls = document.querySelectorAll(
-      document.querySelector('[role="dialog"]')
-        ? '[role="dialog"]'
-        : '[role="menuitem"], [role="menuitemradio"], [data-testid="editor-toolbar"] button, ' +
-            '[data-testid="app-header"] button, [data-testid="session-bar"] button',
-    );
-    for (const control of controls) {
-      if (!shown(control)) continue;
-      const rect = control.getBoundingClientRect();
-      if (rect.left < 0 || rect.top < 0 || rect.right > innerWidth + 0.5 || rect.bottom > innerHeight + 0.5) {
-        const name = control.getAttribute('aria-label') ?? control.textContent?.trim() ?? control.tagName;
-        problems.push(`"${name}" lies outside the window (${Math.round(rect.left)},${Math.round(rect.top)})`);
-      }
-    }
-    return problems;
-  });
-}
 
 /** Waits for running animations to end, checks the layout and keeps a screenshot. */
 async function check(page: Page, size: { width: number; height: number }, state: string) {
