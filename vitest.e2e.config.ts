@@ -1,6 +1,9 @@
 // End-to-end tests: headless Chromium against the loopback test host (build/quillmere-testhost,
-// or the binary named by QM_TESTHOST). One file at a time; each starts its own host. Pictures left
-// in test-artifacts/ claim their names once per run (see support/artifacts.ts).
+// or the binary named by QM_TESTHOST). Files run side by side, one worker per two cores: each
+// file starts its own host on a free port in its own temporary folders and its own browser with
+// an empty profile, so files share nothing but the test-artifacts/ folder (where names are
+// claimed once per run, see support/artifacts.ts).
+import os from 'node:os';
 import { defineConfig } from 'vitest/config';
 
 export default defineConfig({
@@ -9,7 +12,8 @@ export default defineConfig({
     include: ['tests/e2e/**/*.e2e.test.ts'],
     environment: 'node',
     globalSetup: ['tests/e2e/support/runSetup.ts'],
-    fileParallelism: false,
+    fileParallelism: true,
+    maxWorkers: Math.max(1, Math.floor(os.cpus().length / 2)),
     testTimeout: 120_000,
     hookTimeout: 120_000,
     teardownTimeout: 60_000,
