@@ -13,6 +13,7 @@
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
+import { chapterHtml, countWords, LEXICON } from './chapterText.mjs';
 import { DB, fmt, invoke, percentile, sql, typedText, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
@@ -22,46 +23,6 @@ if (!existsSync(testHost)) {
   console.error(`no ${testHost}: build the target quillmere-testhost first`);
   process.exit(1);
 }
-
-const LEXICON = [
-  'Ilvana',
-  'Marhen',
-  'Súlvar',
-  'Tórin',
-  'Kesh',
-  'Aldrüm',
-  'Véspera',
-  'Ónix',
-  'Quelar',
-  'Brisa',
-  'Yarrow',
-  'Ethel',
-  'Zafra',
-  'Nímbor',
-  'Larkin',
-  'Osric',
-  'Peregrín',
-  'Umbra',
-  'Dácil',
-  'Hesper',
-];
-const SENTENCE =
-  'La lluvia golpeaba los cristales mientras Ilvana repasaba el mapa de Súlvar contando los pasos hasta el puerto.';
-const PER_PARAGRAPH = SENTENCE.split(' ').length;
-
-function chapterHtml(words) {
-  const paragraphs = Math.ceil(words / PER_PARAGRAPH);
-  return Array.from(
-    { length: paragraphs },
-    (_, i) => `<p>${i % 7 === 0 ? '<em>Aparte.</em> ' : ''}${SENTENCE}</p>`,
-  ).join('');
-}
-
-const countWords = (html) =>
-  html
-    .replace(/<[^>]+>/g, ' ')
-    .split(' ')
-    .filter(Boolean).length;
 
 // Runs in the page: timestamps of every keydown, of the end of its task and of the next painted frame.
 function instrument() {

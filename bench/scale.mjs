@@ -15,6 +15,7 @@
 import { existsSync, readFileSync } from 'node:fs';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
+import { chapterHtml, LEXICON } from './chapterText.mjs';
 import { sql, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
@@ -30,18 +31,6 @@ const MiB = (bytes) => bytes / 1024 / 1024;
 
 /** n rows numbered 1..n through a recursive count, in one statement. */
 const numbered = (n) => `WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ${n})`;
-
-const SENTENCE =
-  'La lluvia golpeaba los cristales mientras Ilvana repasaba el mapa de Súlvar contando los pasos hasta el puerto.';
-const LEXICON = ['Ilvana', 'Marhen', 'Súlvar', 'Tórin', 'Kesh', 'Aldrüm', 'Véspera', 'Ónix', 'Quelar', 'Brisa'];
-
-function chapterHtml(words) {
-  const paragraphs = Math.ceil(words / SENTENCE.split(' ').length);
-  return Array.from(
-    { length: paragraphs },
-    (_, i) => `<p>${i % 7 === 0 ? '<em>Aparte.</em> ' : ''}${SENTENCE}</p>`,
-  ).join('');
-}
 
 // Runs in the page: resolves once the frame after the present one has been painted.
 const nextFrame = () =>
@@ -211,7 +200,7 @@ await withBenchPage(testHost, async (page, host) => {
   compare('library: 200 novels / baseline 10', manyNovels, tenNovels);
 
   const [, longNovel] = await sql(page, "INSERT INTO novels (title) VALUES ('Capítulos largos')");
-  for (const word of LEXICON)
+  for (const word of LEXICON.slice(0, 10))
     await sql(page, "INSERT INTO lexicon (novel_id, word, type) VALUES ($1, $2, 'fantasy')", [longNovel, word]);
   console.log('opening a chapter in the writing session (10-word lexicon) / baseline bare contenteditable, same HTML');
   for (const [title, words] of [

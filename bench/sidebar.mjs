@@ -14,6 +14,7 @@
 import { existsSync } from 'node:fs';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
+import { chapterHtml, SENTENCE } from './chapterText.mjs';
 import { fmt, sql, withBenchPage } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
@@ -25,17 +26,6 @@ if (!existsSync(testHost)) {
 
 const OPENAI = 'https://api.openai.com/v1/chat/completions';
 const LEXICON_TITLE = 'Palabra en el Lexicón de la Obra';
-const SENTENCE =
-  'La lluvia golpeaba los cristales mientras Ilvana repasaba el mapa de Súlvar contando los pasos hasta el puerto.';
-const PER_PARAGRAPH = SENTENCE.split(' ').length;
-
-// The chapter of the editor benchmark: every seventh paragraph opens with an emphasised word.
-const chapterHtml = (words, sentence = SENTENCE) =>
-  Array.from(
-    { length: Math.ceil(words / PER_PARAGRAPH) },
-    (_, i) => `<p>${i % 7 === 0 ? '<em>Aparte.</em> ' : ''}${sentence}</p>`,
-  ).join('');
-
 /** Answers the provider with the given text, as OpenAI does. */
 async function answerWith(context, text) {
   await context.unroute(OPENAI).catch(() => {});
