@@ -39,7 +39,7 @@ const KINDS = [
 /** The page's timeline module, bundled for this process. */
 async function timelineModule() {
   const bundle = await rolldown({
-    input: path.join(repoRoot, 'ui/world/core/timeline/timeline.ts'),
+    input: path.join(repoRoot, 'ui/world/sections/timeline/timeline.ts'),
     logLevel: 'silent',
   });
   const file = path.join(mkdtempSync(path.join(tmpdir(), 'qm-bench-')), 'timeline.mjs');

@@ -38,7 +38,7 @@ const PAGES: readonly PageRoute[] = [
   {
     path: '/worldbuilding',
     title: 'Worldbuilding',
-    code: pageCode(() => import('./world/core').then((f) => f.WorldbuildingPage)),
+    code: pageCode(() => import('./world').then((f) => f.WorldbuildingPage)),
   },
   { path: '/settings', title: 'Ajustes', code: pageCode(() => import('./settings').then((f) => f.SettingsPage)) },
 ];
