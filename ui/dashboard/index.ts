@@ -1,4 +1,3 @@
-// The dashboard (route /) and the update card of the settings page.
+// The dashboard (route /).
 
 export { default as DashboardPage } from './DashboardPage';
-export { UpdateCard } from './update/UpdateCard';

@@ -1,5 +1,5 @@
 import { TriangleAlert } from 'lucide-react';
-import { UpdateCard } from '../dashboard';
+import { UpdateCard } from './update/UpdateCard';
 import { BackupCards } from './BackupCards';
 
 type SystemTabProps = Parameters<typeof BackupCards>[0];
