@@ -11,7 +11,7 @@ import { AssignEquipmentDialog } from './AssignEquipmentDialog';
 import { InventoryItemCard } from './InventoryItemCard';
 import { LoadoutSlot } from './LoadoutSlot';
 import { loadoutOf, newSlot, withSlot } from './loadout';
-import { ownsItem, withOwner, withoutOwner } from './ownership';
+import { ownsItem, withOwner, withoutOwner } from '../../data/tables/itemProperties';
 import { SlotConfigDialog } from './SlotConfigDialog';
 import type { useSheetItems } from './useSheetItems';
 

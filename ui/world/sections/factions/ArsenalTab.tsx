@@ -6,7 +6,8 @@ import { SheetCard } from '../../../sheets';
 import { logFailure } from '../../../shared/failure';
 import type { Item } from '../../../data/types';
 import type { FactionContext } from './factionContext';
-import { inArsenal, linkItem, matchingItems, unlinkItem } from './arsenal';
+import { inArsenal } from '../../../data/tables/itemProperties';
+import { linkItem, matchingItems, unlinkItem } from './arsenal';
 
 function ItemRow({ item, icon, action }: { item: Item; icon: React.ReactNode; action?: React.ReactNode }) {
   return (

@@ -5,7 +5,8 @@ import { mockStorage } from '../../../data/mockStorage';
 import { installBridge, removeBridge } from '../../../data/testing/fakeHost';
 import { sqliteHost, type SqliteHost } from '../../../data/testing/sqliteHost';
 import { rewriteMetadata } from '../../../data/tables/metadataRows';
-import { inArsenal, linkItem, matchingItems, ruledBy, unlinkItem } from './arsenal';
+import { inArsenal } from '../../../data/tables/itemProperties';
+import { linkItem, matchingItems, ruledBy, unlinkItem } from './arsenal';
 
 describe('arsenal writes inside the host', () => {
   let host: SqliteHost;

@@ -1,7 +1,6 @@
+// The properties group of an item's metadata: owners and factions.
 import { describe, expect, it } from 'vitest';
-import { loadoutOf, withSlot } from './loadout';
-import { ownsItem, withOwner, withoutOwner } from './ownership';
-import { normalizeCharacterMetadata } from '../record/normalize';
+import { ownsItem, withFaction, withOwner, withoutFaction, withoutOwner } from './itemProperties';
 
 const properties = (metadata: Record<string, unknown> | null) =>
   (metadata as { properties?: unknown } | null)?.properties;
@@ -44,15 +43,20 @@ describe('item ownership', () => {
   });
 });
 
-describe('equipment slots', () => {
-  it('starts from the four default slots and replaces or removes one by id', () => {
-    const { metadata } = normalizeCharacterMetadata({ name: 'A' });
-    expect(loadoutOf(metadata).map((slot) => slot.label)).toEqual(['Primario', 'Secundario', 'Accesorio', 'Reliquia']);
-    const filled = withSlot(metadata, 'slot2', { id: 'slot2', label: 'Escudo', icon: 'Shield', itemId: 4 });
-    expect(loadoutOf(withSlot(filled, 'slot1', null)).map((slot) => [slot.label, slot.itemId])).toEqual([
-      ['Escudo', 4],
-      ['Accesorio', null],
-      ['Reliquia', null],
-    ]);
+describe('item properties', () => {
+  // A properties group that is not an object (an array, a text) is read as empty by every
+  // helper alike, and a change writes a plain object in its place, never index keys.
+  it.each([
+    ['an owner', (metadata: Record<string, unknown>) => withOwner(metadata, 8), { owner_ids: [8] }],
+    ['a faction', (metadata: Record<string, unknown>) => withFaction(metadata, 2), { faction_ids: [2] }],
+  ])('adding %s to properties stored as an array or a text', (_, change, expected) => {
+    for (const stored of [['espada', 'escudo'], 'roto']) {
+      expect(change({ lore: 'x', properties: stored })).toEqual({ lore: 'x', properties: expected });
+    }
+  });
+
+  it('removing from properties stored as an array finds no owner and no faction', () => {
+    expect(withoutOwner({ properties: [8] }, 8)).toBeNull();
+    expect(withoutFaction({ properties: [2] }, 2)).toEqual({ properties: { faction_ids: [] } });
   });
 });
