@@ -6,6 +6,7 @@
 
 import { invoke } from '../data/bridge';
 import { safeParse } from '../data/safeParse';
+import { isRecord } from '../shared/jsonColumns';
 import { AI_PROVIDERS, type AiProvider, type ProviderKeys } from './types';
 
 /** How a protected value begins; the host writes it in front of every value it protects. */
@@ -36,7 +37,7 @@ export type StoredKeys = ProviderKeys & Record<string, string>;
  */
 export function readProviderKeys(stored: unknown): StoredKeys {
   const parsed = safeParse<unknown>(stored, null, { secret: true });
-  const source = parsed !== null && typeof parsed === 'object' && !Array.isArray(parsed) ? parsed : {};
+  const source = isRecord(parsed) ? parsed : {};
   const keys: StoredKeys = { ...EMPTY_KEYS };
   for (const [member, value] of Object.entries(source)) if (typeof value === 'string') keys[member] = value;
   return keys;

@@ -7,6 +7,12 @@ export type SafeParseOptions = {
    * value nor the parser's message (which quotes the value) reaches the console.
    */
   secret?: boolean;
+  /**
+   * Text that does not parse gives the fallback without a word to the console:
+   * for readers that go over many rows to draw them (cards, lists), where a row
+   * written by hand simply shows empty.
+   */
+  quiet?: boolean;
 };
 
 /**
@@ -20,6 +26,7 @@ export function safeParse<T>(value: unknown, fallback: T, options: SafeParseOpti
   try {
     return JSON.parse(String(value)) as T;
   } catch (error) {
+    if (options.quiet) return fallback;
     if (options.secret) {
       logFailure('Error parsing JSON:', error instanceof Error ? error.name : 'parse error');
       logFailure('Data:', '[hidden]');

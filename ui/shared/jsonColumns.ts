@@ -2,7 +2,11 @@
 // may hold the value itself. Anything unreadable, or of the wrong kind, reads
 // as the empty value of the column's kind.
 
-import { safeParse } from '../data/safeParse';
+import { safeParse, type SafeParseOptions } from '../data/safeParse';
+
+/** Whether the value is a plain object: not null, not a list. */
+export const isRecord = (value: unknown): value is Record<string, unknown> =>
+  !!value && typeof value === 'object' && !Array.isArray(value);
 
 /** A list column (categories, tags, a cast, secondary_novels). */
 export function readList<T = unknown>(value: unknown): T[] {
@@ -27,8 +31,11 @@ export const readTextList = (value: unknown): string[] =>
 /** A list of ids (a chapter's cast, secondary_novels). */
 export const readIdList = (value: unknown): number[] => readList<number>(value);
 
-/** An object column (metadata, plotting_data, socials). */
-export function readObject<T extends object>(value: unknown): T {
-  const parsed = safeParse<unknown>(value, {});
-  return (parsed && typeof parsed === 'object' && !Array.isArray(parsed) ? parsed : {}) as T;
+/** An object column (metadata, plotting_data, socials); with quiet, text that does not parse is not logged. */
+export function readObject<T extends object = Record<string, unknown>>(
+  value: unknown,
+  options: Pick<SafeParseOptions, 'quiet'> = {},
+): T {
+  const parsed = safeParse<unknown>(value, {}, options);
+  return (isRecord(parsed) ? parsed : {}) as T;
 }

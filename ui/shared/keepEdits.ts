@@ -1,10 +1,12 @@
 // A form that goes on being edited while its save runs: when the stored
 // record comes back, what the author changed meanwhile must stay on screen.
 
+import { isRecord } from './jsonColumns';
+
 type Plain = Record<string, unknown>;
 
 const isPlain = (value: unknown): value is Plain =>
-  !!value && typeof value === 'object' && !Array.isArray(value) && Object.getPrototypeOf(value) === Object.prototype;
+  isRecord(value) && Object.getPrototypeOf(value) === Object.prototype;
 
 const same = (a: unknown, b: unknown): boolean => a === b || JSON.stringify(a) === JSON.stringify(b);
 

@@ -4,6 +4,7 @@
 
 import type { NovelIdList } from '../../data/types';
 import { logFailure } from '../../shared/failure';
+import { isRecord } from '../../shared/jsonColumns';
 import {
   DEFAULT_COLORS,
   DEFAULT_LOADOUT,
@@ -27,9 +28,6 @@ export interface NormalizedCharacter {
 }
 
 type Stored = Record<string, unknown>;
-
-const isObject = (value: unknown): value is Stored =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** Text is parsed (empty text as the empty value); anything else is taken as it is. Throws on text that does not parse. */
 function parseColumn(value: unknown, empty: string): unknown {
@@ -57,7 +55,7 @@ function readTags(stored: unknown): string[] {
 }
 
 function readVitals(stored: unknown): CharacterVitals {
-  const vitals = isObject(stored) ? stored : {};
+  const vitals = isRecord(stored) ? stored : {};
   let factionIds: unknown = [];
   if (vitals.faction_ids !== undefined) factionIds = vitals.faction_ids;
   else if (vitals.faction_id !== undefined && vitals.faction_id !== null) factionIds = [vitals.faction_id];
@@ -75,7 +73,7 @@ function readVitals(stored: unknown): CharacterVitals {
 
 const group = <T extends object>(defaults: T, stored: unknown): T => ({
   ...defaults,
-  ...(isObject(stored) ? stored : {}),
+  ...(isRecord(stored) ? stored : {}),
 });
 
 /** The editable metadata of a parsed stored object. */
@@ -85,7 +83,7 @@ export function metadataFromStored(stored: Stored): CharacterMetadata {
     ...kept,
     tags: readTags(stored.tags),
     traits: readTraits(stored.traits),
-    visuals: isObject(stored.visuals)
+    visuals: isRecord(stored.visuals)
       ? (stored.visuals as CharacterMetadata['visuals'])
       : { colors: [...DEFAULT_COLORS] },
     vitals: readVitals(stored.vitals),
@@ -119,7 +117,7 @@ export function unreadableMetadata(): CharacterMetadata {
 function readMetadata(value: unknown): CharacterMetadata {
   try {
     const stored = parseColumn(value, '{}');
-    return metadataFromStored(isObject(stored) ? stored : {});
+    return metadataFromStored(isRecord(stored) ? stored : {});
   } catch (error) {
     logFailure('Error parsing metadata:', error);
     return unreadableMetadata();

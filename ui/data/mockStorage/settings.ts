@@ -2,6 +2,7 @@
 
 import { extendedStreak, streakLapsed, utcDay } from '../days';
 import type { UserSettings } from '../types';
+import { isRecord } from '../../shared/jsonColumns';
 import type { GoalCheckResult } from '../tables/writingStats';
 import { nowIso, readList, readValue, writeValue } from './records';
 
@@ -38,7 +39,7 @@ export const DEFAULT_SETTINGS: StoredSettings = {
 function getSettings(): StoredSettings {
   // The stored object may carry the assistant keys as typed: never log it.
   const stored = readValue<unknown>(SETTINGS, null, { secret: true });
-  if (stored && typeof stored === 'object' && !Array.isArray(stored)) return stored as StoredSettings;
+  if (isRecord(stored)) return stored as StoredSettings;
   return structuredClone(DEFAULT_SETTINGS);
 }
 

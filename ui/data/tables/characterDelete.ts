@@ -6,15 +6,13 @@ import { mockStorage } from '../mockStorage';
 import type { SqlStatement } from '../connection';
 import { withStore } from '../store';
 import type { Character } from '../types';
+import { isRecord } from '../../shared/jsonColumns';
 import { CHARACTERS } from './characters';
 import { deleteStatement, updateStatement } from './columns';
 import { ITEMS } from './items';
 import { metadataObject, type MetadataObject } from './metadataRows';
 
 type Stored = { id: number; novel_id?: number; metadata?: unknown };
-
-const isObject = (value: unknown): value is MetadataObject =>
-  !!value && typeof value === 'object' && !Array.isArray(value);
 
 /** The metadata object, or null when it does not read as one (such a row is left as it is). */
 function readable(value: unknown): MetadataObject | null {
@@ -27,7 +25,7 @@ function readable(value: unknown): MetadataObject | null {
 
 /** Whether a relationship entry's target is the character: "character-" and its id (kind first, id last). */
 function targets(entry: unknown, characterId: number): boolean {
-  if (!isObject(entry) || typeof entry.targetId !== 'string') return false;
+  if (!isRecord(entry) || typeof entry.targetId !== 'string') return false;
   const pieces = entry.targetId.split('-');
   return pieces[0] === 'character' && Number(pieces[pieces.length - 1]) === characterId;
 }
@@ -42,7 +40,7 @@ export function withoutRelationshipsTo(metadata: MetadataObject, characterId: nu
 /** An item's metadata with the character no longer among its owners; null when it was not one. */
 export function withoutOwnerAnywhere(metadata: MetadataObject, characterId: number): MetadataObject | null {
   const properties = metadata.properties;
-  if (!isObject(properties)) return null;
+  if (!isRecord(properties)) return null;
   const owners = Array.isArray(properties.owner_ids) ? properties.owner_ids : null;
   const ownsUnique = properties.owner_id === characterId;
   const ownsShared = !!owners && owners.includes(characterId);

@@ -5,15 +5,14 @@
 // write through here, so they read the group alike.
 
 import type { Item } from '../types';
+import { isRecord } from '../../shared/jsonColumns';
 import { metadataObject, type MetadataObject } from './metadataRows';
 
 type Properties = Record<string, unknown>;
 
 /** The properties group; anything but a plain object (an array, a text) reads as empty. */
 const propertiesOf = (metadata: MetadataObject): Properties =>
-  metadata.properties !== null && typeof metadata.properties === 'object' && !Array.isArray(metadata.properties)
-    ? (metadata.properties as Properties)
-    : {};
+  isRecord(metadata.properties) ? metadata.properties : {};
 
 const idList = (properties: Properties, key: 'owner_ids' | 'faction_ids'): unknown[] =>
   Array.isArray(properties[key]) ? properties[key] : [];

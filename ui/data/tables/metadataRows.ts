@@ -5,6 +5,7 @@
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import type { SagaRow } from '../types';
+import { isRecord } from '../../shared/jsonColumns';
 import { CHARACTERS } from './characters';
 import { selectByIdStatement, updateStatement, type TableSpec } from './columns';
 import { FACTIONS } from './factions';
@@ -37,7 +38,7 @@ export type MetadataTableName = keyof typeof TABLES;
 export function metadataObject(value: unknown): MetadataObject {
   const parsed = typeof value === 'string' ? (value.trim() === '' ? {} : (JSON.parse(value) as unknown)) : value;
   if (parsed === null || parsed === undefined) return {};
-  if (typeof parsed !== 'object' || Array.isArray(parsed)) throw new Error('metadata is not an object');
+  if (!isRecord(parsed)) throw new Error('metadata is not an object');
   return parsed as MetadataObject;
 }
 

@@ -7,6 +7,7 @@ import type { SqlStatement } from '../connection';
 import { inSagaScopeOfAny, sagaScopeStatement, type SagaOrder, type SagaTable } from '../sagaScope';
 import { withStore } from '../store';
 import type { SagaRow } from '../types';
+import { isRecord } from '../../shared/jsonColumns';
 import {
   deleteStatement,
   findColumn,
@@ -83,13 +84,10 @@ function keptKeysSql(tree: KeyTree, above: readonly string[] = []): string {
   return `json_object(${pairs.join(', ')})`;
 }
 
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  !!value && typeof value === 'object' && !Array.isArray(value);
-
 function keptKeys(tree: KeyTree, from: unknown): Record<string, unknown> {
   return Object.fromEntries(
     Object.entries(tree).map(([key, below]) => {
-      const value = isObject(from) ? from[key] : undefined;
+      const value = isRecord(from) ? from[key] : undefined;
       return [key, below ? keptKeys(below, value) : (value ?? null)];
     }),
   );

@@ -6,6 +6,7 @@
 
 import { hostKeyring, isProtected } from '../../assistant';
 import type { Row } from '../../data/connection';
+import { isRecord } from '../../shared/jsonColumns';
 
 /** What becomes of one non-empty key. */
 export type KeyRule = (key: string) => string | Promise<string>;
@@ -13,15 +14,12 @@ export type KeyRule = (key: string) => string | Promise<string>;
 export const protectUnmarked: KeyRule = (key) => (isProtected(key) ? key : hostKeyring.protect(key));
 export const dropKey: KeyRule = () => '';
 
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
-
 function keysObject(value: unknown): Record<string, unknown> | null {
-  if (isObject(value)) return value;
+  if (isRecord(value)) return value;
   if (typeof value !== 'string') return null;
   try {
     const parsed: unknown = JSON.parse(value);
-    return isObject(parsed) ? parsed : null;
+    return isRecord(parsed) ? parsed : null;
   } catch {
     return null;
   }

@@ -1,21 +1,14 @@
 // Small readings shared by the sections' cards and sheets.
 
-/** A metadata column as a card reads it: text or object; anything unreadable is an empty object. */
-export function cardMetadata(value: unknown): Record<string, unknown> {
-  if (value && typeof value === 'object' && !Array.isArray(value)) return value as Record<string, unknown>;
-  if (typeof value !== 'string' || value === '') return {};
-  try {
-    const parsed: unknown = JSON.parse(value);
-    return parsed && typeof parsed === 'object' && !Array.isArray(parsed) ? (parsed as Record<string, unknown>) : {};
-  } catch {
-    return {};
-  }
-}
+import { isRecord, readObject } from '../../shared/jsonColumns';
+
+/** A metadata column as a card reads it: text or object; anything unreadable is an empty object, quietly. */
+export const cardMetadata = (value: unknown): Record<string, unknown> => readObject(value, { quiet: true });
 
 /** A group of a metadata object (an object, else empty). */
 export function group(metadata: Record<string, unknown>, key: string): Record<string, unknown> {
   const value = metadata[key];
-  return value && typeof value === 'object' && !Array.isArray(value) ? (value as Record<string, unknown>) : {};
+  return isRecord(value) ? value : {};
 }
 
 /** A text of a group, empty when it is not a text. */

@@ -4,11 +4,10 @@
 
 import type { ColumnValues } from '../../data/tables/sagaRows';
 import { logFailure } from '../../shared/failure';
+import { isRecord } from '../../shared/jsonColumns';
 import type { SavedRecord, SectionDefinition, SectionRecord, SheetDraft, SectionRow } from './types';
 
 type Stored = Record<string, unknown>;
-
-const isObject = (value: unknown): value is Stored => !!value && typeof value === 'object' && !Array.isArray(value);
 
 /** A JSON column's value: text is parsed (empty text as the empty value), anything else taken as it is. */
 function parsed(value: unknown, empty: '{}' | '[]'): unknown {
@@ -19,7 +18,7 @@ function parsed(value: unknown, empty: '{}' | '[]'): unknown {
 /** The stored metadata object; text that is no JSON object throws. */
 export function readStoredObject(value: unknown): Stored {
   const object = parsed(value, '{}');
-  if (!isObject(object)) throw new Error('metadata is not an object');
+  if (!isRecord(object)) throw new Error('metadata is not an object');
   return object;
 }
 
@@ -50,7 +49,7 @@ export function mergeTopLevel<M extends object>(defaults: M, stored: Stored): M 
 export function mergeGroups<M extends object>(defaults: M, stored: Stored): M {
   const merged = mergeTopLevel(defaults, stored) as Stored;
   for (const [key, fallback] of Object.entries(defaults as Stored)) {
-    if (isObject(fallback)) merged[key] = { ...fallback, ...(isObject(stored[key]) ? stored[key] : {}) };
+    if (isRecord(fallback)) merged[key] = { ...fallback, ...(isRecord(stored[key]) ? stored[key] : {}) };
   }
   return merged as M;
 }

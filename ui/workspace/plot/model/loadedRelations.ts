@@ -1,5 +1,6 @@
 import { safeParse } from '../../../data/safeParse';
 import type { PlotEdgeData } from '../../../data/types';
+import { isRecord } from '../../../shared/jsonColumns';
 import type { BoardRelation } from './types';
 
 /** A stored relation as the page keeps it: data is its parsed metadata (or the fallback store's own data), {} when none. */
@@ -19,6 +20,6 @@ export function loadedRelation(row: {
     target: String(row.target ?? ''),
     label: typeof row.label === 'string' ? row.label : '',
     type: typeof row.type === 'string' ? row.type : 'smoothstep',
-    data: data && typeof data === 'object' && !Array.isArray(data) ? (data as PlotEdgeData) : {},
+    data: isRecord(data) ? (data as PlotEdgeData) : {},
   };
 }

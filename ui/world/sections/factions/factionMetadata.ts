@@ -4,6 +4,7 @@
 
 import type { CustomAttribute } from '../../../sheets';
 import type { Faction } from '../../../data/types';
+import { isRecord, readObject } from '../../../shared/jsonColumns';
 
 export const FACTION_TYPES = [
   'Corporación',
@@ -112,8 +113,6 @@ export const factionMetadataDefaults = (): FactionMetadata => ({
 
 type Stored = Record<string, unknown>;
 
-const isObject = (value: unknown): value is Stored => !!value && typeof value === 'object' && !Array.isArray(value);
-
 /** A stored field counts unless it is missing, null, zero, false or an empty text (an empty list counts). */
 const counts = (value: unknown) =>
   value !== undefined && value !== null && value !== 0 && value !== false && value !== '';
@@ -121,7 +120,7 @@ const counts = (value: unknown) =>
 /** The structure field by field, with the older single leader and headquarters read into the lists. */
 function mergeStructure(stored: unknown): FactionStructure {
   const defaults = structureDefaults();
-  const source = isObject(stored) ? stored : {};
+  const source = isRecord(stored) ? stored : {};
   const merged = { ...defaults } as unknown as Stored;
   for (const key of Object.keys(defaults)) if (counts(source[key])) merged[key] = source[key];
   const single = (field: 'leader_id' | 'headquarters_id') => (counts(source[field]) ? [source[field]] : []);
@@ -147,23 +146,16 @@ export function mergeFactionMetadata(
   }
   merged.structure = mergeStructure(stored.structure);
   const storedLore = stored.lore;
-  if (!isObject(storedLore) || typeof storedLore.motto !== 'string') {
+  if (!isRecord(storedLore) || typeof storedLore.motto !== 'string') {
     merged.lore = { ...(merged.lore as FactionMetadata['lore']), motto: record.motto ?? '' };
   }
   return merged as unknown as FactionMetadata;
 }
 
 /** The card's reading of a faction's metadata: a text that does not parse counts as an empty object. */
-export function cardMetadata(value: unknown): Stored {
-  try {
-    const parsed: unknown = typeof value === 'string' ? (value.trim() ? JSON.parse(value) : {}) : value;
-    return isObject(parsed) ? parsed : {};
-  } catch {
-    return {};
-  }
-}
+export const cardMetadata = (value: unknown): Stored => readObject(value, { quiet: true });
 
-const group = (metadata: Stored, key: string): Stored => (isObject(metadata[key]) ? metadata[key] : {});
+const group = (metadata: Stored, key: string): Stored => (isRecord(metadata[key]) ? metadata[key] : {});
 const score = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 5);
 
 /** "Influencia Mundial" in %: ten times the mean of the four powers, rounded (halves up). */

@@ -3,14 +3,14 @@
 // resource radar.
 
 import type { Location } from '../../../data/types';
-import { readObject } from '../../../shared/jsonColumns';
+import { isRecord, readObject } from '../../../shared/jsonColumns';
 import type { LocationMetadata, ResourceAxisId } from './locationModel';
 
 type Stored = Record<string, unknown>;
 
 const group = (metadata: Stored, key: string): Stored => {
   const value = metadata[key];
-  return value && typeof value === 'object' && !Array.isArray(value) ? (value as Stored) : {};
+  return isRecord(value) ? value : {};
 };
 
 /** A check passes when the value is there and is not the empty text; a list must hold something. */
