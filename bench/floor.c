@@ -1,9 +1,9 @@
 /* The floor of start-up: a bare GTK 3 + WebKitGTK 4.1 window of 800 x 600 showing a trivial page,
  * what any host of ours pays before doing anything of its own. Prints the times (ms since the
  * process started) at which the window is mapped and the page has loaded, then stays open until
- * closed. Given a page file, shows that page instead (the floor of other figures, such as typing
- * into a bare editable element), with the web view's spell checker on for the given languages.
- * A benchmark tool, never shipped.
+ * closed, printing the page's title whenever it changes. Given a page file, shows that page
+ * instead (the floor of other figures, such as typing into a bare editable element), with the web
+ * view's spell checker on for the given languages. A benchmark tool, never shipped.
  *   bench_floor [page.html [spelling language]...] */
 #include <gtk/gtk.h>
 #include <stdio.h>
@@ -30,6 +30,12 @@ static void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   fflush(stdout);
 }
 
+/* A page can tell its figures through its title. */
+static void on_title(WebKitWebView* view, GParamSpec* spec, gpointer data) {
+  printf("title %s\n", webkit_web_view_get_title(view));
+  fflush(stdout);
+}
+
 int main(int argc, char** argv) {
   started_ms = now_ms();
   gtk_init(&argc, &argv);
@@ -41,6 +47,7 @@ int main(int argc, char** argv) {
   g_signal_connect(window, "map-event", G_CALLBACK(on_map), NULL);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load), NULL);
+  g_signal_connect(view, "notify::title", G_CALLBACK(on_title), NULL);
   gchar* page = NULL;
   if (argc > 1 && !g_file_get_contents(argv[1], &page, NULL, NULL)) {
     fprintf(stderr, "cannot read %s\n", argv[1]);

@@ -7,7 +7,10 @@
 // language, typed into the same way. Caret blinking is off in both (GTK settings), so only the keys
 // change the pixels. Prints medians and 95th percentiles of every size and the ratios to the floor
 // (at the same size and at 5,000 words); asserts nothing. After each run of the app the stored
-// chapter is checked to hold the typed text.
+// chapter is checked to hold the typed text. Each run also times the opening: in the app from the
+// click on the chapter's card until its text is painted, in the floor from setting the HTML into
+// its bare element until painted (inside the page, like bench/scale.mjs), with the longest gap
+// between frames in the two seconds after.
 //   DISPLAY=:NN node bench/keystroke-window.mjs [build-dir, default build] [keys per run, default 120]
 //        [runs per size, default 3]
 // QM_KEYSTROKE_SIZES=5000,... picks the sizes; QM_KEYSTROKE_SHOTS=<folder> keeps a picture of each window after typing.
@@ -126,7 +129,34 @@ location.href = '/novelas/editor?id=' + novel;
 return 'seeded';
 `;
 
-// In the workspace: opens the chapter and puts the caret at the end of its text, on screen.
+// In the page: resolves, once isShown() holds, with the time from \`since\` until the next frame has
+// been painted, and the longest gap between frames in the two seconds after it.
+const MEASURE_OPENING = `
+async function measureOpening(since, isShown) {
+  const afterFrame = () => new Promise((resolve) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve(performance.now());
+    channel.port2.postMessage(0);
+  }));
+  if (!isShown())
+    await new Promise((resolve) => {
+      const observer = new MutationObserver(() => isShown() && (observer.disconnect(), resolve()));
+      observer.observe(document.body, { childList: true, subtree: true });
+    });
+  const painted = await afterFrame();
+  let last = painted;
+  let gap = 0;
+  while (last - painted < 2000) {
+    const now = await new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+    gap = Math.max(gap, now - last);
+    last = now;
+  }
+  return { openMs: painted - since, gapMs: gap };
+}
+`;
+
+// In the workspace: opens the chapter (timed from the click event until its text is painted), then
+// puts the caret at the end of its text, on screen.
 const OPEN_SCRIPT = `
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const find = async (selector) => {
@@ -137,9 +167,14 @@ const find = async (selector) => {
   }
   throw new Error('not found: ' + selector);
 };
-(await find('[data-testid="chapter-card"]')).click();
-const editable = await find('.ProseMirror');
-await sleep(500);
+${MEASURE_OPENING}
+const card = await find('[data-testid="chapter-card"]');
+await sleep(1000);
+let since = 0;
+window.addEventListener('click', () => (since = performance.now()), { capture: true, once: true });
+card.click();
+const opening = await measureOpening(since, () => document.querySelectorAll('.ProseMirror p').length >= 4);
+const editable = document.querySelector('.ProseMirror');
 editable.focus();
 const range = document.createRange();
 range.selectNodeContents(editable.lastElementChild);
@@ -148,7 +183,7 @@ getSelection().removeAllRanges();
 getSelection().addRange(range);
 editable.lastElementChild.scrollIntoView({ block: 'center' });
 await sleep(1500);
-return 'ready';
+return { ready: true, ...opening };
 `;
 
 async function measureApp(words) {
@@ -162,10 +197,11 @@ async function measureApp(words) {
     home,
   );
   try {
-    await waitForOutput(state, /eval: "ready"|eval error/);
+    await waitForOutput(state, /eval: \{"ready"|eval error/);
     if (/eval error/.test(state.output)) throw new Error(state.output);
+    const opening = JSON.parse(/^eval: (\{"ready".*)$/m.exec(state.output)[1]);
     await waitForOutput(state, /spell checking:/, 30);
-    const figures = await typeInto(await windowOf('Quillmere'), `app-${words}`);
+    const typed = await typeInto(await windowOf('Quillmere'), `app-${words}`);
     // The typed text reached the chapter: the stored row ends with the last letters typed.
     await sleep(2000);
     const database = path.join(home, 'data', 'com.tolvane.quillmere', 'quillmere.db');
@@ -175,25 +211,33 @@ async function measureApp(words) {
     ]);
     const typedWords = Number(stdout.trim()) - countWords(html);
     if (!(typedWords > keys / 10)) throw new Error(`the typed text was not stored (${stdout.trim()} words)`);
-    return figures;
+    return { typed, opening };
   } finally {
     await stop(state, home);
   }
 }
 
-// The floor's page: the same HTML in a bare editable element the size of the editor's column, the
-// caret at its end, on screen.
+// The floor's page: the same HTML set into a bare editable element the size of the editor's column
+// (timed like the chapter's opening, and told through the page's title), then the caret at its end,
+// on screen.
 const floorPage = (html) => `<!doctype html><html lang="es"><body style="margin:0">
-<div id="bare" contenteditable="true" spellcheck="true" lang="es-MX" style="max-width:48rem;margin:auto;font:18px serif">${html}</div>
+<div id="bare" contenteditable="true" spellcheck="true" lang="es-MX" style="max-width:48rem;margin:auto;font:18px serif"></div>
 <script>
-const bare = document.getElementById('bare');
-bare.focus();
-const range = document.createRange();
-range.selectNodeContents(bare.lastElementChild);
-range.collapse(false);
-getSelection().removeAllRanges();
-getSelection().addRange(range);
-bare.lastElementChild.scrollIntoView({ block: 'center' });
+${MEASURE_OPENING}
+setTimeout(async () => {
+  const bare = document.getElementById('bare');
+  const since = performance.now();
+  bare.innerHTML = ${JSON.stringify(html)};
+  const opening = await measureOpening(since, () => true);
+  bare.focus();
+  const range = document.createRange();
+  range.selectNodeContents(bare.lastElementChild);
+  range.collapse(false);
+  getSelection().removeAllRanges();
+  getSelection().addRange(range);
+  bare.lastElementChild.scrollIntoView({ block: 'center' });
+  document.title = JSON.stringify(opening);
+}, 1000);
 </script></body></html>`;
 
 async function measureFloor(words) {
@@ -202,20 +246,25 @@ async function measureFloor(words) {
   await writeFile(page, floorPage(chapterHtml(words)));
   const state = start(program('bench_floor'), [page, 'es_MX'], home);
   try {
-    await waitForOutput(state, /load finished/);
-    await sleep(2000);
-    return await typeInto(await windowOf('Floor'), `floor-${words}`);
+    await waitForOutput(state, /^title \{/m);
+    const opening = JSON.parse(/^title (\{.*)$/m.exec(state.output)[1]);
+    await sleep(1000);
+    return { typed: await typeInto(await windowOf('Floor'), `floor-${words}`), opening };
   } finally {
     await stop(state, home);
   }
 }
 
-const results = new Map(SIZES.map((words) => [words, { app: [], floor: [] }]));
+const results = new Map(SIZES.map((words) => [words, { app: [], floor: [], appOpen: [], floorOpen: [] }]));
 for (let round = 1; round <= runs; round++) {
   for (const words of SIZES) {
     const result = results.get(words);
-    result.floor.push(...(await measureFloor(words)));
-    result.app.push(...(await measureApp(words)));
+    const floor = await measureFloor(words);
+    const app = await measureApp(words);
+    result.floor.push(...floor.typed);
+    result.app.push(...app.typed);
+    result.floorOpen.push(floor.opening);
+    result.appOpen.push(app.opening);
     console.log(`run ${round}, ${words.toLocaleString('en')} words: ${result.app.length} keys in the app so far`);
   }
 }
@@ -234,5 +283,23 @@ for (const [words, { app, floor }] of results) {
   console.log(
     `${words.toLocaleString('en').padEnd(9)} ${ms(fm)} ${ms(fp)} ${ms(am)} ${ms(ap)}  ${ratio(am, fm).padStart(9)} ${ratio(ap, fp)}` +
       `  ${ratio(am, baseMedian)} ${ratio(ap, baseP95)}`,
+  );
+}
+
+console.log(`\nopening the chapter in the real window (medians of ${runs} runs): from the click on its card until its`);
+console.log('text is painted, and the longest gap between frames in the 2 s after; the floor sets the same HTML');
+console.log('into its bare editable element, timed the same way inside the page');
+console.log(
+  `${'words'.padEnd(9)} ${'floor'.padStart(9)} ${'app'.padStart(9)}  ${'app/floor'.padStart(9)}  longest frame gap: floor, app`,
+);
+for (const [words, { appOpen, floorOpen }] of results) {
+  const median = (list, key) =>
+    percentile(
+      list.map((entry) => entry[key]),
+      50,
+    );
+  const [fo, ao] = [median(floorOpen, 'openMs'), median(appOpen, 'openMs')];
+  console.log(
+    `${words.toLocaleString('en').padEnd(9)} ${ms(fo)} ${ms(ao)}  ${ratio(ao, fo).padStart(9)}  ${ms(median(floorOpen, 'gapMs'))} ${ms(median(appOpen, 'gapMs'))}`,
   );
 }
