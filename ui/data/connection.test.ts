@@ -177,6 +177,32 @@ describe('SqlConnection', () => {
     );
   });
 
+  it('sends one write of a burst that replaces a whole value, the last one, and answers every caller', async () => {
+    const sent: unknown[] = [];
+    let releaseFirst!: () => void;
+    const firstDone = new Promise<void>((resolve) => (releaseFirst = resolve));
+    const { db } = await loaded(async (cmd, args) => {
+      if (cmd === 'plugin:sql|load') return args.db;
+      sent.push(args.values?.[0]);
+      if (args.values?.[0] === 'G') await firstDone;
+      return [1, 0];
+    });
+    const query = 'UPDATE novels SET plotting_data = $1 WHERE id = $2';
+    const first = db.executeLatest('board 7', query, ['G', 7]);
+    await vi.waitFor(() => expect(sent).toEqual(['G']));
+    const writes = ['Gi', 'Gir', 'Giro'].map((text) => db.executeLatest('board 7', query, [text, 7]));
+    const other = db.executeLatest('board 8', query, ['otro', 8]);
+    releaseFirst();
+    expect(await Promise.all([first, ...writes, other])).toHaveLength(5);
+    await db.settled();
+    // The first was already on its way; the two that waited behind it gave way to the last.
+    expect(sent).toEqual(['G', 'Giro', 'otro']);
+
+    void db.executeLatest('board 7', query, ['Giro f', 7]);
+    await db.settled();
+    expect(sent.at(-1)).toBe('Giro f');
+  });
+
   it('reads together once the writes issued before have finished', async () => {
     const order: string[] = [];
     let releaseWrite!: () => void;

@@ -68,6 +68,8 @@ function toResult([rowsAffected, lastInsertId]: ExecuteReply): ExecuteResult {
 export class SqlConnection {
   readonly path: string;
   private tail: Promise<void> = Promise.resolve();
+  /** Writes of executeLatest still waiting for their turn, by key. */
+  private waiting = new Map<string, { query: string; values: SqlValues; result: Promise<ExecuteResult> }>();
 
   private constructor(path: string) {
     this.path = path;
@@ -81,6 +83,28 @@ export class SqlConnection {
 
   execute(query: string, values: SqlValues = []): Promise<ExecuteResult> {
     return this.inOrder(() => this.send(query, values));
+  }
+
+  /**
+   * A write that stores a whole value (a board, a list) over what the previous
+   * write with the same key stored. While that previous one still waits for its
+   * turn it takes these values instead, so a burst of edits typed faster than
+   * the writes finish costs one write, and the last edit is what is stored.
+   * Every caller of the burst is answered by that one write.
+   */
+  executeLatest(key: string, query: string, values: SqlValues = []): Promise<ExecuteResult> {
+    const queued = this.waiting.get(key);
+    if (queued && queued.query === query) {
+      queued.values = values;
+      return queued.result;
+    }
+    const entry = { query, values, result: Promise.resolve<ExecuteResult>({ lastInsertId: 0, rowsAffected: 0 }) };
+    entry.result = this.inOrder(() => {
+      if (this.waiting.get(key) === entry) this.waiting.delete(key);
+      return this.send(entry.query, entry.values);
+    });
+    this.waiting.set(key, entry);
+    return entry.result;
   }
 
   /**

@@ -108,7 +108,10 @@ export function setNovelStatus(id: number, status: NovelStatus): Promise<void> {
 export function setPlottingData(id: number, plottingData: PlottingData): Promise<void> {
   return withStore(
     async (db) => {
-      await db.execute(updateStatement(NOVELS, ['plotting_data']), [JSON.stringify(plottingData), id]);
+      await db.executeLatest(`plotting_data ${id}`, updateStatement(NOVELS, ['plotting_data']), [
+        JSON.stringify(plottingData),
+        id,
+      ]);
     },
     () => {
       mockStorage.updateNovel(id, { plotting_data: plottingData });
