@@ -40,18 +40,25 @@ export function reuseNodes<N extends Node>(drawn: readonly N[], view: readonly N
   });
 }
 
-/** The rebuilt edges, each keeping the drawn object of its id when nothing of it changed. */
+/** Whether an edge draws the same: its ends and handles, label, type, visibility, data and look. */
+const sameEdge = (a: Edge, b: Edge) =>
+  a.source === b.source &&
+  a.target === b.target &&
+  (a.sourceHandle ?? null) === (b.sourceHandle ?? null) &&
+  (a.targetHandle ?? null) === (b.targetHandle ?? null) &&
+  a.type === b.type &&
+  a.hidden === b.hidden &&
+  a.animated === b.animated &&
+  sameJson([a.label, a.data, a.style, a.markerEnd], [b.label, b.data, b.style, b.markerEnd]);
+
+/**
+ * The rebuilt edges, each keeping the drawn object of its id (and so its selection) when nothing
+ * of it changed: a save of the whole set redraws only the edges it changed.
+ */
 export function reuseEdges<E extends Edge>(drawn: readonly E[], view: readonly E[]): E[] {
   const before = new Map(drawn.map((edge) => [edge.id, edge]));
   return view.map((edge) => {
     const old = before.get(edge.id);
-    const same =
-      old !== undefined &&
-      old.source === edge.source &&
-      old.target === edge.target &&
-      old.hidden === edge.hidden &&
-      old.animated === edge.animated &&
-      sameJson([old.data, old.style], [edge.data, edge.style]);
-    return same ? old : edge;
+    return old !== undefined && sameEdge(old, edge) ? old : edge;
   });
 }

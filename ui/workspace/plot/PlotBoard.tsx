@@ -21,7 +21,7 @@ import {
 } from '@xyflow/react';
 import { Type } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { reuseNodes } from '../../shared/canvasReuse';
+import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
 import { cn } from '../../shared/cn';
 import { useModals } from '../../frame';
 import { BoardActionsContext, type BoardActions } from './canvas/boardActions';
@@ -37,7 +37,7 @@ import { newNote, newToken, storedBoardNodes } from './model/boardNodes';
 import { buildCanvasNodes } from './model/canvasNodes';
 import { gridPosition } from './model/grid';
 import { chaptersById, markRelations } from './model/pathMarks';
-import { keepUnchangedEdges, newRelation, toBoardRelation, toCanvasEdge, withRelation } from './model/relations';
+import { newRelation, toBoardRelation, toCanvasEdge, withRelation } from './model/relations';
 import type { BoardChapter, BoardCharacter, BoardNode, BoardRelation, CanvasEdge, CanvasNode, XY } from './model/types';
 import { useDiagnosis } from './useDiagnosis';
 
@@ -123,7 +123,7 @@ function Board(props: PlotBoardProps) {
       byId,
       pathCharacter,
     );
-    showEdges(keepUnchangedEdges(edgesRef.current, built));
+    showEdges(reuseEdges(edgesRef.current, built));
   }, [relations, byId, pathCharacter, showEdges]);
 
   const saveRelations = useCallback(

@@ -1,19 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import { readBoardNodes } from './boardNodes';
-import { reuseNodes } from '../../../shared/canvasReuse';
+import { reuseEdges, reuseNodes } from '../../../shared/canvasReuse';
 import { buildCanvasNodes } from './canvasNodes';
 import { diagnosisPrompt, plotMap } from './diagnosis';
 import { cardPosition, gridPosition } from './grid';
 import { chaptersById, isOnPath, markCards } from './pathMarks';
-import {
-  keepUnchangedEdges,
-  newRelation,
-  relationId,
-  toBoardRelation,
-  toCanvasEdge,
-  uniqueRelations,
-  withRelation,
-} from './relations';
+import { newRelation, relationId, toBoardRelation, toCanvasEdge, uniqueRelations, withRelation } from './relations';
 import { litDots } from './tension';
 import type { BoardChapter, BoardRelation, ChapterCardNode } from './types';
 
@@ -132,7 +124,7 @@ describe('relations', () => {
     const a = newRelation(drawn, 'a', '#ec4899');
     const b = newRelation({ ...drawn, target: '3' }, 'b', '#ec4899');
     const before = [a, b].map((r) => toCanvasEdge(r, false));
-    const after = keepUnchangedEdges(
+    const after = reuseEdges(
       before,
       [a, { ...b, label: 'b2' }].map((r) => toCanvasEdge(r, false)),
     );

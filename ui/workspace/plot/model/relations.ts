@@ -89,25 +89,3 @@ export function toBoardRelation(edge: CanvasEdge | BoardRelation): BoardRelation
     data: color === undefined ? {} : { color },
   };
 }
-
-const sameEdge = (a: CanvasEdge, b: CanvasEdge) =>
-  a.source === b.source &&
-  a.target === b.target &&
-  a.sourceHandle === b.sourceHandle &&
-  a.targetHandle === b.targetHandle &&
-  a.label === b.label &&
-  a.data?.color === b.data?.color &&
-  a.data?.highlighted === b.data?.highlighted;
-
-/**
- * The rebuilt relations, keeping the previous object of every relation that
- * did not change (and its selection), so that a save of the whole set redraws
- * only what changed on the canvas.
- */
-export function keepUnchangedEdges(previous: readonly CanvasEdge[], next: readonly CanvasEdge[]): CanvasEdge[] {
-  const before = new Map(previous.map((edge) => [edge.id, edge]));
-  return next.map((edge) => {
-    const old = before.get(edge.id);
-    return old && sameEdge(old, edge) ? old : edge;
-  });
-}
