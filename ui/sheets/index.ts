@@ -46,3 +46,4 @@ export {
   rowOptions,
   TextAreaField,
 } from './fields/SheetFields';
+export { SheetSideNav, type SheetNavTab } from './SheetSideNav';

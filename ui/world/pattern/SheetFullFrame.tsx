@@ -1,6 +1,6 @@
-import { ChevronLeft, Save } from 'lucide-react';
+import { Save } from 'lucide-react';
 import { m } from 'motion/react';
-import { SheetHeaderBar } from '../../sheets';
+import { SheetHeaderBar, SheetSideNav } from '../../sheets';
 import { AccentButton, AccentTile } from './accent';
 import { activeTab, type SheetFrameProps } from './frameProps';
 import { SheetPicture } from './SheetPictureArea';
@@ -39,51 +39,24 @@ export function SheetFullFrame<R extends SectionRow, M extends object>({
       exit={{ opacity: 0 }}
       transition={{ duration: 0.2 }}
     >
-      <m.aside
-        initial={{ x: -64, opacity: 0 }}
-        animate={{ x: 0, opacity: 1 }}
-        className="flex w-64 shrink-0 flex-col overflow-y-auto border-r border-[#2b303b] bg-[#0f1114] p-6"
-      >
-        <SheetPicture
-          image={record.image as string | null | undefined}
-          icon={Icon}
-          className="aspect-square w-full shrink-0 rounded-3xl border border-[#2b303b]"
-        />
-        <p className="mt-4 shrink-0 truncate text-[10px] font-black tracking-[0.2em] uppercase" style={{ color }}>
-          {sheet.projectLabel ?? 'PROYECTO: '}
-          {home ? home.title.toUpperCase() : sheet.projectFallback}
-        </p>
-        <p className="mt-1 text-xs text-slate-500">{subtitle}</p>
-        <span className="mt-8 mb-3 text-[10px] font-black tracking-[0.2em] text-slate-600 uppercase">
-          {sheet.caption}
-        </span>
-        <nav className="flex flex-col gap-1">
-          {sheet.tabs.map(({ id, label, icon: TabIcon }) => {
-            const active = id === shownTab?.id;
-            return (
-              <button
-                key={id}
-                type="button"
-                aria-current={active ? 'page' : undefined}
-                onClick={() => onTab(id)}
-                style={active ? { color, backgroundColor: `${color}10` } : undefined}
-                className={`flex items-center gap-3 rounded-xl px-4 py-3 text-left text-sm font-bold transition-colors ${
-                  active ? '' : 'text-slate-500 hover:bg-white/5 hover:text-white'
-                }`}
-              >
-                <TabIcon size={16} className="shrink-0" /> {label}
-              </button>
-            );
-          })}
-        </nav>
-        <button
-          type="button"
-          onClick={onClose}
-          className="mt-auto flex shrink-0 items-center justify-center gap-2 rounded-xl border border-[#2b303b] px-4 py-3 text-xs font-black tracking-widest text-slate-400 hover:border-white/20 hover:text-white"
-        >
-          <ChevronLeft size={16} /> VOLVER
-        </button>
-      </m.aside>
+      <SheetSideNav
+        slideIn
+        accent={color}
+        picture={
+          <SheetPicture
+            image={record.image as string | null | undefined}
+            icon={Icon}
+            className="aspect-square w-full shrink-0 rounded-3xl border border-[#2b303b]"
+          />
+        }
+        project={`${sheet.projectLabel ?? 'PROYECTO: '}${home ? home.title.toUpperCase() : sheet.projectFallback}`}
+        subtitle={subtitle}
+        caption={sheet.caption}
+        tabs={sheet.tabs}
+        activeTab={shownTab?.id}
+        onTab={onTab}
+        onBack={onClose}
+      />
       <div className="flex min-w-0 flex-1 flex-col">
         <SheetHeaderBar
           actions={
