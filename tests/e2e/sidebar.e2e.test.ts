@@ -5,7 +5,7 @@
 // notes tab. Rows are read back with the sqlite3 shell.
 import path from 'node:path';
 import type { Page } from 'playwright-core';
-import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it, onTestFinished } from 'vitest';
 import { artifactsDir, type BrowserSession } from './support/browser';
 import { installFakeProvider, type FakeProvider, type ProviderId } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
@@ -195,6 +195,57 @@ describe('details', () => {
     await expect.poll(() => panel.count()).toBe(0);
     await page.getByRole('button', { name: 'Laboratorio IA' }).click();
     await panel.getByRole('button', { name: 'Giro Inesperado' }).waitFor();
+  });
+});
+
+/**
+ * In the page, for the next 1.5 s: in every frame, the width of the editable text and the left
+ * edge of the sidebar's content (null while either is not shown).
+ */
+const recordFrames = (page: Page) =>
+  page.evaluate(async () => {
+    const frames: Array<{ text: number | null; sidebar: number | null }> = [];
+    const start = performance.now();
+    while (performance.now() - start < 1500) {
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      const text = document.querySelector('.ProseMirror');
+      const side = document.querySelector('[data-testid="chapter-sidebar"]');
+      frames.push({
+        text: text ? text.getBoundingClientRect().width : null,
+        sidebar: side ? side.getBoundingClientRect().left : null,
+      });
+    }
+    return frames;
+  });
+
+describe('sliding', () => {
+  // Every change of the text column's width lays the whole chapter out again: on a long chapter,
+  // once per frame of the slide was a frozen window. The text is narrower than its column in the
+  // 800 x 600 window.
+  it('the sidebar slides in and out while the text keeps its width in every frame', async () => {
+    const { page } = browser;
+    await page.setViewportSize({ width: 800, height: 600 });
+    onTestFinished(() => page.setViewportSize(WIDE));
+    await seedNovel(page, [['Uno', TEXT]]);
+    await openWorkspace(page);
+    const opening = recordFrames(page);
+    await page.getByTestId('chapter-card').filter({ hasText: 'Uno' }).click();
+    const shown = (await opening).filter((frame) => frame.text !== null && frame.sidebar !== null);
+    expect(new Set(shown.map((frame) => frame.text)).size).toBe(1);
+    const lefts = shown.map((frame) => frame.sidebar!);
+    expect(new Set(lefts).size).toBeGreaterThan(3);
+    expect(lefts[0]).toBeGreaterThan(lefts.at(-1)!);
+
+    const hiding = recordFrames(page);
+    await page.getByRole('button', { name: 'Configuración de Capítulo' }).click();
+    const frames = await hiding;
+    const widths = frames.map((frame) => frame.text);
+    // At most one change: to the full width once the sidebar is gone.
+    expect(widths.filter((width, i) => i > 0 && width !== widths[i - 1]).length).toBeLessThanOrEqual(1);
+    const leaving = frames.filter((frame) => frame.sidebar !== null).map((frame) => frame.sidebar!);
+    expect(new Set(leaving).size).toBeGreaterThan(3);
+    expect(frames.at(-1)!.sidebar).toBeNull();
+    expect(widths.at(-1)).toBeGreaterThan(widths[0]!);
   });
 });
 

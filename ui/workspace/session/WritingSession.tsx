@@ -151,18 +151,25 @@ export function WritingSession(props: WritingSessionProps) {
         </main>
         <AnimatePresence>
           {props.sidebar && shownTab && (
-            <m.aside
+            // The sidebar takes its width at once and its content slides into it: a text column
+            // that changed width in every frame of the slide would lay the whole chapter out again
+            // in each of them, which freezes the window on a long chapter.
+            <aside
               key="sidebar"
-              initial={{ width: 0 }}
-              animate={{ width: sidebarWidth }}
-              exit={{ width: 0 }}
-              transition={{ type: 'spring', damping: 30, stiffness: 250 }}
               className="shrink-0 overflow-hidden border-l border-white/5"
+              style={{ width: sidebarWidth }}
             >
-              <div className="h-full" style={{ width: sidebarWidth }}>
+              <m.div
+                className="h-full"
+                style={{ width: sidebarWidth }}
+                initial={{ x: sidebarWidth }}
+                animate={{ x: 0 }}
+                exit={{ x: sidebarWidth }}
+                transition={{ type: 'spring', damping: 30, stiffness: 250 }}
+              >
                 {props.sidebar}
-              </div>
-            </m.aside>
+              </m.div>
+            </aside>
           )}
         </AnimatePresence>
       </div>
