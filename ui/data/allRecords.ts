@@ -5,33 +5,15 @@
 
 import type { Row, SqlConnection, SqlStatement, SqlUnit } from './connection';
 import { mockStorage } from './mockStorage';
-import { SAGA_TABLES } from './sagaScope';
 import { withStore } from './store';
-import { insertStatement, tableSpec, type TableSpec } from './tables';
-import { SEED_SETTINGS } from './tables/settings';
+import { insertStatement, type TableSpec } from './tables/columns';
+import { RECORD_TABLES, tableSpec, type RecordTable } from './tables/layout';
+import { SEED_SETTINGS } from './tables/writingTables';
 
-/** The tables, parents before their children: the order their rows are inserted in. */
-export const RECORD_TABLES = ['novels', 'chapters', ...SAGA_TABLES, 'settings', 'writing_stats', 'notes'] as const;
-
-export type RecordTable = (typeof RECORD_TABLES)[number];
 export type Records = Record<RecordTable, Row[]>;
 
 /** Children before their parents: the order the tables are cleared in. */
-const CLEARING_ORDER: readonly RecordTable[] = [
-  'writing_stats',
-  'settings',
-  'bestiary_flora',
-  'timeline_events',
-  'cultures',
-  'magic_systems',
-  'factions',
-  'items',
-  'locations',
-  'characters',
-  'chapters',
-  'novels',
-  'notes',
-];
+const CLEARING_ORDER = [...RECORD_TABLES].reverse();
 
 /** About how many bytes of rows are read from the host at a time. */
 const PIECE_BYTES = 8 * 1024 * 1024;

@@ -3,21 +3,8 @@
 
 import { readIdList } from '../shared/jsonColumns';
 import type { SqlConnection, SqlStatement } from './connection';
+import { SAGA_TABLES, type SagaTable } from './tables/layout';
 import type { JsonColumn, NovelIdList } from './types';
-
-/** The tables whose rows can belong to several novels of a saga (secondary_novels). */
-export const SAGA_TABLES = [
-  'characters',
-  'locations',
-  'items',
-  'factions',
-  'magic_systems',
-  'cultures',
-  'timeline_events',
-  'bestiary_flora',
-] as const;
-
-export type SagaTable = (typeof SAGA_TABLES)[number];
 
 export type SagaOrder = 'name' | 'created_at';
 

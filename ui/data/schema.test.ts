@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { SqlConnection } from './connection';
 import { initSchema, SCHEMA_VERSION } from './schema';
-import { SAGA_TABLES, selectInSagaScope, selectOutsideSagaScope } from './sagaScope';
+import { selectInSagaScope, selectOutsideSagaScope } from './sagaScope';
+import { SAGA_TABLES } from './tables/layout';
 import { installBridge, queriesOf, removeBridge, type CommandArgs, type Handler } from './testing/fakeHost';
 import { sqliteHost, type SqliteHost } from './testing/sqliteHost';
 

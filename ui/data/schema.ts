@@ -10,17 +10,9 @@
 
 import { logFailure } from '../shared/failure';
 import type { SqlConnection } from './connection';
-import { SAGA_TABLES } from './sagaScope';
-import {
-  allTables,
-  columnDefinition,
-  createTableStatement,
-  findColumn,
-  parentColumns,
-  tableSpec,
-  type TableName,
-} from './tables';
-import { SEED_SETTINGS } from './tables/settings';
+import { columnDefinition, findColumn } from './tables/columns';
+import { createTableStatement, parentColumns, SAGA_TABLES, TABLES, tableSpec, type TableName } from './tables/layout';
+import { SEED_SETTINGS } from './tables/writingTables';
 
 /** The layout version this build writes; raise it with every change to the layout. */
 export const SCHEMA_VERSION = 1;
@@ -117,7 +109,7 @@ function migrationSteps(present: PresentColumns): MigrationStep[] {
 }
 
 async function presentColumns(db: SqlConnection): Promise<PresentColumns> {
-  const tables = allTables().map((table) => table.name as TableName);
+  const tables = TABLES.map((table) => table.name);
   const rows = await db.selectTogether(
     tables.map((table) => ({ query: `SELECT name FROM pragma_table_info('${table}')` })),
   );

@@ -1,25 +1,26 @@
 // The fallback store's records as a whole, for a backup and its restore.
 
 import type { Row } from '../connection';
-import type { RecordTable, Records } from '../allRecords';
+import type { Records } from '../allRecords';
+import { PER_NOVEL_SPECS, type PerNovelTable } from '../tables/layout';
 import type { Novel } from '../types';
 import { encyclopediaMethods } from './encyclopedia';
 import { novelMethods, NOVELS } from './novels';
 import { writeValue } from './records';
 import { settingsMethods, SETTINGS, STATS } from './settings';
 
-/** The tables kept per novel, each with its key prefix and its reader (saga scope for the encyclopedia). */
-const PER_NOVEL: ReadonlyArray<readonly [RecordTable, string, (novelId: number) => unknown[]]> = [
-  ['chapters', 'chapters_', novelMethods.getChapters],
-  ['characters', 'characters_', novelMethods.getCharacters],
-  ['locations', 'locations_', encyclopediaMethods.getLocations],
-  ['items', 'items_', encyclopediaMethods.getItems],
-  ['factions', 'factions_', encyclopediaMethods.getFactions],
-  ['magic_systems', 'magic_', encyclopediaMethods.getMagicSystems],
-  ['cultures', 'cultures_', encyclopediaMethods.getCultures],
-  ['timeline_events', 'timeline_', encyclopediaMethods.getTimelineEvents],
-  ['bestiary_flora', 'bestiary_', encyclopediaMethods.getBestiary],
-];
+/** How each table kept per novel is read for one novel (saga scope for the encyclopedia). */
+const READERS: Record<PerNovelTable, (novelId: number) => unknown[]> = {
+  chapters: novelMethods.getChapters,
+  characters: novelMethods.getCharacters,
+  locations: encyclopediaMethods.getLocations,
+  items: encyclopediaMethods.getItems,
+  factions: encyclopediaMethods.getFactions,
+  magic_systems: encyclopediaMethods.getMagicSystems,
+  cultures: encyclopediaMethods.getCultures,
+  timeline_events: encyclopediaMethods.getTimelineEvents,
+  bestiary_flora: encyclopediaMethods.getBestiary,
+};
 
 const rows = (list: readonly unknown[]) => list as Row[];
 
@@ -30,16 +31,16 @@ export const allRecordsMethods = {
    */
   allRecords(): Records {
     const novels = novelMethods.getNovels();
-    const lists = new Map<RecordTable, Row[]>(PER_NOVEL.map(([table]) => [table, []]));
+    const lists = new Map<PerNovelTable, Row[]>(PER_NOVEL_SPECS.map(({ name }) => [name, []]));
     for (const novel of novels) {
-      for (const [table, , read] of PER_NOVEL) {
-        const list = lists.get(table) as Row[];
+      for (const { name } of PER_NOVEL_SPECS) {
+        const list = lists.get(name) as Row[];
         const seen = new Set(list.map((row) => row.id));
-        list.push(...rows(read(novel.id)).filter((row) => !seen.has(row.id)));
+        list.push(...rows(READERS[name](novel.id)).filter((row) => !seen.has(row.id)));
       }
     }
     return {
-      ...(Object.fromEntries(lists) as Pick<Records, (typeof PER_NOVEL)[number][0]>),
+      ...(Object.fromEntries(lists) as Pick<Records, PerNovelTable>),
       novels: rows(novels),
       settings: [settingsMethods.getSettings() as Row],
       writing_stats: rows(settingsMethods.getDailyStats()),
@@ -58,10 +59,10 @@ export const allRecordsMethods = {
     writeValue(SETTINGS, records.settings?.[0] ?? {});
     writeValue(STATS, records.writing_stats ?? []);
     for (const novel of novels) {
-      for (const [table, prefix] of PER_NOVEL) {
+      for (const { name, fallbackPrefix } of PER_NOVEL_SPECS) {
         writeValue(
-          `${prefix}${novel.id}`,
-          (records[table] ?? []).filter((row) => row.novel_id === novel.id),
+          `${fallbackPrefix}${novel.id}`,
+          (records[name] ?? []).filter((row) => row.novel_id === novel.id),
         );
       }
     }

@@ -15,6 +15,15 @@ import type {
   SagaRow,
   TimelineEvent,
 } from '../types';
+import {
+  BESTIARY_FLORA,
+  CULTURES,
+  FACTIONS,
+  ITEMS,
+  LOCATIONS,
+  MAGIC_SYSTEMS,
+  TIMELINE_EVENTS,
+} from '../tables/worldTables';
 import { NOVELS, recordsOfAllNovels, type WithNovelTitle } from './novels';
 import { merged, readList, savedRecord, upsert, writeValue } from './records';
 
@@ -82,13 +91,13 @@ function sagaKind<T extends SagaRow>(prefix: string, defaults: Record<string, un
 }
 
 const PARENT = { parent_id: null, parent_type: null };
-const locations = sagaKind<Location>('locations_', { secondary_novels: '[]' });
-const items = sagaKind<Item>('items_', { secondary_novels: '[]', ...PARENT });
-const factions = sagaKind<Faction>('factions_', PARENT);
-const magicSystems = sagaKind<MagicSystem>('magic_');
-const cultures = sagaKind<Culture>('cultures_');
-const timelineEvents = sagaKind<TimelineEvent>('timeline_');
-const bestiary = sagaKind<BestiaryEntry>('bestiary_');
+const locations = sagaKind<Location>(LOCATIONS.fallbackPrefix, { secondary_novels: '[]' });
+const items = sagaKind<Item>(ITEMS.fallbackPrefix, { secondary_novels: '[]', ...PARENT });
+const factions = sagaKind<Faction>(FACTIONS.fallbackPrefix, PARENT);
+const magicSystems = sagaKind<MagicSystem>(MAGIC_SYSTEMS.fallbackPrefix);
+const cultures = sagaKind<Culture>(CULTURES.fallbackPrefix);
+const timelineEvents = sagaKind<TimelineEvent>(TIMELINE_EVENTS.fallbackPrefix);
+const bestiary = sagaKind<BestiaryEntry>(BESTIARY_FLORA.fallbackPrefix);
 
 export const encyclopediaMethods = {
   getLocations: locations.get,

@@ -1,5 +1,6 @@
 // Novels, chapters and characters in the fallback store.
 
+import { CHAPTERS, CHARACTERS } from '../tables/writingTables';
 import type { Chapter, Character, Novel } from '../types';
 import { keyedList } from './keyedList';
 import { newId, nowIso, readList, removeEntry, updateEntry, writeValue } from './records';
@@ -15,13 +16,13 @@ export function recordsOfAllNovels<T>(prefix: string): WithNovelTitle<T>[] {
   );
 }
 
-const chapters = keyedList<Chapter>('chapters_', {
+const chapters = keyedList<Chapter>(CHAPTERS.fallbackPrefix, {
   owner: 'novel_id',
   defaults: { status: 'draft', summary: '' },
   metadata: true,
 });
 
-const characters = keyedList<Character>('characters_', {
+const characters = keyedList<Character>(CHARACTERS.fallbackPrefix, {
   owner: 'novel_id',
   defaults: { status: 'active', biography: '' },
   metadata: true,
@@ -59,5 +60,5 @@ export const novelMethods = {
   saveCharacter: characters.save,
   updateCharacter: characters.update,
   deleteCharacter: characters.remove,
-  getAllCharacters: (): WithNovelTitle<Character>[] => recordsOfAllNovels<Character>('characters_'),
+  getAllCharacters: (): WithNovelTitle<Character>[] => recordsOfAllNovels<Character>(CHARACTERS.fallbackPrefix),
 };

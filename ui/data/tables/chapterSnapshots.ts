@@ -3,13 +3,8 @@
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import type { ChapterSnapshot } from '../types';
-import { CREATED_AT, deleteStatement, ID, insertStatement, integer, text, type TableSpec } from './columns';
-
-export const CHAPTER_SNAPSHOTS: TableSpec<'chapter_snapshots'> = {
-  name: 'chapter_snapshots',
-  columns: [ID, integer('chapter_id'), text('content'), text('note'), CREATED_AT],
-  parent: { column: 'chapter_id', table: 'chapters' },
-};
+import { deleteStatement, insertStatement } from './columns';
+import { CHAPTER_SNAPSHOTS } from './writingTables';
 
 const byNewest = (a: ChapterSnapshot, b: ChapterSnapshot) =>
   a.created_at < b.created_at ? 1 : a.created_at > b.created_at ? -1 : b.id - a.id;

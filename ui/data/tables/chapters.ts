@@ -1,36 +1,10 @@
-// The chapters table: its columns and every statement on it.
+// The chapters table: every statement on it (its columns are in writingTables.ts).
 
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import type { Chapter, ChapterMetadata, ChapterStatus } from '../types';
-import {
-  columnNames,
-  deleteStatement,
-  insertStatement,
-  integer,
-  json,
-  novelTable,
-  selectByIdStatement,
-  text,
-  updateStatement,
-} from './columns';
-
-export const CHAPTERS = novelTable(
-  'chapters',
-  [
-    text('title'),
-    text('content'),
-    text('summary'),
-    text('objective'),
-    text('location'),
-    text('characters'),
-    integer('order_index'),
-    integer('word_count', { default: '0' }),
-    text('status', { default: "'draft'" }),
-    json('metadata', '{}'),
-  ],
-  [text('plotting_color', { default: "'#ec4899'" }), text('arc_name'), integer('tension_level', { default: '1' })],
-);
+import { columnNames, deleteStatement, insertStatement, selectByIdStatement, updateStatement } from './columns';
+import { CHAPTERS } from './writingTables';
 
 // The chapters columns that a single-field write may set. The column name is
 // put into the statement text, so it must come from this list and never from

@@ -7,10 +7,10 @@ import type { SqlStatement } from '../connection';
 import { withStore } from '../store';
 import type { Character } from '../types';
 import { isRecord } from '../../shared/jsonColumns';
-import { CHARACTERS } from './characters';
 import { deleteStatement, updateStatement } from './columns';
-import { ITEMS } from './items';
 import { metadataObject, type MetadataObject } from './metadataRows';
+import { CHARACTERS } from './writingTables';
+import { ITEMS } from './worldTables';
 
 type Stored = { id: number; novel_id?: number; metadata?: unknown };
 

@@ -1,29 +1,12 @@
-// The characters table (saga-scoped): its columns and every statement on it.
+// The characters table (saga-scoped): every statement on it (its columns are in writingTables.ts).
 
 import { mockStorage } from '../mockStorage';
 import { inSagaScope, readNovelIdList, selectInSagaScope, selectOutsideSagaScope } from '../sagaScope';
 import { withStore } from '../store';
 import type { Character } from '../types';
-import { insertStatement, novelTable, SECONDARY_NOVELS, text, updateStatement } from './columns';
+import { insertStatement, updateStatement } from './columns';
 import { sagaRows } from './sagaRows';
-
-export const CHARACTERS = {
-  ...novelTable(
-    'characters',
-    [
-      text('name', { notNull: true }),
-      text('description'),
-      text('image'),
-      text('role'),
-      text('status', { default: "'active'" }),
-      text('biography'),
-      text('metadata'),
-    ],
-    [SECONDARY_NOVELS],
-  ),
-  // The dashboard's recent characters and a version's "Sincronizado" date read it.
-  stampsChanges: true,
-};
+import { CHARACTERS } from './writingTables';
 
 /** The saga-row operations the world encyclopedia shares with the other saga tables. */
 export const CHARACTER_ROWS = sagaRows<Character>(CHARACTERS, () => ({

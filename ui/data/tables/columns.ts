@@ -38,6 +38,12 @@ export interface TableSpec<Name extends string = string> {
    * the current time; an update that writes the stored values again leaves it.
    */
   stampsChanges?: boolean;
+  /** The rows may belong to several novels of a saga: secondary_novels lists the others. */
+  saga?: boolean;
+  /** The backup document's list that holds the rows; a table without one is left out of a backup. */
+  backup?: string;
+  /** Outside the host the fallback store keeps each novel's rows under this prefix and the novel's id. */
+  fallbackPrefix?: string;
 }
 
 /** The column's definition after its name, as in CREATE TABLE and ALTER TABLE ... ADD COLUMN. */
@@ -123,9 +129,6 @@ export const integer = (name: string, more: Partial<Column> = {}): Column => ({ 
 export const json = (name: string, empty: '{}' | '[]', more: Partial<Column> = {}): Column =>
   text(name, { default: `'${empty}'`, ...more });
 
-/** secondary_novels of the saga tables, added to each by a migration. */
-export const SECONDARY_NOVELS: Column = json('secondary_novels', '[]', { added: true });
-
 /**
  * A table of one novel's rows: id, novel_id, the given columns, both
  * timestamps, then the columns added later; deleting the novel deletes them.
@@ -137,3 +140,12 @@ export function novelTable<Name extends string>(name: Name, columns: Column[], a
     parent: NOVEL_PARENT,
   };
 }
+
+/** secondary_novels of the saga tables, added to each by a migration. */
+const SECONDARY_NOVELS: Column = json('secondary_novels', '[]', { added: true });
+
+/** A table of one novel's rows whose rows can belong to further novels of its saga (secondary_novels). */
+export const sagaTable = <Name extends string>(name: Name, columns: Column[]) => ({
+  ...novelTable(name, columns, [SECONDARY_NOVELS]),
+  saga: true as const,
+});

@@ -4,20 +4,7 @@ import { mockStorage } from '../mockStorage';
 import { selectRowNames, type RowName } from './everyRow';
 import { sagaRows } from './sagaRows';
 import { withStore } from '../store';
-import { integer, novelTable, SECONDARY_NOVELS, text } from './columns';
-
-export const LOCATIONS = novelTable(
-  'locations',
-  [
-    text('name', { notNull: true }),
-    text('type'),
-    text('description'),
-    text('image'),
-    integer('parent_id'),
-    text('metadata'),
-  ],
-  [SECONDARY_NOVELS],
-);
+import { LOCATIONS } from './worldTables';
 
 export const selectLocationOptions = (): Promise<RowName[]> => selectRowNames(LOCATIONS, mockStorage.getAllLocations);
 export const LOCATIONS_ROWS = sagaRows<Location>(LOCATIONS, () => ({

@@ -3,21 +3,7 @@ import type { MagicSystem } from '../types';
 import { mockStorage } from '../mockStorage';
 import { selectRowNames, type RowName } from './everyRow';
 import { sagaRows } from './sagaRows';
-import { novelTable, SECONDARY_NOVELS, text } from './columns';
-
-export const MAGIC_SYSTEMS = novelTable(
-  'magic_systems',
-  [
-    text('name', { notNull: true }),
-    text('type'),
-    text('description'),
-    text('power_source'),
-    text('rules'),
-    text('image'),
-    text('metadata'),
-  ],
-  [SECONDARY_NOVELS],
-);
+import { MAGIC_SYSTEMS } from './worldTables';
 
 export const selectMagicSystemOptions = (): Promise<RowName[]> =>
   selectRowNames(MAGIC_SYSTEMS, mockStorage.getAllMagicSystems);

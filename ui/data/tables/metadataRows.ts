@@ -6,11 +6,9 @@ import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import type { SagaRow } from '../types';
 import { isRecord } from '../../shared/jsonColumns';
-import { CHARACTERS } from './characters';
 import { selectByIdStatement, updateStatement, type TableSpec } from './columns';
-import { FACTIONS } from './factions';
-import { ITEMS } from './items';
-import { LOCATIONS } from './locations';
+import { CHARACTERS } from './writingTables';
+import { FACTIONS, ITEMS, LOCATIONS } from './worldTables';
 
 export type MetadataObject = Record<string, unknown>;
 
@@ -20,16 +18,16 @@ export type MetadataChange = (metadata: MetadataObject) => MetadataObject | null
 type StoredRow = Pick<SagaRow, 'id' | 'novel_id'> & { metadata?: unknown };
 
 interface MetadataTable {
-  spec: () => TableSpec;
+  spec: TableSpec;
   all: () => StoredRow[];
   update: (novelId: number, id: number, patch: { metadata: string }) => unknown;
 }
 
 const TABLES = {
-  characters: { spec: () => CHARACTERS, all: mockStorage.getAllCharacters, update: mockStorage.updateCharacter },
-  locations: { spec: () => LOCATIONS, all: mockStorage.getAllLocations, update: mockStorage.updateLocation },
-  items: { spec: () => ITEMS, all: mockStorage.getAllItems, update: mockStorage.updateItem },
-  factions: { spec: () => FACTIONS, all: mockStorage.getAllFactions, update: mockStorage.updateFaction },
+  characters: { spec: CHARACTERS, all: mockStorage.getAllCharacters, update: mockStorage.updateCharacter },
+  locations: { spec: LOCATIONS, all: mockStorage.getAllLocations, update: mockStorage.updateLocation },
+  items: { spec: ITEMS, all: mockStorage.getAllItems, update: mockStorage.updateItem },
+  factions: { spec: FACTIONS, all: mockStorage.getAllFactions, update: mockStorage.updateFaction },
 } satisfies Record<string, MetadataTable>;
 
 export type MetadataTableName = keyof typeof TABLES;
@@ -61,7 +59,7 @@ export function rewriteMetadata(
     (db) =>
       // The read and the write are one step: two quick changes to one row both hold.
       db.step(async (step) => {
-        const spec = described.spec();
+        const spec = described.spec;
         const [row] = await step.select<StoredRow>(selectByIdStatement(spec), [id]);
         if (!row) throw missing();
         const next = change(metadataObject(row.metadata));

@@ -3,9 +3,6 @@
 // the table is laid out so that older databases keep their rows.
 import { mockStorage } from '../mockStorage';
 import type { QuickNote } from '../types';
-import { novelTable, text } from './columns';
-
-export const NOTES = novelTable('notes', [text('title'), text('content'), text('color', { default: "'yellow'" })]);
 
 /** What a quick note's form edits. */
 export type QuickNoteFields = Pick<QuickNote, 'title' | 'content' | 'color'>;

@@ -1,40 +1,11 @@
-// The novels table: its columns and every statement on it.
+// The novels table: every statement on it (its columns are in writingTables.ts).
 
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import { chapterWords } from './chapters';
 import type { Novel, NovelMetadata, NovelStatus, PlottingData } from '../types';
-import {
-  CREATED_AT,
-  deleteStatement,
-  ID,
-  insertStatement,
-  json,
-  selectByIdStatement,
-  text,
-  UPDATED_AT,
-  updateStatement,
-  type TableSpec,
-} from './columns';
-
-export const NOVELS: TableSpec<'novels'> = {
-  name: 'novels',
-  columns: [
-    ID,
-    text('title', { notNull: true }),
-    text('description'),
-    text('image'),
-    text('categories'),
-    text('tags'),
-    text('saga'),
-    text('status', { default: "'active'" }),
-    json('metadata', '{}'),
-    CREATED_AT,
-    UPDATED_AT,
-    json('plotting_data', '{}', { added: true }),
-    text('language', { default: "'es-MX'", added: true }),
-  ],
-};
+import { deleteStatement, insertStatement, selectByIdStatement, updateStatement } from './columns';
+import { NOVELS } from './writingTables';
 
 /** The fields the create and details dialogs write; lists go to the database as JSON text. */
 export interface NovelFields {

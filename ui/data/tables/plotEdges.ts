@@ -2,23 +2,8 @@
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import type { PlotEdge, PlotEdgeData } from '../types';
-import { insertStatement, json, NOVEL_ID, NOVEL_PARENT, text, TEXT_ID, type TableSpec } from './columns';
-
-export const PLOT_EDGES: TableSpec<'plot_edges'> = {
-  name: 'plot_edges',
-  columns: [
-    TEXT_ID,
-    NOVEL_ID,
-    text('source'),
-    text('target'),
-    text('label'),
-    text('type', { default: "'smoothstep'" }),
-    json('metadata', '{}'),
-    text('style_type', { default: "'smoothstep'", added: true }),
-    text('color', { default: "'#ec4899'", added: true }),
-  ],
-  parent: NOVEL_PARENT,
-};
+import { insertStatement } from './columns';
+import { PLOT_EDGES } from './writingTables';
 
 /** A relation as the plot board stores it; the handles it was drawn between are not stored. */
 export interface PlotEdgeWrite {

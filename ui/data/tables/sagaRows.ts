@@ -4,7 +4,8 @@
 // modules make one of these each; pages name columns, never write statements.
 
 import type { SqlStatement } from '../connection';
-import { inSagaScopeOfAny, sagaScopeStatement, type SagaOrder, type SagaTable } from '../sagaScope';
+import { inSagaScopeOfAny, sagaScopeStatement, type SagaOrder } from '../sagaScope';
+import type { SagaTable } from './layout';
 import { withStore } from '../store';
 import type { SagaRow } from '../types';
 import { isRecord } from '../../shared/jsonColumns';

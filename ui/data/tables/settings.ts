@@ -4,30 +4,6 @@ import type { SqlConnection } from '../connection';
 import { mockStorage, type StoredSettings } from '../mockStorage';
 import { withStore } from '../store';
 import type { UserSettings } from '../types';
-import { integer, json, text, UPDATED_AT, type TableSpec } from './columns';
-
-export const SETTINGS: TableSpec<'settings'> = {
-  name: 'settings',
-  columns: [
-    integer('id', { primaryKey: true, default: '1' }),
-    text('name', { default: "'Escritor Anónimo'" }),
-    text('alias', { default: "'@autor'" }),
-    text('avatar'),
-    json('socials', '{}'),
-    text('theme', { default: "'dark'" }),
-    integer('daily_goal', { default: '1000' }),
-    integer('streak', { default: '0' }),
-    text('last_write_date'),
-    UPDATED_AT,
-    integer('ai_enabled', { default: '0', added: true }),
-    text('ai_provider', { default: "'openai'", added: true }),
-    json('ai_metadata', '{}', { added: true }),
-  ],
-};
-
-/** The row every first start writes; leaves an existing row as it is. */
-export const SEED_SETTINGS =
-  "INSERT OR IGNORE INTO settings (id, name, alias) VALUES (1, 'Escritor Anónimo', '@autor')";
 
 /** The settings row as stored (the fallback store's object outside the host); null when missing. */
 export function selectSettings(): Promise<Partial<UserSettings> | null> {

@@ -3,7 +3,7 @@ import { SqlConnection } from '../connection';
 import { initSchema } from '../schema';
 import { installBridge, removeBridge } from '../testing/fakeHost';
 import { sqliteHost, type SqliteHost } from '../testing/sqliteHost';
-import { allTables, createTableStatement, type TableName } from '.';
+import { createTableStatement, PER_NOVEL_SPECS, RECORD_SPECS, SAGA_TABLES, TABLES, type TableName } from './layout';
 
 // The definitions every table was created with before its columns became data,
 // word for word: a database laid out by an older version and one laid out now
@@ -234,11 +234,53 @@ describe('tables described as data', () => {
   });
 
   it('covers the 18 tables', () => {
-    expect(
-      allTables()
-        .map((table) => table.name)
-        .sort(),
-    ).toEqual(Object.keys(CREATED_WITH).sort());
+    expect(TABLES.map((table) => table.name).sort()).toEqual(Object.keys(CREATED_WITH).sort());
+  });
+
+  // Backups and the fallback store's keys written by earlier versions name the tables this way.
+  it('give the lists that stored files rely on, in their order', () => {
+    expect({
+      saga: SAGA_TABLES,
+      backup: RECORD_SPECS.map(({ backup, name }) => `${backup}:${name}`),
+      fallback: PER_NOVEL_SPECS.map(({ fallbackPrefix, name }) => `${fallbackPrefix}:${name}`),
+    }).toEqual({
+      saga: [
+        'characters',
+        'locations',
+        'items',
+        'factions',
+        'magic_systems',
+        'cultures',
+        'timeline_events',
+        'bestiary_flora',
+      ],
+      backup: [
+        'novels:novels',
+        'chapters:chapters',
+        'characters:characters',
+        'locations:locations',
+        'items:items',
+        'factions:factions',
+        'magic_systems:magic_systems',
+        'cultures:cultures',
+        'timeline_events:timeline_events',
+        'bestiary:bestiary_flora',
+        'settings:settings',
+        'writing_stats:writing_stats',
+        'notes:notes',
+      ],
+      fallback: [
+        'chapters_:chapters',
+        'characters_:characters',
+        'locations_:locations',
+        'items_:items',
+        'factions_:factions',
+        'magic_:magic_systems',
+        'cultures_:cultures',
+        'timeline_:timeline_events',
+        'bestiary_:bestiary_flora',
+      ],
+    });
   });
 });
 
@@ -257,7 +299,7 @@ describe('the column lists', () => {
   it('name every column of a freshly laid out database, in its order, with its type, default and key', async () => {
     installBridge(host.handler);
     await initSchema(await SqlConnection.load('sqlite:quillmere.db'));
-    for (const table of allTables()) {
+    for (const table of TABLES) {
       const stored = host.sql(`SELECT name, type, "notnull", dflt_value, pk FROM pragma_table_info('${table.name}')`);
       const described = table.columns.map((column) => ({
         name: column.name,

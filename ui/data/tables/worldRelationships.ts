@@ -5,13 +5,6 @@
 import { readValue, writeValue } from '../mockStorage/records';
 import { withStore } from '../store';
 import type { WorldRelationship } from '../types';
-import { NOVEL_ID, NOVEL_PARENT, text, TEXT_ID, type TableSpec } from './columns';
-
-export const WORLD_RELATIONSHIPS: TableSpec<'world_relationships'> = {
-  name: 'world_relationships',
-  columns: [TEXT_ID, NOVEL_ID, text('source'), text('target'), text('label')],
-  parent: NOVEL_PARENT,
-};
 
 /** The local-storage key of the links outside the host. */
 export const RELATIONSHIPS_BACKUP = 'world_relationships_backup';

@@ -5,20 +5,9 @@
 import { extendedStreak, streakLapsed, utcDay } from '../days';
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
-import { ID, integer, text, type TableSpec } from './columns';
 import { extendStreak, resetStreak, selectStreak, setDailyGoal } from './settings';
 
 export { utcDay };
-
-export const WRITING_STATS: TableSpec<'writing_stats'> = {
-  name: 'writing_stats',
-  columns: [
-    ID,
-    text('date', { unique: true }),
-    integer('words_count', { default: '0' }),
-    integer('goal', { default: '1000' }),
-  ],
-};
 
 export interface GoalCheckResult {
   reached: boolean;

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { RECORD_TABLES, type Records } from '../../data/allRecords';
+import type { Records } from '../../data/allRecords';
+import { RECORD_TABLES } from '../../data/tables/layout';
 import { strFromU8, unzipSync } from 'fflate';
 import { ArchiveWriter } from './archive';
 import { buildDocument, DOCUMENT_LISTS, documentText, DocumentWriter } from './document';

@@ -1,28 +1,15 @@
 // The backup document: the library's records as one JSON object.
 
-import type { RecordTable, Records } from '../../data/allRecords';
+import type { Records } from '../../data/allRecords';
 import type { Row } from '../../data/connection';
+import { RECORD_SPECS, type RecordSpec } from '../../data/tables/layout';
 
 export const BACKUP_VERSION = '1.0';
 
 /** The document's lists in their order, each with the table it holds. */
-export const DOCUMENT_LISTS = [
-  ['novels', 'novels'],
-  ['chapters', 'chapters'],
-  ['characters', 'characters'],
-  ['locations', 'locations'],
-  ['items', 'items'],
-  ['factions', 'factions'],
-  ['magic_systems', 'magic_systems'],
-  ['cultures', 'cultures'],
-  ['timeline_events', 'timeline_events'],
-  ['bestiary', 'bestiary_flora'],
-  ['settings', 'settings'],
-  ['writing_stats', 'writing_stats'],
-  ['notes', 'notes'],
-] as const satisfies ReadonlyArray<readonly [string, RecordTable]>;
+export const DOCUMENT_LISTS = RECORD_SPECS.map(({ backup, name }) => [backup, name] as const);
 
-type ListKey = (typeof DOCUMENT_LISTS)[number][0];
+type ListKey = RecordSpec['backup'];
 
 export type BackupDocument = { version: string; timestamp: string } & Record<ListKey, Row[]>;
 

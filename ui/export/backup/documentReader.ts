@@ -3,7 +3,7 @@
 // for the whole document. The archive is checked whole first: one
 // database.json, every entry's CRC-32, and the document's JSON structure.
 
-import type { RecordSources, RecordTable, RowSource } from '../../data/allRecords';
+import type { RecordSources, RowSource } from '../../data/allRecords';
 import type { Row } from '../../data/connection';
 import { DOCUMENT_ENTRY, MISSING_DOCUMENT } from './archive';
 import { DOCUMENT_LISTS } from './document';
@@ -91,7 +91,7 @@ export async function readBackup(file: Blob): Promise<RecordSources> {
     if (!member) continue;
     if (!member.elements || !member.allObjects) throw new Error(NO_BACKUP);
     used.add(member);
-    sources[table as RecordTable] = rowSource(read, member);
+    sources[table] = rowSource(read, member);
   }
   if (used.size === 0) throw new Error(NO_BACKUP);
   for (const member of scan.members) if (!used.has(member)) await checkUnused(read, member);
