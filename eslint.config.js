@@ -112,7 +112,7 @@ export default tseslint.config(
     rules: { 'no-restricted-syntax': 'off' },
   },
   {
-    files: ['ui/shared/failure.ts'],
+    files: ['ui/data/failure.ts'],
     rules: { 'no-console': 'off' },
   },
   {

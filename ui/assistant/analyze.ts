@@ -1,7 +1,7 @@
 // The writing assistant's one call: the settings row decides whether and whom
 // to ask; exactly one request goes to the chosen provider.
 
-import { logProgress } from '../shared/failure';
+import { logProgress } from '../data/failure';
 import { PROVIDER_CALLS, type FetchLike } from './providers';
 import { getAiSettings } from './settings';
 import { isAiProvider, type AiSettings, type AssistantReply } from './types';

@@ -6,7 +6,7 @@
 
 import { invoke } from '../data/bridge';
 import { safeParse } from '../data/safeParse';
-import { isRecord } from '../shared/jsonColumns';
+import { isRecord } from '../data/jsonColumns';
 import { AI_PROVIDERS, type AiProvider, type ProviderKeys } from './types';
 
 /** How a protected value begins; the host writes it in front of every value it protects. */

@@ -2,7 +2,7 @@
 // header (never in the address) and resolves with the reply text as the
 // provider wrote it.
 
-import { logFailure, logProgress } from '../shared/failure';
+import { logFailure, logProgress } from '../data/failure';
 import type { AiProvider, AssistantReply } from './types';
 
 export type FetchLike = (url: string, init: RequestInit) => Promise<Response>;

@@ -2,7 +2,7 @@ import { m } from 'motion/react';
 import { useState } from 'react';
 import type { Novel } from '../data/types';
 import { cn } from '../shared/cn';
-import { readTextList } from '../shared/jsonColumns';
+import { readTextList } from '../data/jsonColumns';
 import { ArchiveDeleteItems } from '../shared/menu/MenuParts';
 import { DotsMenu } from '../shared/menu/DotsMenu';
 import { NewChapterButton } from '../shared/NewChapterButton';

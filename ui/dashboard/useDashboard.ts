@@ -5,7 +5,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { useModals } from '../frame';
 import { useNovelChanges } from '../library';
 import { updateDailyGoal } from '../data/tables/writingStats';
-import { attempt, logFailure } from '../shared/failure';
+import { attempt, logFailure } from '../data/failure';
 import { useGatedLoad } from '../shared/load/useGatedLoad';
 import { EMPTY_TOTALS, loadDashboard, type DashboardData } from './dashboardData';
 

@@ -3,7 +3,7 @@
 
 import { invoke, isDesktopHost } from './bridge';
 import { initSchema } from './schema';
-import { logFailure } from '../shared/failure';
+import { logFailure } from './failure';
 
 export { isDesktopHost };
 

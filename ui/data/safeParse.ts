@@ -1,4 +1,4 @@
-import { logFailure } from '../shared/failure';
+import { logFailure } from './failure';
 
 export type SafeParseOptions = {
   /**

@@ -1,7 +1,7 @@
 // The saga scope rule: a row of a saga table belongs to novel N when its
 // novel_id is N or N is listed in its secondary_novels (a NovelIdList).
 
-import { readIdList } from '../shared/jsonColumns';
+import { readIdList } from './jsonColumns';
 import type { SqlConnection, SqlStatement } from './connection';
 import { SAGA_TABLES, type SagaTable } from './tables/layout';
 import type { JsonColumn, NovelIdList } from './types';

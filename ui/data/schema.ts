@@ -8,7 +8,7 @@
 // version was laid out by a newer build and is left as it is.
 // Column definitions come from the table descriptions in tables/.
 
-import { logFailure } from '../shared/failure';
+import { logFailure } from './failure';
 import type { SqlConnection } from './connection';
 import { columnDefinition, findColumn } from './tables/columns';
 import { createTableStatement, parentColumns, SAGA_TABLES, TABLES, tableSpec, type TableName } from './tables/layout';

@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
 import { shownNovels, type NovelSortKey } from './libraryView';
-import { readTextList } from '../shared/jsonColumns';
+import { readTextList } from '../data/jsonColumns';
 import { toSummary } from './novelSummary';
 
 // Load order is id descending, as the library's load returns it.

@@ -3,7 +3,7 @@
 
 import { selectNovelsWithTotals } from '../data/tables/novels';
 import type { CategoryList, Novel, TagList } from '../data/types';
-import { readTextList } from '../shared/jsonColumns';
+import { readTextList } from '../data/jsonColumns';
 
 export interface NovelSummary extends Omit<Novel, 'categories' | 'tags'> {
   chapter_count: number;

@@ -3,7 +3,7 @@
 
 import { useModals } from '../frame';
 import { deleteNovel, setNovelStatus, toggledNovelStatus } from '../data/tables/novels';
-import { attempt } from '../shared/failure';
+import { attempt } from '../data/failure';
 
 interface ChangedNovel {
   id: number;

@@ -2,7 +2,7 @@
 // reply for the novel asked for last is the one shown.
 
 import { useCallback, useEffect, useState } from 'react';
-import { logFailure } from '../shared/failure';
+import { logFailure } from '../data/failure';
 import { useGatedLoad } from '../shared/load/useGatedLoad';
 import { loadNovelOverview, type NovelOverview } from './novelOverview';
 

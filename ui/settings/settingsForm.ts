@@ -4,7 +4,7 @@
 
 import type { StoredSettings } from '../data/mockStorage';
 import type { ProfileColumns } from '../data/tables/settings';
-import { readObject } from '../shared/jsonColumns';
+import { readObject } from '../data/jsonColumns';
 import type { ImageRef, SocialLinks } from '../data/types';
 import {
   EMPTY_KEYS,

@@ -3,7 +3,7 @@
 
 import { useCallback, useState } from 'react';
 import { backupDatabase, downloadFailureMessage, restoreDatabase } from '../export';
-import { logFailure } from '../shared/failure';
+import { logFailure } from '../data/failure';
 import type { NoticeType } from '../shared/usePageNotice';
 
 export const RELOAD_AFTER_RESTORE_MS = 2000;

@@ -4,7 +4,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import type { AiProvider } from '../assistant';
 import { isDesktopHost } from '../data/bridge';
-import { logFailure } from '../shared/failure';
+import { logFailure } from '../data/failure';
 import { pictureFailureText, readPickedPicture } from '../shared/images/pickedPicture';
 import { editedSince } from '../shared/keepEdits';
 import { saveUserAvatar } from '../shared/images/pictureStore';

@@ -4,7 +4,7 @@
 
 import { AlertTriangle } from 'lucide-react';
 import { Component, type ReactNode } from 'react';
-import { errorText, logFailure } from './failure';
+import { errorText, logFailure } from '../data/failure';
 
 interface FailureBoundaryProps {
   /** The console's fixed text for a failure here, such as "Page render failed:". */

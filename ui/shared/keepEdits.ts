@@ -1,7 +1,7 @@
 // A form that goes on being edited while its save runs: when the stored
 // record comes back, what the author changed meanwhile must stay on screen.
 
-import { isRecord } from './jsonColumns';
+import { isRecord } from '../data/jsonColumns';
 
 type Plain = Record<string, unknown>;
 

@@ -4,7 +4,7 @@ import { deleteCharacter } from '../../data/tables/characterDelete';
 import { selectCharactersInScope } from '../../data/tables/characters';
 import type { Character, Item, Novel } from '../../data/types';
 import { useModals } from '../../frame';
-import { attempt } from '../../shared/failure';
+import { attempt } from '../../data/failure';
 import { useGatedLoad } from '../../shared/load/useGatedLoad';
 import type { EntityOption } from '../../sheets';
 import { useSheetSession } from '../openers/useSheetSession';

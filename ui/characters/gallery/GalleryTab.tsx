@@ -1,7 +1,7 @@
 import { ImageIcon, Plus, Upload } from 'lucide-react';
 import { useRef, type ChangeEvent } from 'react';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { pictureFailureText, readPickedPicture } from '../../shared/images/pickedPicture';
 import { saveCharacterImage } from '../../shared/images/pictureStore';
 import type { CharacterMetadata, CharacterRecord } from '../record/metadata';

@@ -8,7 +8,7 @@ import { selectHomeCharacters } from '../../data/tables/characters';
 import type { MetadataChange, MetadataObject } from '../../data/tables/metadataRows';
 import type { Character } from '../../data/types';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { useGatedLoad } from '../../shared/load/useGatedLoad';
 import { keptLayout, layoutRelationshipGraph } from './relationshipLayout';
 import { buildRelationshipGraph, type EntityNodeId, type GraphEdge, type GraphNode } from './relationshipModel';

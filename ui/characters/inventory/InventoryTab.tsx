@@ -3,7 +3,7 @@ import { useMemo, useState } from 'react';
 import type { MetadataChange } from '../../data/tables/metadataRows';
 import type { Item } from '../../data/types';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { SheetCard } from '../../sheets';
 import type { CharacterMetadata, CharacterRecord } from '../record/metadata';
 import type { DraftActions } from '../sheet/useCharacterDraft';

@@ -4,7 +4,7 @@
 import { useCallback, useRef, useState } from 'react';
 import { saveCharacter } from '../../data/tables/characters';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { answering } from '../../shared/keepEdits';
 import type { CharacterRecord } from '../record/metadata';
 import type { CharacterToSave } from '../record/save';

@@ -3,7 +3,7 @@ import { useCallback, useEffect, useMemo, useState } from 'react';
 import { deleteCharacter } from '../../data/tables/characterDelete';
 import type { CharacterWithNovel } from '../../data/tables/characters';
 import { useModals } from '../../frame';
-import { attempt } from '../../shared/failure';
+import { attempt } from '../../data/failure';
 import { useGatedLoad } from '../../shared/load/useGatedLoad';
 import { VirtualGrid } from '../../shared/virtual';
 import { useSheetSession } from '../openers/useSheetSession';

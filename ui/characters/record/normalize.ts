@@ -3,8 +3,8 @@
 // upgraded here, in memory only: the row changes when the sheet is saved.
 
 import type { NovelIdList } from '../../data/types';
-import { logFailure } from '../../shared/failure';
-import { isRecord } from '../../shared/jsonColumns';
+import { logFailure } from '../../data/failure';
+import { isRecord } from '../../data/jsonColumns';
 import {
   DEFAULT_COLORS,
   DEFAULT_LOADOUT,

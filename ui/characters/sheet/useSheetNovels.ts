@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import type { Novel } from '../../data/types';
 import { selectAllNovels } from '../../data/tables/novels';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 /** The novel list behind "Novela Asignada", read once per mounting; empty when the read fails. */
 export function useSheetNovels(): Novel[] {

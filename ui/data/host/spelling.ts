@@ -2,7 +2,7 @@
 // novel's language, and the first text field a page focuses asks with the usual languages.
 
 import { invoke, isDesktopHost } from '../bridge';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../failure';
 
 /** A language tag the host takes ("es-MX", "en", "es_ES"). */
 const LANGUAGE_TAG = /^[a-z]{2,3}([-_][A-Z]{2})?$/;

@@ -2,7 +2,7 @@
 
 import { extendedStreak, streakLapsed, utcDay } from '../days';
 import type { UserSettings } from '../types';
-import { isRecord } from '../../shared/jsonColumns';
+import { isRecord } from '../jsonColumns';
 import type { GoalCheckResult } from '../tables/writingStats';
 import { nowIso, readList, readValue, writeValue } from './records';
 

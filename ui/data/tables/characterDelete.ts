@@ -6,7 +6,7 @@ import { mockStorage } from '../mockStorage';
 import type { SqlStatement } from '../connection';
 import { withStore } from '../store';
 import type { Character } from '../types';
-import { isRecord } from '../../shared/jsonColumns';
+import { isRecord } from '../jsonColumns';
 import { deleteStatement, updateStatement } from './columns';
 import { metadataObject, type MetadataObject } from './metadataRows';
 import { CHARACTERS } from './writingTables';

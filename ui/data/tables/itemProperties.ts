@@ -5,7 +5,7 @@
 // write through here, so they read the group alike.
 
 import type { Item } from '../types';
-import { isRecord } from '../../shared/jsonColumns';
+import { isRecord } from '../jsonColumns';
 import { metadataObject, type MetadataObject } from './metadataRows';
 
 type Properties = Record<string, unknown>;

@@ -5,7 +5,7 @@
 import { mockStorage } from '../mockStorage';
 import { withStore } from '../store';
 import type { SagaRow } from '../types';
-import { isRecord } from '../../shared/jsonColumns';
+import { isRecord } from '../jsonColumns';
 import { selectByIdStatement, updateStatement, type TableSpec } from './columns';
 import { CHARACTERS } from './writingTables';
 import { FACTIONS, ITEMS, LOCATIONS } from './worldTables';

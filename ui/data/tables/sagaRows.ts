@@ -8,7 +8,7 @@ import { inSagaScopeOfAny, sagaScopeStatement, type SagaOrder } from '../sagaSco
 import type { SagaTable } from './layout';
 import { withStore } from '../store';
 import type { SagaRow } from '../types';
-import { isRecord } from '../../shared/jsonColumns';
+import { isRecord } from '../jsonColumns';
 import {
   deleteStatement,
   findColumn,

@@ -6,7 +6,7 @@
 
 import { hostKeyring, isProtected } from '../../assistant';
 import type { Row } from '../../data/connection';
-import { isRecord } from '../../shared/jsonColumns';
+import { isRecord } from '../../data/jsonColumns';
 
 /** What becomes of one non-empty key. */
 export type KeyRule = (key: string) => string | Promise<string>;

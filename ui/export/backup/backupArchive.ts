@@ -3,7 +3,7 @@
 
 import { readAllRecords, replaceAllRecords, type RowSource } from '../../data/allRecords';
 import { isDesktopHost } from '../../data/bridge';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { ArchiveWriter, archiveName } from './archive';
 import { dropKey, passRowKeys, protectUnmarked, type KeyRule } from './archiveKeys';
 import { DOCUMENT_LISTS, DocumentWriter } from './document';

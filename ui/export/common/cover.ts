@@ -5,7 +5,7 @@
 
 import { readFile } from '../../data/host/files';
 import type { ImageRef } from '../../data/types';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { MAX_DECODED_PIXELS } from '../../shared/images/pickedPicture';
 import { pictureKind, pictureMime, pictureSize } from '../../shared/images/pictureHeader';
 import { bytesToBase64, dataUrlToBytes } from './pictureBytes';

@@ -3,7 +3,7 @@
 // reported, shows an error toast and leaves the dialog open; a file the
 // downloads folder refused names the folder. A cancelled run ends quietly.
 
-import { logFailure, logProgress } from '../../shared/failure';
+import { logFailure, logProgress } from '../../data/failure';
 import { downloadFailureMessage } from '../common/download';
 import { replacedCharactersMessage } from '../common/replacedCharacters';
 import type { ExportChapter, ExportFormat, ExportNovel, ExportOptions, ExportPageSize } from '../types';

@@ -1,7 +1,7 @@
 // The DOCX file of one chapter, for the workspace.
 
 import { AlignmentType, Document, HeadingLevel, Packer, Paragraph } from 'docx';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { saveFile } from '../common/download';
 import { baseFileName } from '../common/fileName';
 import { htmlToParagraphs } from '../common/htmlToParagraphs';

@@ -2,7 +2,7 @@
 // uncompressed, the mimetype first, each folder entry just before its first file.
 
 import { strToU8, zipSync, type Zippable } from 'fflate';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
 import { saveFile } from '../common/download';

@@ -3,7 +3,7 @@ import { useRef } from 'react';
 import { cn } from '../../shared/cn';
 import { LocalImage } from '../../shared/images/LocalImage';
 import { pictureFailureText, readPickedPicture } from '../../shared/images/pickedPicture';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { useModals } from './useModals';
 
 interface CoverFieldProps {

@@ -8,7 +8,7 @@ import { CreateNovelModal, DailyGoalModal, PromptModal } from './onDemand';
 import { ToastStack } from './ToastStack';
 import { withToast } from './toastList';
 import type { ConfirmationOptions, NovelDraft, PromptOptions, ToastMessage, ToastType } from './types';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { FailureBoundary, FailureNotice, NoticeButton } from '../../shared/FailureBoundary';
 
 const NO_CONFIRMATION: ConfirmationOptions = { title: '', message: '', onConfirm: () => {}, type: 'danger' };

@@ -2,7 +2,7 @@
 
 import { isDesktopHost } from '../../data/bridge';
 import { insertNovel, selectSagaNames, setNovelImage } from '../../data/tables/novels';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { saveNovelCover } from '../../shared/images/pictureStore';
 import type { NovelDraft } from './types';
 

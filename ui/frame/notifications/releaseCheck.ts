@@ -4,7 +4,7 @@ import { getVersion, openExternal } from '../../data/host/app';
 import { DOWNLOAD_PAGE, LATEST_RELEASE_URL, RELEASE_CHECK_FLAG } from './releaseSource';
 import { isNewerRelease, releaseVersionOfTag } from './semver';
 import type { NewNotification } from './types';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 export interface ReleaseCheckDeps {
   addNotification: (notification: NewNotification) => void;

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } fro
 import { selectTheme, updateTheme } from '../../data/tables/settings';
 import { ThemeContext } from './ThemeContext';
 import { APP_THEMES, applyTheme, getThemeById, type Theme } from './themes';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 /**
  * Provides the current theme. The stored theme is read once on mount and applied

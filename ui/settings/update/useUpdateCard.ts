@@ -3,7 +3,7 @@
 
 import { useCallback, useRef, useState } from 'react';
 import { isDesktopHost } from '../../data/bridge';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { NO_PROGRESS, nextProgress, type DownloadProgress } from './progress';
 import { checkForUpdate, relaunch, type Update } from './updateHandle';
 

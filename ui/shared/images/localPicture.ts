@@ -5,7 +5,7 @@ import { readFile } from '../../data/host/files';
 import { documentDir, join } from '../../data/host/paths';
 import { pictureMimeType } from './dataUrl';
 import { PICTURE_ROOT } from './pictureStore';
-import { logFailure, logWarning } from '../failure';
+import { logFailure, logWarning } from '../../data/failure';
 
 /** Data URLs and web addresses are shown as they are. */
 export function isDirectPicture(value: ImageRef): boolean {

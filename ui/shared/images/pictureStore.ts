@@ -7,7 +7,7 @@ import { dataUrlBytes, dataUrlExtension } from './dataUrl';
 import { nextStamp, safeSegment } from './fileNames';
 import { NOT_A_PICTURE, PictureRejected } from './pickedPicture';
 import { pictureKind } from './pictureHeader';
-import { logFailure } from '../failure';
+import { logFailure } from '../../data/failure';
 
 /** The product folder under the Documents folder. */
 export const PICTURE_ROOT = 'Quillmere';

@@ -1,5 +1,5 @@
 import { useCallback, useRef } from 'react';
-import { logFailure } from '../failure';
+import { logFailure } from '../../data/failure';
 import { createLoadGate } from './latestLoad';
 
 /**

@@ -1,6 +1,6 @@
 import { useRef, useState } from 'react';
 import { analyzeText, parseAnalysisReply, type AnalysisReply } from '../../assistant';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 export interface AiAnalysisOptions {
   /** The prompt's head: a catalogue entry or a fixed text. */

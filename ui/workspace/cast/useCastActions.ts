@@ -2,7 +2,7 @@ import { useState } from 'react';
 import type { Character } from '../../data/types';
 import { saveCharacter, type CharacterSave } from '../../data/tables/characters';
 import { useModals } from '../../frame';
-import { attempt, logFailure } from '../../shared/failure';
+import { attempt, logFailure } from '../../data/failure';
 import { answering } from '../../shared/keepEdits';
 import {
   deleteCharacter,

@@ -1,6 +1,6 @@
 import { useCallback, useRef } from 'react';
 import { useModals } from '../../frame';
-import { attempt, logFailure } from '../../shared/failure';
+import { attempt, logFailure } from '../../data/failure';
 import { deleteChapter, insertChapter, setChapterStatus, toggledChapterStatus } from '../../data/tables/chapters';
 import { parseChapter } from '../model/parse';
 import type { ChapterEntry, OpenChapter } from '../model/types';

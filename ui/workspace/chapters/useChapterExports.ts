@@ -1,7 +1,7 @@
 import { selectChapter } from '../../data/tables/chapters';
 import { downloadFailureMessage, exportChapterFile, type ChapterFileKind } from '../../export';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import type { ChapterEntry } from '../model/types';
 
 const DONE: Record<ChapterFileKind, string> = {

@@ -4,7 +4,7 @@
 
 import { selectNotebook, writeChapterMetadata } from '../../data/tables/chapters';
 import type { ChapterMetadata } from '../../data/types';
-import { readObject } from '../../shared/jsonColumns';
+import { readObject } from '../../data/jsonColumns';
 
 export interface NotebookRecord {
   summary: string;

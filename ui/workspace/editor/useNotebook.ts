@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
 import { EMPTY_NOTEBOOK, readNotebook, writeScratchpad, type NotebookRecord } from './notebook';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 const saveFailed = (error: unknown) => logFailure('Failed to save chapter notebook:', error);
 

@@ -1,5 +1,5 @@
 import type { Chapter, Novel } from '../../data/types';
-import { readIdList, readObject, readTextList } from '../../shared/jsonColumns';
+import { readIdList, readObject, readTextList } from '../../data/jsonColumns';
 import type { ChapterEntry, OpenChapter, WorkspaceNovel } from './types';
 
 export function parseNovel(row: Novel): WorkspaceNovel {

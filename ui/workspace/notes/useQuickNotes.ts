@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useReducer, useState } from 'react';
 import { addQuickNote, changeQuickNote, readQuickNotes, removeQuickNote } from '../../data/tables/notes';
 import type { QuickNote } from '../../data/types';
-import { logProgress } from '../../shared/failure';
+import { logProgress } from '../../data/failure';
 import { byNewest, editedNoteFields, INITIAL_FORMS, isEmptyDraft, newNoteFields, noteForms } from './drafts';
 
 const DELETE_QUESTION = '¿Estás seguro de eliminar esta nota?';

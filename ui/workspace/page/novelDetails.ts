@@ -3,7 +3,7 @@
 
 import { updateNovelDetails } from '../../data/tables/novels';
 import type { NovelDraft } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { saveNovelCover } from '../../shared/images/pictureStore';
 
 /** The picture to store: a picked picture becomes a file path; when storing it fails, the data URL itself. */

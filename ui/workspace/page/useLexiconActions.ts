@@ -1,6 +1,6 @@
 import { useCallback } from 'react';
 import { deleteLexiconEntry, insertLexiconWord } from '../../data/tables/lexicon';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import type { NoticeType } from '../../shared/usePageNotice';
 
 /**

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useModals, type NovelDraft } from '../../frame';
 import { LIBRARY_ADDRESS } from '../../shared/addresses';
-import { attempt, logFailure } from '../../shared/failure';
+import { attempt, logFailure } from '../../data/failure';
 import { deleteNovel, setNovelStatus, toggledNovelStatus } from '../../data/tables/novels';
 import { saveNovelDetails } from './novelDetails';
 import type { WorkspaceLists } from './useWorkspaceLists';

@@ -1,7 +1,7 @@
 import { useCallback, useState } from 'react';
 import { analyzeText } from '../../assistant';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { diagnosisPrompt, plotMap } from './model/diagnosis';
 import type { BoardChapter, BoardRelation } from './model/types';
 

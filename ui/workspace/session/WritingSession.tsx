@@ -12,7 +12,7 @@ import { setWindowFullscreen } from './fullscreen';
 import type { SessionLayout } from './sessionLayout';
 import { SessionTopBar } from './SessionTopBar';
 import { useChapterAutosave, useSaveState } from './useChapterAutosave';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 /** From this width on the session's sidebar has its full width (the styles' lg breakpoint). */
 const WIDE_WINDOW = '(min-width: 1024px)';

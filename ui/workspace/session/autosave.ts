@@ -14,7 +14,7 @@
 //   runs it at once.
 
 import type { GoalCheckResult } from '../../data/tables/writingStats';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 export const AUTOSAVE_DELAY_MS = 1000;
 

@@ -3,7 +3,7 @@ import { createLoadGate } from '../../shared/load/latestLoad';
 import { checkedChapterField, writeChapterField, type FieldWriteOptions } from '../../data/tables/chapters';
 import { loadChapter } from '../model/loads';
 import type { OpenChapter } from '../model/types';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 
 /**
  * The chapter shown in the writing session and the writes on its fields. The

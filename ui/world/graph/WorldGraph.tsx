@@ -16,7 +16,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { replaceWorldRelationships, selectWorldRelationships } from '../../data/tables/worldRelationships';
 import { useModals } from '../../frame';
 import { cn } from '../../shared/cn';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { createLoadGate } from '../../shared/load/latestLoad';
 import { QuickPromptDialog } from '../pattern/QuickPromptDialog';
 import { GraphControls } from './GraphControls';

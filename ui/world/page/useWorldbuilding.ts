@@ -11,7 +11,7 @@ import {
 } from '../../data/tables/worldEntries';
 import type { Novel } from '../../data/types';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { createLoadGate } from '../../shared/load/latestLoad';
 import { buildWorlds, type World } from './worlds';
 import { intentFor, NO_LINKS, settleIntent, shownLinks, type NovelLinks } from './novelLinks';

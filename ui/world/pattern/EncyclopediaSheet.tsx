@@ -2,7 +2,7 @@ import { AnimatePresence } from 'motion/react';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { PictureRejected } from '../../shared/images/pickedPicture';
 import { AiAnalysisPanel, ImageCropDialog, SheetBoundary, useAiAnalysis, useImageCrop } from '../../sheets';
 import { editedSince } from '../../shared/keepEdits';

@@ -1,6 +1,6 @@
 // Small readings shared by the sections' cards and sheets.
 
-import { isRecord, readObject } from '../../shared/jsonColumns';
+import { isRecord, readObject } from '../../data/jsonColumns';
 
 /** A metadata column as a card reads it: text or object; anything unreadable is an empty object, quietly. */
 export const cardMetadata = (value: unknown): Record<string, unknown> => readObject(value, { quiet: true });

@@ -3,8 +3,8 @@
 // writes, and searching the list.
 
 import type { ColumnValues } from '../../data/tables/sagaRows';
-import { logFailure } from '../../shared/failure';
-import { isRecord } from '../../shared/jsonColumns';
+import { logFailure } from '../../data/failure';
+import { isRecord } from '../../data/jsonColumns';
 import type { SavedRecord, SectionDefinition, SectionRecord, SheetDraft, SectionRow } from './types';
 
 type Stored = Record<string, unknown>;

@@ -4,7 +4,7 @@
 
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useModals } from '../../frame';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import { answering } from '../../shared/keepEdits';
 import type { ListedRow } from '../../data/tables/sagaRows';
 import { useGatedLoad } from '../../shared/load/useGatedLoad';

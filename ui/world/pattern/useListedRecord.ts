@@ -4,7 +4,7 @@
 
 import { useEffect, useMemo, useState } from 'react';
 import type { ListedRow, SagaRows } from '../../data/tables/sagaRows';
-import { logFailure } from '../../shared/failure';
+import { logFailure } from '../../data/failure';
 import type { SectionRow } from './types';
 
 const pictures = new WeakMap<object, Promise<string | null>>();

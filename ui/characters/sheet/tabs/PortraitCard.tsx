@@ -2,7 +2,7 @@ import { ImageIcon } from 'lucide-react';
 import { memo } from 'react';
 import { useModals } from '../../../frame';
 import { saveCharacterImage } from '../../../shared/images/pictureStore';
-import { logFailure } from '../../../shared/failure';
+import { logFailure } from '../../../data/failure';
 import { pictureFailureText } from '../../../shared/images/pickedPicture';
 import { useLocalImage } from '../../../shared/images/useLocalImage';
 import { extractPortraitPalette, ImageCropDialog, useImageCrop } from '../../../sheets';

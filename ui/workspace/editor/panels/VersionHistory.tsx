@@ -5,7 +5,7 @@ import { useModals } from '../../../frame';
 import { deleteSnapshot, listSnapshots, saveSnapshot } from '../snapshots';
 import { SidePanel } from './SidePanel';
 import { localDateTime } from '../../../shared/formats';
-import { logFailure } from '../../../shared/failure';
+import { logFailure } from '../../../data/failure';
 
 interface VersionHistoryProps {
   chapterId: number;

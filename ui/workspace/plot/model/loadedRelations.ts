@@ -1,6 +1,6 @@
 import { safeParse } from '../../../data/safeParse';
 import type { PlotEdgeData } from '../../../data/types';
-import { isRecord } from '../../../shared/jsonColumns';
+import { isRecord } from '../../../data/jsonColumns';
 import type { BoardRelation } from './types';
 
 /** A stored relation as the page keeps it: data is its parsed metadata (or the fallback store's own data), {} when none. */

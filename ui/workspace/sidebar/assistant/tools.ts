@@ -3,7 +3,7 @@
 
 import { AI_PROMPTS, type AiPromptKey } from '../../../assistant';
 import type { Character } from '../../../data/types';
-import { readObject } from '../../../shared/jsonColumns';
+import { readObject } from '../../../data/jsonColumns';
 
 export type AiToolId =
   'spellcheck' | 'lore' | 'next' | 'twist' | 'staging' | 'pacing' | 'style' | 'reps' | 'struct' | 'verbs';

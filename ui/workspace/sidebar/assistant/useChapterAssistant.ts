@@ -7,7 +7,7 @@
 
 import { useEffect, useRef, useState } from 'react';
 import { AI_PROMPTS, requestAnalysis, type AssistantReply } from '../../../assistant';
-import { logFailure, logProgress } from '../../../shared/failure';
+import { logFailure, logProgress } from '../../../data/failure';
 import { stripReplyFence } from './fences';
 import { hasEnoughText, plainText, SUMMARY_MIN_CHARS, TOOL_MIN_CHARS } from './plainText';
 import { sanitizeChapterHtml } from './sanitize';

@@ -3,7 +3,7 @@ import { useState } from 'react';
 import { useModals } from '../../../frame';
 import { isDesktopHost } from '../../../data/bridge';
 import { SheetCard } from '../../../sheets';
-import { logFailure } from '../../../shared/failure';
+import { logFailure } from '../../../data/failure';
 import type { Item } from '../../../data/types';
 import type { FactionContext } from './factionContext';
 import { inArsenal } from '../../../data/tables/itemProperties';

@@ -4,7 +4,7 @@
 
 import type { CustomAttribute } from '../../../sheets';
 import type { Faction } from '../../../data/types';
-import { isRecord, readObject } from '../../../shared/jsonColumns';
+import { isRecord, readObject } from '../../../data/jsonColumns';
 
 export const FACTION_TYPES = [
   'Corporación',

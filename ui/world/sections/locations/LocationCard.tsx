@@ -1,7 +1,7 @@
 import { Globe, MapPin, Wind } from 'lucide-react';
 import type { Location } from '../../../data/types';
 import { cn } from '../../../shared/cn';
-import { readObject } from '../../../shared/jsonColumns';
+import { readObject } from '../../../data/jsonColumns';
 import { EntryCard } from '../../pattern/SectionParts';
 import { SheetPicture } from '../../pattern/SheetPictureArea';
 import type { EncyclopediaSectionProps, SectionCardProps } from '../../pattern/types';

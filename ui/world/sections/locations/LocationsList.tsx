@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import type { Location, TimelineEvent } from '../../../data/types';
 import { useModals } from '../../../frame';
-import { logFailure } from '../../../shared/failure';
+import { logFailure } from '../../../data/failure';
 import { storeSectionRecord } from '../../pattern/records';
 import { SectionListView } from '../../pattern/SectionListView';
 import type { EncyclopediaSectionProps, SavedRecord, SectionRecord } from '../../pattern/types';

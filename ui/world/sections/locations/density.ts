@@ -3,7 +3,7 @@
 // resource radar.
 
 import type { Location } from '../../../data/types';
-import { isRecord, readObject } from '../../../shared/jsonColumns';
+import { isRecord, readObject } from '../../../data/jsonColumns';
 import type { LocationMetadata, ResourceAxisId } from './locationModel';
 
 type Stored = Record<string, unknown>;

@@ -3,7 +3,7 @@
 
 import { createContext, useContext } from 'react';
 import type { Location, TimelineEvent } from '../../../data/types';
-import { readObject } from '../../../shared/jsonColumns';
+import { readObject } from '../../../data/jsonColumns';
 
 export const CreateTimelineEventContext = createContext<
   ((locationId: number, sectionRows: readonly Location[]) => void) | null

@@ -2,7 +2,7 @@
 // consistency check of the lives of the characters who take part in them.
 
 import type { Character, TimelineEvent } from '../../../data/types';
-import { readObject } from '../../../shared/jsonColumns';
+import { readObject } from '../../../data/jsonColumns';
 
 export const TIMELINE_EVENT_TYPES = [
   'Evento Histórico',

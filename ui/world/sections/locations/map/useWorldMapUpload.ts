@@ -5,7 +5,7 @@
 import { useRef, useState, type ChangeEvent } from 'react';
 import type { Novel } from '../../../../data/types';
 import { useModals } from '../../../../frame';
-import { logFailure } from '../../../../shared/failure';
+import { logFailure } from '../../../../data/failure';
 import { PictureRejected, readPickedPicture } from '../../../../shared/images/pickedPicture';
 import { saveLocationImage } from '../../../../shared/images/pictureStore';
 

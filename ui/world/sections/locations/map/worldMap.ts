@@ -3,7 +3,7 @@
 // picture, and the pin a location's metadata holds.
 
 import type { ImageRef, Novel } from '../../../../data/types';
-import { readObject } from '../../../../shared/jsonColumns';
+import { readObject } from '../../../../data/jsonColumns';
 
 export interface MapPoint {
   x: number;

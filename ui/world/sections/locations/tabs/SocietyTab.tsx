@@ -2,7 +2,7 @@ import { Ban, Coins, Landmark, Scale, Users } from 'lucide-react';
 import { CHARACTER_ROWS } from '../../../../data/tables/characters';
 import type { ListedRow } from '../../../../data/tables/sagaRows';
 import type { Character } from '../../../../data/types';
-import { readObject } from '../../../../shared/jsonColumns';
+import { readObject } from '../../../../data/jsonColumns';
 import { LocalImage } from '../../../../shared/images/LocalImage';
 import {
   SheetBadge,

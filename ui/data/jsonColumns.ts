@@ -2,7 +2,7 @@
 // may hold the value itself. Anything unreadable, or of the wrong kind, reads
 // as the empty value of the column's kind.
 
-import { safeParse, type SafeParseOptions } from '../data/safeParse';
+import { safeParse, type SafeParseOptions } from './safeParse';
 
 /** Whether the value is a plain object: not null, not a list. */
 export const isRecord = (value: unknown): value is Record<string, unknown> =>
