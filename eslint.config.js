@@ -1,46 +1,48 @@
 // Lint rules of the pages and their tests. Besides the usual checks they keep
 // the folder boundaries: a feature reaches another feature only through its
-// index.ts, data/ and shared/ reach no feature, and SQL text stays in data/.
+// index.ts, data/ and shared/ reach no feature, data/ does not reach shared/,
+// and SQL text stays in data/. Import cycles are found by
+// scripts/check-imports.mjs, which the lint step runs after these rules.
 import js from '@eslint/js';
 import globals from 'globals';
 import reactHooks from 'eslint-plugin-react-hooks';
 import tseslint from 'typescript-eslint';
+import importX, { createNodeResolver } from 'eslint-plugin-import-x';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const FEATURES = [
-  'frame',
-  'library',
-  'workspace',
-  'dashboard',
-  'settings',
-  'export',
-  'sheets',
-  'characters',
-  'world',
-  'assistant',
-];
+const ROOT = path.dirname(fileURLToPath(import.meta.url));
 
-// Paths are matched by how deep the importing file lies under ui/: from ui/workspace/page/x.ts,
-// ui/ is "../../", so "../../frame" is the frame's index and "../../frame/modals/x" is inside it.
-const up = (depth) => (depth === 0 ? '\\./' : `(\\.\\./){${depth}}`);
-const featureRegex = (features, depth, inside) => `^${up(depth)}(${features.join('|')})${inside ? '/.+' : '(/.*)?'}$`;
-const DEPTHS = [0, 1, 2, 3, 4];
-const atDepth = (folder, depth) => `ui/${folder}${'*/'.repeat(depth)}*.{ts,tsx}`.replace('ui//', 'ui/');
+// Every folder of ui/ is a feature, except the two layers the features stand on (shared/ on data/).
+const LAYERS = ['data', 'shared'];
+const FEATURES = fs
+  .readdirSync(path.join(ROOT, 'ui'), { withFileTypes: true })
+  .filter((entry) => entry.isDirectory() && !LAYERS.includes(entry.name))
+  .map((entry) => entry.name);
 
-/** Inside a feature: another feature's files only through its index.ts (the folder itself). */
-const viaIndexOnly = (own, depth) => ({
-  regex: featureRegex(
-    FEATURES.filter((feature) => feature !== own),
-    depth,
-    true,
+// Checked on the resolved path of every import (static, re-export or dynamic), whatever its depth.
+const FENCE = [
+  // A feature, and the routes in ui/ itself, reach another feature only through its index.ts.
+  ...[null, ...FEATURES].flatMap((own) =>
+    FEATURES.filter((other) => other !== own).map((other) => ({
+      target: own ? `ui/${own}` : 'ui/*.{ts,tsx}',
+      from: `ui/${other}`,
+      except: ['./index.ts'],
+      message: 'Import another feature through its index.ts (the folder itself).',
+    })),
   ),
-  message: 'Import another feature through its index.ts (the folder itself).',
-});
-
-/** data/ and shared/ import no feature at all. */
-const noFeature = (depth) => ({
-  regex: featureRegex(FEATURES, depth, false),
-  message: 'data/ and shared/ import no feature.',
-});
+  {
+    target: LAYERS.map((layer) => `ui/${layer}`),
+    from: FEATURES.map((feature) => `ui/${feature}`),
+    message: 'data/ and shared/ import no feature.',
+  },
+  {
+    target: 'ui/data',
+    from: 'ui/shared',
+    message: 'data/ is the bottom layer: shared/ builds on it, not the other way.',
+  },
+];
 
 const NO_DATABASE_ACCESS = {
   regex: '/data/(connection|store)$',
@@ -55,8 +57,6 @@ const NO_SQL = [
   { selector: `Literal[value=${SQL}]`, message: 'SQL belongs in the table modules of data/tables/.' },
   { selector: `TemplateElement[value.raw=${SQL}]`, message: 'SQL belongs in the table modules of data/tables/.' },
 ];
-
-const restrictImports = (patterns) => ['error', { patterns }];
 
 export default tseslint.config(
   // host/ and tests/window/ belong to the host and its window tests.
@@ -90,22 +90,18 @@ export default tseslint.config(
       'no-restricted-syntax': ['error', ...NO_SQL],
     },
   },
-  // Features (and the routes in ui/ itself): other features through their index only; no
-  // database handle. Tests may open the database to set up their fixtures.
-  ...[null, ...FEATURES].flatMap((feature) =>
-    DEPTHS.slice(feature ? 1 : 0, feature ? undefined : 1).map((depth) => ({
-      files: [feature ? atDepth(`${feature}/`, depth - 1) : 'ui/*.{ts,tsx}'],
-      rules: {
-        'no-restricted-imports': restrictImports([viaIndexOnly(feature, depth), NO_DATABASE_ACCESS]),
-      },
-    })),
-  ),
-  ...['data', 'shared'].flatMap((folder) =>
-    DEPTHS.slice(1).map((depth) => ({
-      files: [atDepth(`${folder}/`, depth - 1)],
-      rules: { 'no-restricted-imports': restrictImports([noFeature(depth)]) },
-    })),
-  ),
+  {
+    files: ['ui/**/*.{ts,tsx}'],
+    plugins: { 'import-x': importX },
+    settings: { 'import-x/resolver-next': [createNodeResolver({ extensions: ['.ts', '.tsx', '.js', '.json'] })] },
+    rules: { 'import-x/no-restricted-paths': ['error', { basePath: ROOT, zones: FENCE }] },
+  },
+  {
+    // Features have no database handle; tests may open the database to set up their fixtures.
+    files: ['ui/**/*.{ts,tsx}'],
+    ignores: ['ui/data/**'],
+    rules: { 'no-restricted-imports': ['error', { patterns: [NO_DATABASE_ACCESS] }] },
+  },
   {
     // The data layer writes the statements; the failure helpers are the console's one door.
     files: ['ui/data/**/*.{ts,tsx}'],
@@ -122,6 +118,6 @@ export default tseslint.config(
   },
   {
     files: ['ui/**/*.test.{ts,tsx}'],
-    rules: { 'no-restricted-imports': 'off' },
+    rules: { 'no-restricted-imports': 'off', 'import-x/no-restricted-paths': 'off' },
   },
 );
