@@ -1,11 +1,11 @@
 // The world connection graph against the loopback test host: the nodes of a seeded world, a link
-// drawn with the mouse and stored, a save refused midway (all or nothing), novels without links
-// and the kind filters. Rows are read with sqlite3.
+// drawn with the mouse and stored, a save refused midway (all or nothing), novels without links,
+// the kind filters, and a world too large to draw whole. Rows are read with sqlite3.
 import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { artifactsDir, type BrowserSession } from './support/browser';
-import { executeInPage } from './support/invoke';
+import { executeInPage, invokeOk } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
 import { settle } from './support/settle';
@@ -162,5 +162,63 @@ describe('the world connection graph', () => {
     expect(await shownNodes(page).count()).toBe(6);
     await page.getByRole('button', { name: 'Eventos' }).click();
     await expect.poll(() => node(page, 'La gran marea').isVisible()).toBe(true);
+  });
+});
+
+describe('the world connection graph of a large world', () => {
+  it('draws only the nodes in view from the start, and joins links to the drawn handles', async () => {
+    const { page } = browser;
+    const total = 600;
+    const [, vast] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('Crónica vasta', 'Oeste')");
+    await invokeOk(page, 'plugin:sql|execute_batch', {
+      db: 'sqlite:quillmere.db',
+      statements: Array.from({ length: total }, (_, i) => ({
+        query: 'INSERT INTO characters (novel_id, name) VALUES ($1, $2)',
+        values: [vast, `Habitante ${i + 1}`],
+      })),
+    });
+    const [first, second] = (
+      await query(`SELECT id FROM characters WHERE novel_id = ${vast} ORDER BY id LIMIT 2 OFFSET ${total / 2 - 1}`)
+    ).split('\n');
+    await query(
+      `INSERT INTO world_relationships (id, novel_id, source, target, label) VALUES ('manual-1', ${vast}, 'char-${first}', 'char-${second}', 'Vecinos')`,
+    );
+
+    await page.goto(new URL('/worldbuilding', host.url).href);
+    await page.getByTestId('world-card').filter({ hasText: 'Oeste' }).click();
+    const card = page.getByTestId('world-module').filter({ hasText: 'Grafo de Conexiones' });
+    await card.waitFor();
+    // The most nodes the canvas ever holds while it opens and fits the view.
+    await page.evaluate(() => {
+      const seen = { most: 0 };
+      (window as unknown as { __mostNodes: typeof seen }).__mostNodes = seen;
+      new MutationObserver(() => {
+        seen.most = Math.max(seen.most, document.querySelectorAll('.react-flow__node').length);
+      }).observe(document.body, { childList: true, subtree: true });
+    });
+    await card.click();
+    await page.getByTestId('world-link').filter({ hasText: 'Vecinos' }).waitFor();
+    await settle(page);
+    const most = await page.evaluate(() => (window as unknown as { __mostNodes: { most: number } }).__mostNodes.most);
+    expect(most).toBeGreaterThan(0);
+    expect(most).toBeLessThan(total / 3);
+
+    // The link (in the middle of the column, where the fitted view is) starts at the outer edge of its source node's right-hand handle, as drawn.
+    const handle = await node(page, `Habitante ${total / 2}`)
+      .locator('.react-flow__handle-right')
+      .boundingBox();
+    const start = await page.evaluate(() => {
+      const viewport = document.querySelector<HTMLElement>('.react-flow__viewport')!;
+      const [x, y, zoom] = viewport.style.transform.match(/-?[\d.]+/g)!.map(Number);
+      const path = document.querySelector<SVGPathElement>('.react-flow__edge path')!;
+      const [fx, fy] = path
+        .getAttribute('d')!
+        .match(/-?[\d.]+/g)!
+        .map(Number);
+      const pane = viewport.parentElement!.getBoundingClientRect();
+      return { x: pane.x + x! + fx! * zoom!, y: pane.y + y! + fy! * zoom! };
+    });
+    expect(Math.abs(start.x - (handle!.x + handle!.width))).toBeLessThan(1.5);
+    expect(Math.abs(start.y - (handle!.y + handle!.height / 2))).toBeLessThan(1.5);
   });
 });

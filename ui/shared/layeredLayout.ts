@@ -27,6 +27,11 @@ export function layeredLayout(
   options: LayeredLayoutOptions,
 ): Map<string, { x: number; y: number }> {
   const { direction, width, height, nodeGap, layerGap, alignUpLeft, tree } = options;
+  const known = new Set(ids);
+  const usable = edges.filter(({ source, target }) => known.has(source) && known.has(target));
+  // Without edges every node is in the first layer, in the order given: the layout is a single
+  // line, which the full layout takes seconds to find for thousands of nodes.
+  if (usable.length === 0) return singleLayer(ids, options);
   const graph = new dagre.graphlib.Graph();
   graph.setGraph({
     rankdir: direction,
@@ -37,13 +42,23 @@ export function layeredLayout(
   });
   graph.setDefaultEdgeLabel(() => ({}));
   for (const id of ids) graph.setNode(id, { width, height });
-  for (const { source, target } of edges)
-    if (graph.hasNode(source) && graph.hasNode(target)) graph.setEdge(source, target);
+  for (const { source, target } of usable) graph.setEdge(source, target);
   dagre.layout(graph);
   return new Map(
     ids.map((id) => {
       const { x, y } = graph.node(id);
       return [id, { x: x - width / 2, y: y - height / 2 }];
     }),
+  );
+}
+
+/** Every node in one layer, in the given order: a column for layers from left to right, a row for top to bottom. */
+function singleLayer(
+  ids: readonly string[],
+  { direction, width, height, nodeGap }: LayeredLayoutOptions,
+): Map<string, { x: number; y: number }> {
+  const step = (direction === 'LR' ? height : width) + nodeGap;
+  return new Map(
+    ids.map((id, index) => [id, direction === 'LR' ? { x: 0, y: index * step } : { x: index * step, y: 0 }]),
   );
 }

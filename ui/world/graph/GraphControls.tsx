@@ -4,13 +4,14 @@ import { CanvasToolColumn } from '../../shared/CanvasToolColumn';
 
 interface GraphControlsProps {
   onOrganize: () => void;
+  onFit: () => void;
   onFullScreen: () => void;
   onSave: () => void;
   saving: 'idle' | 'busy' | 'done';
 }
 
 /** Zoom, full screen, layout, fit and save, at the bottom left of the canvas. */
-export function GraphControls({ onOrganize, onFullScreen, onSave, saving }: GraphControlsProps) {
+export function GraphControls({ onOrganize, onFit, onFullScreen, onSave, saving }: GraphControlsProps) {
   const flow = useReactFlow();
   return (
     <Panel position="bottom-left">
@@ -23,7 +24,7 @@ export function GraphControls({ onOrganize, onFullScreen, onSave, saving }: Grap
           { label: 'Zoom Out', icon: Minus, onClick: () => void flow.zoomOut() },
           { label: 'Full Screen', icon: Maximize, onClick: onFullScreen },
           { label: 'Organizar Mapa', icon: Network, onClick: onOrganize },
-          { label: 'Ajustar Vista', icon: Focus, onClick: () => void flow.fitView({ duration: 800 }) },
+          { label: 'Ajustar Vista', icon: Focus, onClick: onFit },
           {
             label: 'Guardar Relaciones',
             icon: saving === 'done' ? Check : Save,

@@ -7,6 +7,7 @@ import {
   useEdgesState,
   useNodesState,
   useReactFlow,
+  useViewportStore,
   type Connection,
   type EdgeTypes,
   type NodeTypes,
@@ -101,12 +102,35 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
     () => applyVisibility(nodes, { filters, selectedNovels, focused, links }),
     [nodes, filters, selectedNovels, focused, links],
   );
+  const shownRef = useRef(shownNodes);
+  shownRef.current = shownNodes;
   const shownLinks = useMemo(() => applyLinkVisibility(links, shownNodes), [links, shownNodes]);
+
+  /**
+   * Fits the view to the nodes shown, drawn or not: their sizes are known before they are drawn,
+   * and the canvas on its own fits only the nodes it has drawn and measured.
+   */
+  const fitShown = useCallback(
+    (duration?: number) => {
+      const shown = shownRef.current.filter((node) => !node.hidden);
+      void flow.fitView({ nodes: shown, includeHiddenNodes: true, duration });
+    },
+    [flow],
+  );
+  // Fit when the nodes are first shown, once the canvas knows its size.
+  const paneSized = useViewportStore((state) => state.width > 0 && state.height > 0);
+  const hasNodes = nodes.length > 0;
+  const fitted = useRef(false);
+  useEffect(() => {
+    if (fitted.current || !paneSized || !hasNodes) return;
+    fitted.current = true;
+    fitShown();
+  }, [paneSized, hasNodes, fitShown]);
 
   const organize = useCallback(() => {
     setNodes(layoutWorldGraph(nodesRef.current, linksRef.current));
-    setTimeout(() => void flow.fitView({ duration: 800 }), 50);
-  }, [flow, setNodes]);
+    setTimeout(() => fitShown(800), 50);
+  }, [fitShown, setNodes]);
 
   const save = async () => {
     if (saving === 'busy') return;
@@ -165,7 +189,6 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
           onConnect={setPending}
           onNodeClick={(_, node) => setFocused((current) => (current === node.id ? null : node.id))}
           onPaneClick={() => setFocused(null)}
-          fitView
           onlyRenderVisibleElements
           minZoom={0.05}
           maxZoom={2}
@@ -184,6 +207,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
           />
           <GraphControls
             onOrganize={organize}
+            onFit={() => fitShown(800)}
             onFullScreen={toggleFullWindow}
             onSave={() => void save()}
             saving={saving}

@@ -3,14 +3,14 @@ import { memo } from 'react';
 import { cn } from '../../shared/cn';
 import type { WorldNode } from './graphModel';
 
-/** An entry of the world: its kind's icon, kind label and name, with a link handle on each side. */
+/** An entry of the world: its kind's icon, kind label and name, with a link handle on each side; 220 x 80. */
 export const WorldGraphNode = memo(function WorldGraphNode({ data }: NodeProps<WorldNode>) {
   const Icon = data.icon;
   return (
     <div
       data-testid="world-node"
       className={cn(
-        'group flex min-w-[220px] items-center gap-3 rounded-2xl border-2 bg-[#14161a] px-4 py-3 shadow-xl transition-all duration-300 hover:-translate-y-0.5',
+        'group flex size-full items-center gap-3 rounded-2xl border-2 bg-[#14161a] px-4 py-3 shadow-xl transition-all duration-300 hover:-translate-y-0.5',
         data.isDimmed && 'scale-95 opacity-20 blur-[1px] grayscale',
       )}
       style={{ borderColor: data.borderColor }}

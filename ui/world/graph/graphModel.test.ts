@@ -46,6 +46,14 @@ describe('building the nodes', () => {
     expect(positions(buildWorldNodes(world(), moved))).toEqual(positions(moved));
   });
 
+  it('keeps the nodes shown, with what the canvas measured, when the lists reload unchanged', () => {
+    const shown = buildWorldNodes(world(), []).map((node) => ({ ...node, measured: { width: 230, height: 84 } }));
+    expect(buildWorldNodes(world(), shown)).toBe(shown);
+    const renamed = buildWorldNodes(world({ locations: [{ id: 2, novel_id: 4, name: 'Faro Viejo' }] as never }), shown);
+    expect(renamed.map((node) => node.data.label)).toEqual(['Ilse', 'Faro Viejo', 'La marea']);
+    expect(positions(renamed)).toEqual(positions(shown));
+  });
+
   it('lays every node out again when an entity without a node arrives', () => {
     const moved = buildWorldNodes(world(), []).map((node) => ({ ...node, position: { x: 999, y: 999 } }));
     const grown = buildWorldNodes(world({ items: [{ id: 8, novel_id: 4, name: 'Llave' }] as never }), moved);

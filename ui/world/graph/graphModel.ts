@@ -2,7 +2,7 @@
 // building the nodes from the page's lists, their layout, what is shown, and
 // the links list kept across reloads.
 
-import type { Edge, Node } from '@xyflow/react';
+import type { Edge, Node, NodeHandle } from '@xyflow/react';
 import { Position } from '@xyflow/react';
 import { Box, Flag, MapPin, ScrollText, Sparkles, User, type LucideIcon } from 'lucide-react';
 import type {
@@ -125,6 +125,27 @@ export type WorldLink = Edge<WorldLinkData, 'custom'>;
 
 export const NODE_WIDTH = 220;
 export const NODE_HEIGHT = 80;
+/** The side of a node's two handles, centred on its left and right edges. */
+const HANDLE_SIZE = 12;
+
+/**
+ * Every node's size and handles, known before it is drawn: the canvas then draws only the nodes
+ * in view from the start (a node it has not measured yet would be drawn wherever it is, so a
+ * world of thousands of entries would first draw them all), and joins links to nodes out of view.
+ */
+const NODE_SHAPE = {
+  width: NODE_WIDTH,
+  height: NODE_HEIGHT,
+  handles: [
+    { type: 'target', position: Position.Left, x: -HANDLE_SIZE / 2 },
+    { type: 'source', position: Position.Right, x: NODE_WIDTH - HANDLE_SIZE / 2 },
+  ].map((handle) => ({
+    ...handle,
+    y: (NODE_HEIGHT - HANDLE_SIZE) / 2,
+    width: HANDLE_SIZE,
+    height: HANDLE_SIZE,
+  })) as NodeHandle[],
+};
 
 /**
  * A node for every entry of the six lists. A node keeps the position of the
@@ -143,6 +164,7 @@ export function buildWorldNodes(data: WorldGraphData, previous: readonly WorldNo
         return {
           id,
           type: 'custom',
+          ...NODE_SHAPE,
           position: position ?? { x: 0, y: 0 },
           data: {
             label: (kind.source === 'timelineEvents' ? entry.title : entry.name) ?? '',
@@ -159,7 +181,22 @@ export function buildWorldNodes(data: WorldGraphData, previous: readonly WorldNo
       },
     ),
   );
-  return anyNew ? layoutWorldGraph(nodes, []) : nodes;
+  if (anyNew) return layoutWorldGraph(nodes, []);
+  return sameEntries(nodes, previous) ? (previous as WorldNode[]) : nodes;
+}
+
+/**
+ * The nodes stand for the same entries, with the same names and novels: the
+ * nodes shown are kept as they are, with what the canvas measured of them.
+ */
+function sameEntries(built: readonly WorldNode[], shown: readonly WorldNode[]): boolean {
+  return (
+    built.length === shown.length &&
+    built.every((node, index) => {
+      const other = shown[index]!;
+      return node.id === other.id && node.data.label === other.data.label && node.data.novel_id === other.data.novel_id;
+    })
+  );
 }
 
 /** Layers from left to right along the links; every node 220 x 80, 50 apart in a layer, layers 150 apart. */
