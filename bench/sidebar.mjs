@@ -7,7 +7,8 @@
 //   - adding one word from the sidebar's lexicon tab with an empty lexicon and with 500 words:
 //     from the click until the editor underlines the word, and the longest main-thread task and
 //     the longest gap between frames meanwhile;
-//   - the workspace's "Notas" tab with 1,000 notes: from the click until every card is shown.
+//   - the workspace's "Notas" tab with 30 and with 1,000 notes: from the click until its first
+//     screen of cards is shown and faded in.
 // Prints the figures; asserts nothing.
 //   node bench/sidebar.mjs [build-dir, default build]
 // Needs built pages (npm run build) inside the test host (target quillmere-testhost).
@@ -124,8 +125,8 @@ async function measureLexicon(page, host, novelId, word) {
   return { toUnderline, longestTask: main.longestTask, longestGap: main.longestGap };
 }
 
-async function measureNotes(page, host, novelId) {
-  const notes = Array.from({ length: 1000 }, (_, i) => {
+async function measureNotes(page, host, novelId, count) {
+  const notes = Array.from({ length: count }, (_, i) => {
     const time = new Date(Date.UTC(2026, 0, 1) + i * 60_000).toISOString();
     return {
       id: 1_700_000_000_000 + i,
@@ -141,20 +142,24 @@ async function measureNotes(page, host, novelId) {
   await page.evaluate(([id, list]) => localStorage.setItem(`notes_${id}`, JSON.stringify(list)), [novelId, notes]);
   await page.reload();
   await page.getByRole('tab', { name: 'Notas' }).waitFor();
-  const shown = page.evaluate(
-    () =>
+  // Shown: every card, or the cards down to past the bottom of the screen (a long grid draws only
+  // the rows near it), and the last of them faded in.
+  return page.evaluate(
+    (total) =>
       new Promise((resolve) => {
         const start = performance.now();
         const check = () => {
-          if (document.querySelectorAll('[data-testid="quick-note"]').length === 1000)
-            resolve(performance.now() - start);
+          const cards = document.querySelectorAll('[data-testid="quick-note"]');
+          const last = cards[cards.length - 1];
+          const filled = last && (cards.length === total || last.getBoundingClientRect().top > window.innerHeight);
+          if (filled && getComputedStyle(last.parentElement).opacity === '1') resolve(performance.now() - start);
           else requestAnimationFrame(check);
         };
         document.querySelector('[role="tab"]:nth-child(3)').click();
         requestAnimationFrame(check);
       }),
+    count,
   );
-  return shown;
 }
 
 async function main() {
@@ -207,8 +212,11 @@ async function main() {
       );
     }
 
-    const notes = await measureNotes(page, host, novelId);
-    console.log(`"Notas" tab with 1,000 notes: click to every card shown ${fmt(notes)}`);
+    const few = await measureNotes(page, host, novelId, 30);
+    const many = await measureNotes(page, host, novelId, 1000);
+    console.log('"Notas" tab: click to its first screen of cards shown and faded in');
+    console.log(`  30 notes      ${fmt(few)}`);
+    console.log(`  1,000 notes   ${fmt(many)}   (${(many / few).toFixed(2)}x the 30, goal 1.2x)`);
   });
 }
 

@@ -9,6 +9,7 @@ import { beforeAll, beforeEach, describe, expect, it, onTestFinished } from 'vit
 import { artifactsDir, type BrowserSession } from './support/browser';
 import { installFakeProvider, type FakeProvider, type ProviderId } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
+import { settle } from './support/settle';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { eventually, sqliteCli, type TestHost } from './support/testhost';
 
@@ -552,5 +553,59 @@ describe('quick notes', () => {
     await page.getByText('Tus pensamientos, organizados').waitFor();
     expect(await page.getByTestId('quick-note').count()).toBe(0);
     expect(await query(`SELECT count(*) FROM notes`)).toBe('0');
+  });
+
+  it('draws the cards near the screen, reaches the oldest by scrolling, and puts a new note first', async () => {
+    const { page } = browser;
+    const [, novel] = await sql(page, "INSERT INTO novels (title) VALUES ('Mil notas')");
+    const total = 1000;
+    await page.goto(new URL(`/novelas/editor?id=${novel}`, host.url).href);
+    await page.evaluate(
+      ([id, count]) => {
+        const notes = Array.from({ length: count }, (_, i) => {
+          const time = new Date(Date.UTC(2026, 0, 1) + i * 60_000).toISOString();
+          return {
+            id: 1_700_000_000_000 + i,
+            novel_id: id,
+            title: `Nota ${i + 1}`,
+            content: `Idea ${i + 1}`,
+            color: '',
+            created_at: time,
+            updated_at: time,
+          };
+        });
+        localStorage.setItem(`notes_${id}`, JSON.stringify(notes));
+      },
+      [novel, total],
+    );
+    await page.reload();
+    await page.getByRole('tab', { name: 'Notas' }).click();
+    await page
+      .getByTestId('quick-note')
+      .filter({ hasText: `Nota ${total}` })
+      .waitFor();
+    await settle(page);
+    const drawn = await page.getByTestId('quick-note').count();
+    expect(drawn).toBeGreaterThan(3);
+    expect(drawn).toBeLessThan(total / 10);
+
+    const oldest = page
+      .getByTestId('quick-note')
+      .filter({ has: page.getByRole('heading', { name: 'Nota 1', exact: true }) });
+    await expect
+      .poll(async () => {
+        await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+        return oldest.count();
+      })
+      .toBe(1);
+    expect(await page.getByTestId('quick-note').count()).toBeLessThan(total / 10);
+
+    await page.evaluate(() => window.scrollTo(0, 0));
+    await page.getByRole('button', { name: 'Nueva Nota' }).click();
+    await page.getByPlaceholder('Título de la nota...').fill('La más nueva');
+    await page.getByRole('button', { name: 'Guardar' }).click();
+    await expect.poll(async () => (await noteTitles(page))[0]).toBe('La más nueva');
+    const stored = await page.evaluate((id) => JSON.parse(localStorage.getItem(`notes_${id}`) ?? '[]').length, novel);
+    expect(stored).toBe(total + 1);
   });
 });
