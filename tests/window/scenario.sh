@@ -18,9 +18,12 @@ trap cleanup EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
 data=$home/data/com.tolvane.quillmere
 scripts=$name
-[[ $name == type_and_term || $name == close_late_input ]] && scripts=type_and_close  # the same page
+[[ $name == type_and_term || $name == close_late_input || $name == still_text ]] && scripts=type_and_close  # the same page
 [[ $name == downloads_refused_link ]] && scripts=downloads_refused  # the same exports, another folder
 cp "$here/scenarios/$scripts".*js "$home/"
+# The still-text run opens its chapter the way the typing runs do, and watches it.
+[[ $name == still_text ]] &&
+  cat "$here/scenarios/still_watch.js" "$here/scenarios/type_and_close.2.js" >"$home/type_and_close.2.js"
 [[ $name == close_late_input ]] &&
   cat "$here/scenarios/late_input.js" "$here/scenarios/type_and_close.2.js" >"$home/type_and_close.2.js"
 # The spell-checking run opens its chapter the way the typing runs do.
@@ -314,6 +317,34 @@ case $name in
     wait_for '^eval: \[\[1,0\],0' 20 || fail "the answers were not honoured: $(grep '^eval' "$home/out" | tail -n 1)"
     result=$(grep '^eval: \[\[' "$home/out")
     [[ "$result" == 'eval: [[1,0],0,"Faro de Ilvana",null]' ]] || fail "prompt answers: $result"
+    ;;
+  still_text)
+    # The chapter sidebar open at the window's first size: real keystrokes, a pause past the
+    # autosave, a selection, more keystrokes and another pause. The first paragraph never moves
+    # (the save label and the toolbar keep their size) and a line holds at least 45 characters.
+    start
+    wait_for '^eval: "ready"' 40 || fail "the chapter did not open"
+    watched() { sqlite3 "$data/quillmere.db" "SELECT tops || ' | ' || states || ' | ' || chars FROM watched" 2>/dev/null; }
+    for _ in $(seq 1 100); do [[ -n "$(watched)" ]] && break; sleep 0.1; done  # the watch has started
+    wid=$(window_id)
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+    xdotool type --delay 40 " y el faro se encendió"
+    sleep 2.5
+    xdotool key shift+Home
+    sleep 0.3
+    xdotool key End
+    xdotool type --delay 40 " otra vez."
+    sleep 2.5
+    result=$(watched)
+    [[ "$result" =~ ^\[(-?[0-9]+)\]\ \|\ saved\ pending.*\ saved\ pending.*saved\ \|\ ([0-9]+)$ ]] ||
+      fail "the text moved or was not saved twice (first paragraph's tops | save states | characters a line): $result"
+    (( BASH_REMATCH[2] >= 45 )) || fail "a line holds only ${BASH_REMATCH[2]} characters: $result"
+    stored=$(sqlite3 "$data/quillmere.db" "SELECT content FROM chapters")
+    [[ "$stored" == *"Había una vez y el faro se encendió otra vez."* ]] || fail "typed text not stored: '$stored'"
+    echo "watched: $result"
+    artifacts="$here/../../test-artifacts"
+    mkdir -p "$artifacts"
+    timeout 20 import -window "$wid" "$artifacts/window-still-text-800x600.png" || fail "no screenshot"
     ;;
   *) fail "no such scenario" ;;
 esac

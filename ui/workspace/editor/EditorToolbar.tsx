@@ -99,7 +99,7 @@ export function EditorToolbar({
     <div
       data-testid="editor-toolbar"
       className={cn(
-        'flex flex-wrap items-center gap-2 border-b border-white/5 px-4 py-2',
+        'flex items-start gap-2 border-b border-white/5 px-4 py-2',
         focusMode && 'bg-transparent opacity-0 transition-opacity hover:bg-[#0a0a0a]/90 hover:opacity-100',
       )}
     >
@@ -178,7 +178,8 @@ export function EditorToolbar({
           {icon(Users)}
         </ToolButton>
       </div>
-      {status}
+      {/* Level with the first row of buttons. */}
+      <div className="flex h-8 items-center">{status}</div>
     </div>
   );
 }
