@@ -107,10 +107,13 @@ describe('dialogs', () => {
     await expect.poll(() => dialogCount(page)).toBe(0);
     expect(await versions()).toBe('2');
 
+    // A deletion starts on "Cancelar"; Tab reaches the action.
     await trash.focus();
     await page.keyboard.press('Enter');
     await page.getByRole('dialog', { name: 'Eliminar Versión' }).waitFor();
-    await expect.poll(async () => (await focused(page)).name).toBe('Eliminar');
+    await expect.poll(async () => (await focused(page)).name).toBe('Cancelar');
+    await page.keyboard.press('Tab');
+    expect((await focused(page)).name).toBe('Eliminar');
     await page.keyboard.press('Enter');
     await expect.poll(() => versions()).toBe('1');
     await expect.poll(() => dialogCount(page)).toBe(0);

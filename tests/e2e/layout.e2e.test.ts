@@ -1,12 +1,15 @@
 // Every built route, dialog and menu at 800 × 600 (the size of a first start) and 1280 × 800,
 // with the sidebar expanded and collapsed: the page never scrolls sideways, no heading breaks a
 // word across lines, and every menu entry and toolbar button lies inside the window. Each state
-// leaves a screenshot in test-artifacts/ (layout-<size>-<state>.png).
+// leaves a screenshot in test-artifacts/ (layout-<size>-<state>.png). Every dialog also shows its
+// title and buttons inside the window, keeps the keyboard with a visible ring after Tab, lets no
+// wheel scroll the page behind, closes on Escape, and answers Enter as its kind asks.
 import type { Locator, Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
 import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser } from './support/session';
+import { settle } from './support/settle';
 import { layoutProblems } from './support/snapshot';
 import type { TestHost } from './support/testhost';
 
@@ -46,6 +49,7 @@ beforeAll(async () => {
   await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Ilvana', 'Cartógrafa')", [
     novelId,
   ]);
+  await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Maelis', 'Farera')", [novelId]);
   await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Oren', 'Farero')", [otherId]);
   await executeInPage(page, 'INSERT INTO characters (novel_id, name, role) VALUES ($1, $2, $3)', [
     otherId,
@@ -73,6 +77,53 @@ async function check(page: Page, size: { width: number; height: number }, state:
 async function visit(page: Page, route: string, ready: Locator) {
   await page.goto(new URL(route, host.url).href);
   await ready.waitFor();
+}
+
+/**
+ * The open dialog after Tab: the focus stays inside it and the focused control shows a ring in the
+ * theme's accent; a wheel turned over the dialog leaves the page behind where it was.
+ */
+async function keyboardAndWheel(page: Page) {
+  const dialog = page.getByRole('dialog').last();
+  await page.waitForFunction(() => document.activeElement?.closest('[role="dialog"]'));
+  await page.keyboard.press('Tab');
+  await settle(page); // a control's colour transition takes its outline along
+  const focus = await page.evaluate(() => {
+    const focused = document.activeElement as HTMLElement;
+    const probe = document.body.appendChild(document.createElement('span'));
+    probe.style.color = 'var(--brand)';
+    const accent = getComputedStyle(probe).color;
+    probe.remove();
+    const style = getComputedStyle(focused);
+    const ring = style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 && style.outlineColor === accent;
+    return {
+      inDialog: !!focused.closest('[role="dialog"]'),
+      ring: ring || `${focused.outerHTML.slice(0, 120)}: ${style.outline} (accent ${accent})`,
+    };
+  });
+  const box = await dialog.boundingBox();
+  const scrolled = await page.evaluate(() => scrollY);
+  if (box) await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, 800);
+  await page.waitForTimeout(200);
+  return { ...focus, pageScrolled: (await page.evaluate(() => scrollY)) !== scrolled };
+}
+
+const STEADY = { inDialog: true, ring: true, pageScrolled: false };
+
+/** What Enter does in a dialog: runs its default action, runs the form's check, or (destructive) cancels. */
+type EnterKind = 'submits' | 'checks' | 'cancels';
+
+/** Enter in a dialog just opened, wherever it put the focus (its first field, else its default button). */
+async function pressEnter(page: Page, kind: EnterKind) {
+  const dialog = page.getByRole('dialog').last();
+  await page.waitForFunction(() => document.activeElement?.closest('[role="dialog"]'));
+  await page.keyboard.press('Enter');
+  if (kind === 'checks') {
+    await dialog.getByRole('alert').waitFor();
+    await page.keyboard.press('Escape');
+  }
+  await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
 }
 
 const collapse = (page: Page) => page.getByRole('button', { name: 'Contraer barra lateral' }).click();
@@ -131,15 +182,23 @@ describe.each(SIZES)('at $width × $height', (size) => {
   it('the dialogs: create, details, saga library, new character and a confirmation', async () => {
     const { page } = browser;
     await visit(page, `/novelas/editor?id=${novelId}`, page.getByTestId('chapter-card').first());
-    const dialogs: Array<[string, () => Promise<unknown>]> = [
-      ['create-novel', () => page.getByRole('button', { name: 'Nuevo Proyecto' }).click()],
-      ['details', () => page.getByRole('button', { name: 'Editar detalles' }).click()],
+    const cards = page.getByTestId('chapter-card');
+    const chapters = await cards.count();
+    const name = `Nerea ${size.width}`;
+    const dialogs: Array<[string, () => Promise<unknown>, EnterKind | null, (() => Promise<unknown>)?]> = [
+      ['create-novel', () => page.getByRole('button', { name: 'Nuevo Proyecto' }).click(), 'checks'],
+      ['details', () => page.getByRole('button', { name: 'Editar detalles' }).click(), 'submits'],
       [
         'delete-chapter',
         async () => {
-          await page.getByRole('button', { name: 'Opciones del capítulo' }).first().click();
-          await page.getByRole('menuitem', { name: 'Eliminar' }).click();
+          // The menu stays open behind the dialog it opened.
+          const entry = page.getByRole('menuitem', { name: 'Eliminar' });
+          if (!(await entry.isVisible()))
+            await cards.first().getByRole('button', { name: 'Opciones del capítulo' }).click();
+          await entry.click();
         },
+        'cancels',
+        async () => expect(await cards.count()).toBe(chapters),
       ],
       [
         'saga-library',
@@ -147,16 +206,72 @@ describe.each(SIZES)('at $width × $height', (size) => {
           await page.getByRole('tab', { name: 'Personajes' }).click();
           await page.getByRole('button', { name: 'Biblioteca de Saga' }).click();
         },
+        null,
       ],
-      ['new-character', () => page.getByRole('button', { name: 'Nuevo Personaje' }).click()],
+      [
+        'new-character',
+        async () => {
+          await page.getByRole('button', { name: 'Nuevo Personaje' }).click();
+          await page.getByRole('dialog').getByRole('textbox').first().fill(name);
+        },
+        'submits',
+        () => page.getByText(name, { exact: true }).waitFor(),
+      ],
     ];
-    for (const [name, open] of dialogs) {
+    for (const [state, open, enter, after] of dialogs) {
+      await page.evaluate(() => window.scrollTo(0, 0));
       await open();
       await page.getByRole('dialog').waitFor();
-      await check(page, size, `dialog-${name}`);
+      await check(page, size, `dialog-${state}`);
+      expect({ state, ...(await keyboardAndWheel(page)) }).toEqual({ state, ...STEADY });
       await page.keyboard.press('Escape');
       await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+      if (!enter) continue;
+      await open();
+      await pressEnter(page, enter);
+      await after?.();
     }
+  });
+
+  it("the character sheet's dialogs: the portrait crop and linking characters, once one is picked", async () => {
+    const { page } = browser;
+    await visit(page, '/personajes', page.getByTestId('character-card').first());
+    await page.getByTestId('character-card').filter({ hasText: 'Cartógrafa' }).click();
+    const sheet = page.getByRole('dialog', { name: 'Ficha de personaje' });
+    const portrait = await page.evaluate(() => {
+      const canvas = document.createElement('canvas');
+      canvas.width = 600;
+      canvas.height = 400;
+      const context = canvas.getContext('2d')!;
+      context.fillStyle = '#3a6ea5';
+      context.fillRect(0, 0, 600, 400);
+      return canvas.toDataURL('image/png').split(',')[1]!;
+    });
+    await sheet.getByTestId('image-crop-input').setInputFiles({
+      name: 'retrato.png',
+      mimeType: 'image/png',
+      buffer: Buffer.from(portrait, 'base64'),
+    });
+    const crop = page.getByRole('dialog', { name: 'Ajustar Imagen' });
+    await crop.locator('img').waitFor();
+    await check(page, size, 'dialog-portrait-crop');
+    expect(await keyboardAndWheel(page)).toEqual(STEADY);
+    await crop.getByTestId('cropper').click();
+    await page.keyboard.press('Escape');
+    await crop.waitFor({ state: 'detached' });
+
+    await sheet.getByRole('button', { name: 'Relaciones' }).click();
+    await page.getByRole('button', { name: 'Agregar Relación' }).click();
+    const link = page.getByRole('dialog', { name: 'Establecer Vínculos' });
+    await link.getByPlaceholder('Buscar personaje por nombre...').fill('mae');
+    await link.getByRole('button', { name: /Maelis/ }).click();
+    await link.getByRole('button', { name: 'Confirmar (1)' }).waitFor();
+    await check(page, size, 'dialog-link-characters');
+    expect(await keyboardAndWheel(page)).toEqual(STEADY);
+    await page.keyboard.press('Escape');
+    await link.waitFor({ state: 'detached' });
+    await sheet.getByRole('button', { name: 'VOLVER' }).click();
+    await sheet.waitFor({ state: 'detached' });
   });
 
   it('the writing session: toolbar, panels, a new version, focus mode', async () => {
@@ -191,7 +306,26 @@ describe.each(SIZES)('at $width × $height', (size) => {
     await page.getByRole('button', { name: 'Crear Respaldo' }).click();
     await page.getByRole('dialog').waitFor();
     await check(page, size, 'session-new-version');
+    expect(await keyboardAndWheel(page)).toEqual(STEADY);
     await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Crear Respaldo' }).click();
+    await pressEnter(page, 'submits');
+    // Restoring overwrites the chapter: Enter keeps what was typed since the version.
+    await page.locator('.ProseMirror').focus();
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type(' y la marea subió');
+    const text = await page.locator('.ProseMirror').innerHTML();
+    expect(text).toContain('y la marea subió');
+    const restore = () => page.getByRole('button', { name: 'Restaurar' }).first().click();
+    await restore();
+    await page.getByRole('dialog', { name: 'Restaurar Versión' }).waitFor();
+    await check(page, size, 'session-restore-version');
+    expect(await keyboardAndWheel(page)).toEqual(STEADY);
+    await page.keyboard.press('Escape');
+    await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+    await restore();
+    await pressEnter(page, 'cancels');
+    expect(await page.locator('.ProseMirror').innerHTML()).toBe(text);
     await page.getByRole('button', { name: 'Modo Enfoque' }).click();
     await check(page, size, 'session-focus-mode');
     await page.keyboard.press('Escape');

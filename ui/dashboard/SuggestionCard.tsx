@@ -41,18 +41,23 @@ interface SuggestionDialogProps {
 export function SuggestionDialog({ suggestion, isOpen, onClose, onAction }: SuggestionDialogProps) {
   const Icon = suggestion.icon;
   return (
-    <DialogShell isOpen={isOpen} onClose={onClose} label={suggestion.title} layer="z-100">
-      <div className="flex flex-col gap-4 p-8">
-        <span className="flex size-14 items-center justify-center rounded-2xl bg-brand/15 text-brand">
-          <Icon size={28} />
-        </span>
-        <div>
-          <h2 className="font-display text-2xl font-bold text-white">{suggestion.title}</h2>
-          <p className="text-xs tracking-wider text-brand uppercase">Sugerencia de Quillmere</p>
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label={suggestion.title}
+      header={
+        <div className="flex flex-col gap-4 px-8 pt-8 pb-4">
+          <span className="flex size-14 items-center justify-center rounded-2xl bg-brand/15 text-brand">
+            <Icon size={28} />
+          </span>
+          <div>
+            <h2 className="font-display text-2xl font-bold text-white">{suggestion.title}</h2>
+            <p className="text-xs tracking-wider text-brand uppercase">Sugerencia de Quillmere</p>
+          </div>
         </div>
-        <p className="text-text-primary/90 italic">"{suggestion.text}"</p>
-        <p className="text-sm text-text-primary/60">{suggestion.details}</p>
-        <div className="mt-2 flex justify-end gap-3">
+      }
+      footer={
+        <div className="flex justify-end gap-3 px-8 pt-2 pb-8">
           <button
             type="button"
             onClick={onClose}
@@ -63,13 +68,18 @@ export function SuggestionDialog({ suggestion, isOpen, onClose, onAction }: Sugg
           <button
             type="button"
             onClick={onAction}
+            data-default
             className="flex items-center gap-2 rounded-xl bg-brand px-5 py-2 text-sm font-bold text-white hover:brightness-110"
           >
             {suggestion.action}
             <ArrowRight size={16} />
           </button>
         </div>
-      </div>
+      }
+      bodyClassName="flex flex-col gap-4 px-8"
+    >
+      <p className="text-text-primary/90 italic">"{suggestion.text}"</p>
+      <p className="text-sm text-text-primary/60">{suggestion.details}</p>
     </DialogShell>
   );
 }

@@ -1,7 +1,7 @@
 // Screenshots that also check what they show. A snapshot is taken once the page has stopped
 // moving, and fails its test when the layout is wrong: the page scrolls sideways, a heading breaks
 // a word across lines, or a control that must be reached (a menu entry, a toolbar or header
-// button, an open dialog) lies outside the window.
+// button, an open dialog, its title and buttons) lies outside the window.
 import type { Locator, Page } from 'playwright-core';
 import { expect } from 'vitest';
 import { artifactPath } from './artifacts';
@@ -34,10 +34,11 @@ export function layoutProblems(page: Page): Promise<string[]> {
         }
       }
     }
-    // With a dialog open only the dialog counts: what lies behind it is out of reach.
+    // With a dialog open only the dialog counts: what lies behind it is out of reach. Its title
+    // and its buttons (those of its header and footer, not of the body that scrolls) must show.
     const controls = document.querySelectorAll(
       document.querySelector('[role="dialog"]')
-        ? '[role="dialog"]'
+        ? '[role="dialog"], [data-dialog-part] :is(h2, h3, button)'
         : '[role="menuitem"], [role="menuitemradio"], [data-testid="editor-toolbar"] button, ' +
             '[data-testid="app-header"] button, [data-testid="session-bar"] button',
     );

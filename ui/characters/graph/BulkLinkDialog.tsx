@@ -40,16 +40,31 @@ export function BulkLinkDialog(props: BulkLinkDialogProps) {
       isOpen={isOpen}
       onClose={onCancel}
       label="Establecer Vínculos"
-      layer="z-[100]"
       cardClassName="max-w-lg"
-    >
-      <div className="flex flex-col gap-5 p-8">
+      header={
         <DialogHeading
           icon={Users}
           tile="bg-blue-500/15 text-blue-400"
           title="Establecer Vínculos"
           description={`Selecciona los personajes que forman parte de la red de ${current?.name ?? ''}`}
         />
+      }
+      footer={
+        <DialogFooter>
+          <CancelButton onClick={onCancel}>Cancelar</CancelButton>
+          <button
+            type="button"
+            disabled={chosen.length === 0}
+            onClick={onConfirm}
+            data-default
+            className={confirmButtonClass()}
+          >
+            {chosen.length > 0 ? `Confirmar (${chosen.length})` : 'Confirmar'}
+          </button>
+        </DialogFooter>
+      }
+    >
+      <div className="flex flex-col gap-5 px-8 pt-1 pb-8">
         <label className="flex items-center gap-3 rounded-xl border border-white/10 bg-[#0f1114] px-4 py-2.5">
           <Search size={16} className="text-slate-500" />
           <input
@@ -117,12 +132,6 @@ export function BulkLinkDialog(props: BulkLinkDialogProps) {
           descriptionPlaceholder="..."
         />
       </div>
-      <DialogFooter>
-        <CancelButton onClick={onCancel}>Cancelar</CancelButton>
-        <button type="button" disabled={chosen.length === 0} onClick={onConfirm} className={confirmButtonClass()}>
-          {chosen.length > 0 ? `Confirmar (${chosen.length})` : 'Confirmar'}
-        </button>
-      </DialogFooter>
     </DialogShell>
   );
 }

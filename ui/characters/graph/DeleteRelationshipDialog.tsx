@@ -12,21 +12,31 @@ interface DeleteRelationshipDialogProps {
 export function DeleteRelationshipDialog({ type, onCancel, onConfirm }: DeleteRelationshipDialogProps) {
   const what = type ? `"${type}"` : 'esta relación';
   return (
-    <DialogShell isOpen={type !== null} onClose={onCancel} label="¿Eliminar Relación?" layer="z-[100]">
-      <div className="p-8">
+    <DialogShell
+      isOpen={type !== null}
+      onClose={onCancel}
+      label="¿Eliminar Relación?"
+      header={
         <DialogHeading
           icon={Trash2}
           tile="bg-red-500/15 text-red-400"
           title="¿Eliminar Relación?"
           description={`Se borrará de forma permanente el vínculo de ${what}.`}
+          className="p-8"
         />
-      </div>
-      <DialogFooter>
-        <CancelButton onClick={onCancel}>Cancelar</CancelButton>
-        <button type="button" onClick={onConfirm} className={confirmButtonClass('bg-red-500 shadow-red-500/20')}>
-          Si, Borrar
-        </button>
-      </DialogFooter>
+      }
+      footer={
+        <DialogFooter>
+          <CancelButton onClick={onCancel} isDefault>
+            Cancelar
+          </CancelButton>
+          <button type="button" onClick={onConfirm} className={confirmButtonClass('bg-red-500 shadow-red-500/20')}>
+            Si, Borrar
+          </button>
+        </DialogFooter>
+      }
+    >
+      {null}
     </DialogShell>
   );
 }

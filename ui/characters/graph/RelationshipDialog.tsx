@@ -14,23 +14,28 @@ interface RelationshipDialogProps {
 /** A new relationship proposed by a connection, or an edited one: its type and description. */
 export function RelationshipDialog({ isOpen, form, onForm, onCancel, onSave }: RelationshipDialogProps) {
   return (
-    <DialogShell isOpen={isOpen} onClose={onCancel} label="Nueva Relación" layer="z-[100]">
-      <div className="flex flex-col gap-6 p-8">
-        <DialogHeading icon={Link2} tile="bg-blue-500/15 text-blue-400" title="Nueva Relación" />
-        <RelationshipForm
-          value={form}
-          onChange={onForm}
-          typeLabel="Tipo de Relación"
-          descriptionLabel="Descripción (Opcional)"
-          descriptionPlaceholder="Ej: Hermanos separados..."
-        />
-      </div>
-      <DialogFooter>
-        <CancelButton onClick={onCancel}>Cancelar</CancelButton>
-        <button type="button" onClick={onSave} className={confirmButtonClass()}>
-          Guardar
-        </button>
-      </DialogFooter>
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onCancel}
+      label="Nueva Relación"
+      header={<DialogHeading icon={Link2} tile="bg-blue-500/15 text-blue-400" title="Nueva Relación" />}
+      footer={
+        <DialogFooter>
+          <CancelButton onClick={onCancel}>Cancelar</CancelButton>
+          <button type="button" onClick={onSave} data-default className={confirmButtonClass()}>
+            Guardar
+          </button>
+        </DialogFooter>
+      }
+      bodyClassName="px-8 pt-1 pb-8"
+    >
+      <RelationshipForm
+        value={form}
+        onChange={onForm}
+        typeLabel="Tipo de Relación"
+        descriptionLabel="Descripción (Opcional)"
+        descriptionPlaceholder="Ej: Hermanos separados..."
+      />
     </DialogShell>
   );
 }

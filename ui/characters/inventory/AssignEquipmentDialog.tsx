@@ -14,15 +14,22 @@ interface AssignEquipmentDialogProps {
 /** Picks one of the owned items for a slot. */
 export function AssignEquipmentDialog({ isOpen, characterName, owned, onPick, onClose }: AssignEquipmentDialogProps) {
   return (
-    <DialogShell isOpen={isOpen} onClose={onClose} label="Asignar Equipo" layer="z-[100001]" cardClassName="max-w-2xl">
-      <div className="flex flex-col gap-6 p-8">
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label="Asignar Equipo"
+      cardClassName="max-w-2xl"
+      header={
         <DialogHeading
           icon={Package}
           tile="bg-amber-500/15 text-amber-400"
           title="Asignar Equipo"
           description={`Selecciona un objeto del inventario de ${characterName}`}
         />
-        <div className="grid max-h-[60vh] grid-cols-1 gap-3 overflow-y-auto md:grid-cols-2">
+      }
+    >
+      <div className="px-8 pt-1 pb-8">
+        <div className="grid grid-cols-1 gap-3 md:grid-cols-2">
           {owned.length === 0 ? (
             <p className="py-8 text-center text-sm text-slate-500 md:col-span-2">
               No hay objetos en el inventario para asignar.

@@ -204,25 +204,22 @@ export function CharacterSheet({
               )}
             </main>
           </div>
-          <AnimatePresence>
-            {versionsOpen && (
-              <SagaVersionsDialog
-                record={record}
-                versions={versions}
-                allNovels={allNovels}
-                onClose={() => setVersionsOpen(false)}
-                onSync={(version) => {
-                  const synced = syncFromVersion(record, version as never, allNovels);
-                  actions.setRecord({ biography: synced.biography });
-                  showToast(synced.message, 'success');
-                }}
-                onLinkNew={() => {
-                  setVersionsOpen(false);
-                  showToast("Usa la 'Biblioteca de la Saga' para importar o crear variaciones vinculadas.", 'success');
-                }}
-              />
-            )}
-          </AnimatePresence>
+          <SagaVersionsDialog
+            isOpen={versionsOpen}
+            record={record}
+            versions={versions}
+            allNovels={allNovels}
+            onClose={() => setVersionsOpen(false)}
+            onSync={(version) => {
+              const synced = syncFromVersion(record, version as never, allNovels);
+              actions.setRecord({ biography: synced.biography });
+              showToast(synced.message, 'success');
+            }}
+            onLinkNew={() => {
+              setVersionsOpen(false);
+              showToast("Usa la 'Biblioteca de la Saga' para importar o crear variaciones vinculadas.", 'success');
+            }}
+          />
         </m.div>
       </SheetBoundary>
     );

@@ -97,60 +97,62 @@ export function ExportModal({ isOpen, onClose, novel }: ExportModalProps) {
       isOpen={isOpen}
       onClose={close}
       label="Exportar Obra"
-      layer="z-100"
       backdrop="bg-black/80"
-      cardClassName="flex max-w-[32rem] max-h-[calc(100dvh-2rem)] flex-col rounded-[2.5rem] border-[#2b303b] bg-[#14161a] p-8"
+      cardClassName="max-w-[32rem] rounded-[2.5rem] border-[#2b303b] bg-[#14161a]"
+      header={
+        <header className="px-8 pt-8 pr-16 pb-5">
+          <h2 className="font-display text-2xl font-bold text-white">Exportar Obra</h2>
+          <p className="mt-1 text-sm text-text-primary/50">Convierte tu historia en un archivo profesional.</p>
+        </header>
+      }
+      footer={
+        <div className="px-8 pt-5 pb-8">
+          <button
+            type="button"
+            onClick={() => void start()}
+            disabled={busy}
+            data-default
+            className="flex w-full items-center justify-center gap-2 rounded-2xl bg-brand px-6 py-3.5 text-sm font-bold text-white shadow-lg shadow-brand/20 transition-all hover:brightness-110 disabled:cursor-wait disabled:opacity-60"
+          >
+            {busy ? <Clock size={18} className="animate-spin" /> : <Download size={18} />}
+            {busy ? 'Generando archivo...' : 'Comenzar Exportación'}
+          </button>
+        </div>
+      }
+      bodyClassName="space-y-4 px-8 pb-1"
     >
-      <header className="pr-8">
-        <h2 className="font-display text-2xl font-bold text-white">Exportar Obra</h2>
-        <p className="mt-1 text-sm text-text-primary/50">Convierte tu historia en un archivo profesional.</p>
-      </header>
+      <FormatTiles value={format} onChange={setFormat} />
 
-      {/* In a low window the choices scroll; the start button stays in view. */}
-      <div className="-mx-2 mt-5 min-h-0 flex-1 space-y-4 overflow-y-auto px-2 pb-1">
-        <FormatTiles value={format} onChange={setFormat} />
+      {WITH_OPTIONS.includes(format) && (
+        <Section title="Opciones de Compilación">
+          <OptionRow
+            label="Incluir Portada del Proyecto"
+            on={options.includeCover && hasCover}
+            onToggle={() => toggle('includeCover')}
+            disabledHint={hasCover ? undefined : 'No se ha definido una portada en la configuración.'}
+          />
+          {PRINTED.includes(format) && (
+            <>
+              <OptionRow
+                label="Salto de página por capítulo"
+                on={options.pageBreak}
+                onToggle={() => toggle('pageBreak')}
+              />
+              <OptionRow
+                label="Incluir numeración de páginas"
+                on={options.pageNumbers}
+                onToggle={() => toggle('pageNumbers')}
+              />
+            </>
+          )}
+        </Section>
+      )}
 
-        {WITH_OPTIONS.includes(format) && (
-          <Section title="Opciones de Compilación">
-            <OptionRow
-              label="Incluir Portada del Proyecto"
-              on={options.includeCover && hasCover}
-              onToggle={() => toggle('includeCover')}
-              disabledHint={hasCover ? undefined : 'No se ha definido una portada en la configuración.'}
-            />
-            {PRINTED.includes(format) && (
-              <>
-                <OptionRow
-                  label="Salto de página por capítulo"
-                  on={options.pageBreak}
-                  onToggle={() => toggle('pageBreak')}
-                />
-                <OptionRow
-                  label="Incluir numeración de páginas"
-                  on={options.pageNumbers}
-                  onToggle={() => toggle('pageNumbers')}
-                />
-              </>
-            )}
-          </Section>
-        )}
-
-        {PRINTED.includes(format) && (
-          <Section title="Dimensiones de Impresión">
-            <PageSizePicker value={pageSize} onChange={setPageSize} />
-          </Section>
-        )}
-      </div>
-
-      <button
-        type="button"
-        onClick={() => void start()}
-        disabled={busy}
-        className="mt-5 flex w-full shrink-0 items-center justify-center gap-2 rounded-2xl bg-brand px-6 py-3.5 text-sm font-bold text-white shadow-lg shadow-brand/20 transition-all hover:brightness-110 disabled:cursor-wait disabled:opacity-60"
-      >
-        {busy ? <Clock size={18} className="animate-spin" /> : <Download size={18} />}
-        {busy ? 'Generando archivo...' : 'Comenzar Exportación'}
-      </button>
+      {PRINTED.includes(format) && (
+        <Section title="Dimensiones de Impresión">
+          <PageSizePicker value={pageSize} onChange={setPageSize} />
+        </Section>
+      )}
     </DialogShell>
   );
 }

@@ -33,7 +33,13 @@ interface ConfirmationModalProps {
   type?: ConfirmationType;
 }
 
-/** Asks before an action; confirm runs it (without waiting for it) and closes, everything else only closes. */
+// Confirmations of these types undo or overwrite something: Enter (and the first focus) takes "Cancelar".
+const DESTRUCTIVE: ReadonlySet<string> = new Set(['danger', 'warning']);
+
+/**
+ * Asks before an action; confirm runs it (without waiting for it) and closes, everything else only
+ * closes. Enter confirms, except for a destructive action, where it cancels.
+ */
 export function ConfirmationModal({
   isOpen,
   onClose,
@@ -45,26 +51,33 @@ export function ConfirmationModal({
   type = 'danger',
 }: ConfirmationModalProps) {
   const look = LOOK[type] ?? OTHER;
+  const destructive = DESTRUCTIVE.has(type);
   return (
-    <DialogShell isOpen={isOpen} onClose={onClose} label={title} layer="z-110">
-      <div className="p-8">
-        <DialogHeading icon={look.icon} tile={look.tile} title={title} subtitle="Confirmación Requerida" />
-        <p className="mt-6 text-sm leading-relaxed text-text-primary/70">{message}</p>
-      </div>
-      <DialogFooter>
-        <CancelButton onClick={onClose}>{cancelText}</CancelButton>
-        <button
-          type="button"
-          onClick={() => {
-            onConfirm();
-            onClose();
-          }}
-          data-primary
-          className={confirmButtonClass(look.button)}
-        >
-          {confirmText}
-        </button>
-      </DialogFooter>
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label={title}
+      header={<DialogHeading icon={look.icon} tile={look.tile} title={title} subtitle="Confirmación Requerida" />}
+      footer={
+        <DialogFooter>
+          <CancelButton onClick={onClose} isDefault={destructive}>
+            {cancelText}
+          </CancelButton>
+          <button
+            type="button"
+            onClick={() => {
+              onConfirm();
+              onClose();
+            }}
+            data-default={destructive ? undefined : true}
+            className={confirmButtonClass(look.button)}
+          >
+            {confirmText}
+          </button>
+        </DialogFooter>
+      }
+    >
+      <p className="px-8 pt-1 pb-8 text-sm leading-relaxed text-text-primary/70">{message}</p>
     </DialogShell>
   );
 }

@@ -82,22 +82,25 @@ export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initi
       isOpen={isOpen}
       onClose={onClose}
       label={editing ? 'Editar Novela' : 'Crear Nueva Novela'}
-      layer="z-100"
-      cardClassName="flex max-h-[90vh] max-w-[42rem] flex-col"
-    >
-      <div className="shrink-0 border-b border-glass-border px-8 py-6">
+      cardClassName="max-h-[90vh] max-w-[42rem]"
+      header={
         <DialogHeading
           icon={BookPlus}
           tile="bg-brand/15 text-brand"
           title={editing ? 'Editar Novela' : 'Crear Nueva Novela'}
+          className="border-b border-glass-border px-8 py-6"
         />
-      </div>
-      <form
-        id={formId}
-        noValidate
-        onSubmit={submit}
-        className="flex min-h-0 flex-1 flex-col gap-6 overflow-y-auto px-8 py-6"
-      >
+      }
+      footer={
+        <DialogFooter>
+          <CancelButton onClick={onClose}>Cancelar</CancelButton>
+          <button type="submit" form={formId} disabled={saving} data-default className={confirmButtonClass()}>
+            {editing ? 'Guardar Cambios' : 'Crear Proyecto Literario'}
+          </button>
+        </DialogFooter>
+      }
+    >
+      <form id={formId} noValidate onSubmit={submit} className="flex flex-col gap-6 px-8 py-6">
         <Field label="Título de la Obra">
           <input
             ref={titleField}
@@ -147,12 +150,6 @@ export function CreateNovelModal({ isOpen, onClose, onSave, existingSagas, initi
           />
         </Field>
       </form>
-      <DialogFooter>
-        <CancelButton onClick={onClose}>Cancelar</CancelButton>
-        <button type="submit" form={formId} disabled={saving} className={confirmButtonClass()}>
-          {editing ? 'Guardar Cambios' : 'Crear Proyecto Literario'}
-        </button>
-      </DialogFooter>
     </DialogShell>
   );
 }

@@ -55,57 +55,59 @@ export function PromptModal({
   };
 
   return (
-    <DialogShell isOpen={isOpen} onClose={onClose} label={title} layer="z-99999" prompt>
-      <Icon aria-hidden size={140} className="pointer-events-none absolute -top-6 -right-6 text-white/[0.03]" />
-      <div className="relative p-8">
-        <div className="mb-6">
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label={title}
+      prompt
+      header={
+        <>
+          <Icon aria-hidden size={140} className="pointer-events-none absolute -top-6 -right-6 text-white/[0.03]" />
           <DialogHeading icon={Icon} tile="bg-brand/15 text-brand" title={title} description={description} />
-        </div>
-        <input
-          ref={field}
-          value={value}
-          placeholder={placeholder}
-          aria-label={title}
-          onChange={(event) => setValue(event.target.value)}
-          onKeyDown={(event) => {
-            if (event.key === 'Enter') {
-              event.preventDefault();
-              confirm();
-            }
-          }}
-          className="w-full rounded-2xl border border-glass-border bg-surface-low/50 px-5 py-3.5 text-sm text-white outline-none placeholder:text-text-primary/30 focus:border-brand"
-        />
-        {showColorOptions && (
-          <div className="mt-5">
-            <p className="mb-3 text-xs font-semibold tracking-wider text-text-primary/50 uppercase">
-              Color de la conexión
-            </p>
-            <div className="flex gap-2">
-              {CONNECTION_COLORS.map((swatch) => (
-                <button
-                  key={swatch}
-                  type="button"
-                  aria-label={swatch}
-                  aria-pressed={swatch === color}
-                  onClick={() => setColor(swatch)}
-                  style={{ backgroundColor: swatch }}
-                  className={cn(
-                    'size-7 rounded-full transition-transform hover:scale-110',
-                    swatch === color && 'ring-2 ring-white ring-offset-2 ring-offset-background',
-                  )}
-                />
-              ))}
-            </div>
+        </>
+      }
+      footer={
+        <DialogFooter>
+          <CancelButton onClick={onClose}>{cancelText}</CancelButton>
+          <button type="button" onClick={confirm} data-default className={confirmButtonClass()}>
+            <Check size={16} />
+            {confirmText}
+          </button>
+        </DialogFooter>
+      }
+      bodyClassName="relative px-8 pt-1 pb-8"
+    >
+      <input
+        ref={field}
+        value={value}
+        placeholder={placeholder}
+        aria-label={title}
+        onChange={(event) => setValue(event.target.value)}
+        className="w-full rounded-2xl border border-glass-border bg-surface-low/50 px-5 py-3.5 text-sm text-white outline-none placeholder:text-text-primary/30 focus:border-brand"
+      />
+      {showColorOptions && (
+        <div className="mt-5">
+          <p className="mb-3 text-xs font-semibold tracking-wider text-text-primary/50 uppercase">
+            Color de la conexión
+          </p>
+          <div className="flex flex-wrap gap-2">
+            {CONNECTION_COLORS.map((swatch) => (
+              <button
+                key={swatch}
+                type="button"
+                aria-label={swatch}
+                aria-pressed={swatch === color}
+                onClick={() => setColor(swatch)}
+                style={{ backgroundColor: swatch }}
+                className={cn(
+                  'size-7 rounded-full transition-transform hover:scale-110',
+                  swatch === color && 'ring-2 ring-white ring-offset-2 ring-offset-background',
+                )}
+              />
+            ))}
           </div>
-        )}
-      </div>
-      <DialogFooter>
-        <CancelButton onClick={onClose}>{cancelText}</CancelButton>
-        <button type="button" onClick={confirm} className={confirmButtonClass()}>
-          <Check size={16} />
-          {confirmText}
-        </button>
-      </DialogFooter>
+        </div>
+      )}
     </DialogShell>
   );
 }

@@ -11,12 +11,21 @@ interface DialogHeadingProps {
   subtitle?: ReactNode;
   /** Plain explanatory text under the title. */
   description?: ReactNode;
+  /** Room around it; by default that of a dialog's header above a body. */
+  className?: string;
 }
 
-/** Icon tile, title in the display font and a small line under it. */
-export function DialogHeading({ icon: Icon, tile, title, subtitle, description }: DialogHeadingProps) {
+/** Icon tile, title in the display font and a small line under it: the header of a dialog. */
+export function DialogHeading({
+  icon: Icon,
+  tile,
+  title,
+  subtitle,
+  description,
+  className = 'px-8 pt-8 pb-5',
+}: DialogHeadingProps) {
   return (
-    <div className="flex items-center gap-4 pr-8">
+    <div className={cn('flex items-center gap-4 pr-16', className)}>
       <div className={cn('flex size-12 shrink-0 items-center justify-center rounded-2xl', tile)}>
         <Icon size={22} />
       </div>
@@ -38,11 +47,21 @@ export function DialogFooter({ children }: { children: ReactNode }) {
   );
 }
 
-export function CancelButton({ onClick, children }: { onClick: () => void; children: ReactNode }) {
+/** "Cancelar"; as the default of a destructive confirmation it takes the first focus and Enter. */
+export function CancelButton({
+  onClick,
+  isDefault = false,
+  children,
+}: {
+  onClick: () => void;
+  isDefault?: boolean;
+  children: ReactNode;
+}) {
   return (
     <button
       type="button"
       onClick={onClick}
+      data-default={isDefault || undefined}
       className="rounded-xl px-5 py-2.5 text-sm font-semibold text-text-primary/60 transition-colors hover:bg-white/5 hover:text-white"
     >
       {children}

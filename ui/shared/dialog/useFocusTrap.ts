@@ -1,13 +1,23 @@
 import type { FocusTrap } from 'focus-trap';
 import { useEffect, useRef, type RefObject } from 'react';
 
-// What a dialog focuses when it opens: its first field, else the element marked as its primary
+// What a dialog focuses when it opens: its first field, else the element marked as its default
 // button, else the card itself.
 const FIELD = 'input:not([type="hidden"]):not([type="file"]):not([disabled]), textarea:not([disabled]), select';
-const PRIMARY = '[data-primary]:not([disabled])';
+const DEFAULT = '[data-default]:not([disabled])';
 
 function firstFocus(card: HTMLElement): HTMLElement {
-  return card.querySelector<HTMLElement>(FIELD) ?? card.querySelector<HTMLElement>(PRIMARY) ?? card;
+  return card.querySelector<HTMLElement>(FIELD) ?? card.querySelector<HTMLElement>(DEFAULT) ?? card;
+}
+
+// The page behind an open dialog does not scroll (the window keeps room for its scroll bar, so
+// nothing moves when the bar goes). Counted, for dialogs opened over dialogs.
+let heldOpen = 0;
+function holdPage(): () => void {
+  if (heldOpen++ === 0) document.documentElement.style.overflow = 'hidden';
+  return () => {
+    if (--heldOpen === 0) document.documentElement.style.overflow = '';
+  };
 }
 
 /**
@@ -26,7 +36,8 @@ const loadFocusTrap = () => import('focus-trap').then((module) => module.createF
 /**
  * While active, keeps the keyboard focus inside the element of ref: it takes
  * the focus when activated, Tab and Shift+Tab cycle inside it, Escape calls
- * onEscape, and the focus goes back to where it was once it is deactivated.
+ * onEscape, and the focus goes back to where it was once it is deactivated. The page behind
+ * does not scroll meanwhile.
  * Traps stack: only the newest one answers the keyboard.
  */
 export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean, onEscape: () => void): void {
@@ -40,6 +51,7 @@ export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean
     if (!active || !card) return;
     // Where the focus was when the dialog opened: it goes back there when the dialog closes.
     const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const releasePage = holdPage();
     let trap: FocusTrap | null = null;
     let closed = false;
     void loadFocusTrap().then((createFocusTrap) => {
@@ -63,6 +75,7 @@ export function useFocusTrap(ref: RefObject<HTMLElement | null>, active: boolean
     return () => {
       closed = true;
       trap?.deactivate();
+      releasePage();
     };
   }, [ref, active]);
 }

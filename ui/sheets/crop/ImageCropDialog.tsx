@@ -1,6 +1,5 @@
-import { X } from 'lucide-react';
 import { lazy, Suspense } from 'react';
-import { createPortal } from 'react-dom';
+import { DialogShell } from '../../shared/dialog/DialogShell';
 import { cropImage } from './cropImage';
 import type { ImageCropState } from './useImageCrop';
 
@@ -65,78 +64,71 @@ export function ImageCropDialog({
         data-testid="image-crop-input"
         onChange={(event) => void state.onFile(event).catch(onError)}
       />
-      {image &&
-        createPortal(
-          <div
-            className="fixed inset-0 z-[100000] flex items-center justify-center bg-black/80 p-4 backdrop-blur-md"
-            onClick={(event) => event.stopPropagation()}
-          >
-            <div
-              role="dialog"
-              aria-modal="true"
-              aria-label={title}
-              className="flex h-[600px] max-h-full w-full max-w-[672px] flex-col overflow-hidden rounded-3xl border border-[#2b303b] bg-[#14161a] shadow-2xl"
-            >
-              <header className="flex items-center justify-between border-b border-white/5 px-6 py-4">
-                <h3 className="text-sm font-bold text-white">{title}</h3>
+      {/* Clicks in the dialog reach nothing of the page that opened it (a picture tile that opens the chooser). */}
+      <div hidden onClick={(event) => event.stopPropagation()}>
+        <DialogShell
+          isOpen={!!image}
+          onClose={state.close}
+          label={title}
+          backdrop="bg-black/80 backdrop-blur-md"
+          cardClassName="h-[600px] max-w-[672px] rounded-3xl border-[#2b303b] bg-[#14161a]"
+          bodyClassName="relative overflow-hidden bg-black"
+          header={
+            <header className="border-b border-white/5 py-6 pr-16 pl-6">
+              <h3 className="text-sm font-bold text-white">{title}</h3>
+            </header>
+          }
+          footer={
+            <footer className="flex items-center gap-4 border-t border-white/5 px-6 py-4">
+              {showZoom && (
+                <label className="flex flex-1 items-center gap-3 text-[10px] font-black tracking-widest text-slate-500 uppercase">
+                  Zoom
+                  <input
+                    type="range"
+                    min={1}
+                    max={3}
+                    step={0.1}
+                    value={state.zoom}
+                    onChange={(event) => state.setZoom(Number(event.target.value))}
+                    className="flex-1 accent-blue-500"
+                  />
+                </label>
+              )}
+              <div className="ml-auto flex gap-3">
                 <button
                   type="button"
-                  aria-label="Cerrar"
                   onClick={state.close}
-                  className="rounded-full p-1.5 text-slate-400 hover:bg-white/5 hover:text-white"
+                  className="rounded-xl px-5 py-2.5 text-sm font-bold text-slate-400 hover:bg-white/5 hover:text-white"
                 >
-                  <X size={18} />
+                  Cancelar
                 </button>
-              </header>
-              <div className="relative min-h-0 flex-1 bg-black">
-                <Suspense fallback={null}>
-                  <CropTool
-                    image={image}
-                    aspect={aspect}
-                    crop={state.crop}
-                    zoom={state.zoom}
-                    onCropChange={state.setCrop}
-                    onZoomChange={state.setZoom}
-                    onAreaChange={state.setArea}
-                  />
-                </Suspense>
+                <button
+                  type="button"
+                  onClick={() => void confirm()}
+                  data-default
+                  className={`rounded-xl px-5 py-2.5 text-sm font-bold text-white ${ACCENTS[accent]}`}
+                >
+                  {confirmLabel}
+                </button>
               </div>
-              <footer className="flex items-center gap-4 border-t border-white/5 px-6 py-4">
-                {showZoom && (
-                  <label className="flex flex-1 items-center gap-3 text-[10px] font-black tracking-widest text-slate-500 uppercase">
-                    Zoom
-                    <input
-                      type="range"
-                      min={1}
-                      max={3}
-                      step={0.1}
-                      value={state.zoom}
-                      onChange={(event) => state.setZoom(Number(event.target.value))}
-                      className="flex-1 accent-blue-500"
-                    />
-                  </label>
-                )}
-                <div className="ml-auto flex gap-3">
-                  <button
-                    type="button"
-                    onClick={state.close}
-                    className="rounded-xl px-5 py-2.5 text-sm font-bold text-slate-400 hover:bg-white/5 hover:text-white"
-                  >
-                    Cancelar
-                  </button>
-                  <button
-                    type="button"
-                    onClick={() => void confirm()}
-                    className={`rounded-xl px-5 py-2.5 text-sm font-bold text-white ${ACCENTS[accent]}`}
-                  >
-                    {confirmLabel}
-                  </button>
-                </div>
-              </footer>
-            </div>
-          </div>,
-          document.body,
-        )}
+            </footer>
+          }
+        >
+          {image && (
+            <Suspense fallback={null}>
+              <CropTool
+                image={image}
+                aspect={aspect}
+                crop={state.crop}
+                zoom={state.zoom}
+                onCropChange={state.setCrop}
+                onZoomChange={state.setZoom}
+                onAreaChange={state.setArea}
+              />
+            </Suspense>
+          )}
+        </DialogShell>
+      </div>
     </>
   );
 }

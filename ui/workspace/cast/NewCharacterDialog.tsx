@@ -28,14 +28,35 @@ export function NewCharacterDialog({
 }: NewCharacterDialogProps) {
   const set = (key: keyof CharacterDraft, value: string) => onDraft({ ...draft, [key]: value });
   return (
-    <DialogShell isOpen={isOpen} onClose={onClose} label="Nuevo Personaje" layer="z-100" cardClassName="max-w-lg">
-      <div className="flex flex-col gap-6 p-8">
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label="Nuevo Personaje"
+      cardClassName="max-w-lg"
+      header={
         <DialogHeading
           icon={UserPlus}
           tile="bg-brand/15 text-brand"
           title="Nuevo Personaje"
           subtitle={`Añadiendo a ${novelTitle}`}
         />
+      }
+      footer={
+        <DialogFooter>
+          <CancelButton onClick={onClose}>Cancelar</CancelButton>
+          <button
+            type="button"
+            disabled={draft.name === '' || busy}
+            onClick={onCreate}
+            data-default
+            className={confirmButtonClass()}
+          >
+            Crear Personaje
+          </button>
+        </DialogFooter>
+      }
+    >
+      <div className="flex flex-col gap-6 px-8 pt-1 pb-8">
         <label className={LABEL}>
           Nombre Completo
           <input value={draft.name} onChange={(event) => set('name', event.target.value)} className={FIELD} />
@@ -60,12 +81,6 @@ export function NewCharacterDialog({
           />
         </label>
       </div>
-      <DialogFooter>
-        <CancelButton onClick={onClose}>Cancelar</CancelButton>
-        <button type="button" disabled={draft.name === '' || busy} onClick={onCreate} className={confirmButtonClass()}>
-          Crear Personaje
-        </button>
-      </DialogFooter>
     </DialogShell>
   );
 }

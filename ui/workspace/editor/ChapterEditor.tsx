@@ -128,6 +128,7 @@ export function ChapterEditor({
               value={title}
               placeholder="Sin título..."
               aria-label="Título del capítulo"
+              data-writing-surface
               onChange={(event) => onTitleChange(event.target.value)}
               className={cn(
                 'w-full bg-transparent font-display font-bold text-white outline-none placeholder:text-white/20',

@@ -1,7 +1,6 @@
 import type { LucideIcon } from 'lucide-react';
-import { AnimatePresence, m } from 'motion/react';
 import { useEffect, useId, useRef, useState } from 'react';
-import { createPortal } from 'react-dom';
+import { DialogShell } from '../../shared/dialog/DialogShell';
 import { AccentButton, AccentTile, QuietButton } from './accent';
 
 export interface QuickPromptDialogProps {
@@ -49,67 +48,57 @@ export function QuickPromptDialog({
     onClose();
   };
 
-  return createPortal(
-    <AnimatePresence>
-      {isOpen && (
-        <m.div
-          key="quick-prompt"
-          className="fixed inset-0 z-[100000] flex items-center justify-center p-4"
-          initial={{ opacity: 0 }}
-          animate={{ opacity: 1 }}
-          exit={{ opacity: 0 }}
-        >
-          <div data-testid="quick-prompt-backdrop" className="absolute inset-0 bg-black/70" onClick={onClose} />
-          <div
-            role="dialog"
-            aria-modal="true"
-            aria-label={title}
-            className="relative w-full max-w-md rounded-[2rem] border border-[#2b303b] bg-[#14161a] p-8 text-slate-200 shadow-2xl"
-          >
-            <div className="mb-6 flex items-center gap-4">
-              <AccentTile icon={icon} color={color} size={22} />
-              <div className="min-w-0">
-                <h3 className="text-lg font-bold text-white">{title}</h3>
-                <p className="text-xs text-slate-500">{description}</p>
-              </div>
-            </div>
-            {label && (
-              <label
-                htmlFor={fieldId}
-                className="mb-2 ml-1 block text-[10px] font-bold tracking-widest text-slate-400 uppercase"
-              >
-                {label}
-              </label>
-            )}
-            <input
-              id={fieldId}
-              ref={field}
-              value={text}
-              placeholder={placeholder}
-              aria-label={label ? undefined : title}
-              onChange={(event) => setText(event.target.value)}
-              onKeyDown={(event) => {
-                if (event.key === 'Enter') {
-                  event.preventDefault();
-                  confirm();
-                } else if (event.key === 'Escape') {
-                  event.preventDefault();
-                  onClose();
-                }
-              }}
-              style={{ borderColor: `${color}80` }}
-              className="w-full rounded-2xl border bg-[#1f232b] px-5 py-3.5 text-sm text-white outline-none placeholder:text-slate-600"
-            />
-            <div className="mt-6 flex justify-end gap-3">
-              <QuietButton onClick={onClose}>Cancelar</QuietButton>
-              <AccentButton color={color} onClick={confirm}>
-                Confirmar
-              </AccentButton>
-            </div>
+  return (
+    <DialogShell
+      isOpen={isOpen}
+      onClose={onClose}
+      label={title}
+      backdrop="bg-black/70"
+      prompt
+      cardClassName="border-[#2b303b] bg-[#14161a] text-slate-200"
+      header={
+        <div className="flex items-center gap-4 px-8 pt-8 pr-16 pb-6">
+          <AccentTile icon={icon} color={color} size={22} />
+          <div className="min-w-0">
+            <h3 className="text-lg font-bold text-white">{title}</h3>
+            <p className="text-xs text-slate-500">{description}</p>
           </div>
-        </m.div>
+        </div>
+      }
+      footer={
+        <div className="flex justify-end gap-3 px-8 pt-6 pb-8">
+          <QuietButton onClick={onClose}>Cancelar</QuietButton>
+          <AccentButton color={color} onClick={confirm}>
+            Confirmar
+          </AccentButton>
+        </div>
+      }
+      bodyClassName="px-8"
+    >
+      {label && (
+        <label
+          htmlFor={fieldId}
+          className="mb-2 ml-1 block text-[10px] font-bold tracking-widest text-slate-400 uppercase"
+        >
+          {label}
+        </label>
       )}
-    </AnimatePresence>,
-    document.body,
+      <input
+        id={fieldId}
+        ref={field}
+        value={text}
+        placeholder={placeholder}
+        aria-label={label ? undefined : title}
+        onChange={(event) => setText(event.target.value)}
+        onKeyDown={(event) => {
+          if (event.key === 'Enter') {
+            event.preventDefault();
+            confirm();
+          }
+        }}
+        style={{ borderColor: `${color}80` }}
+        className="w-full rounded-2xl border bg-[#1f232b] px-5 py-3.5 text-sm text-white outline-none placeholder:text-slate-600"
+      />
+    </DialogShell>
   );
 }
