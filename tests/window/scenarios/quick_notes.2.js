@@ -37,7 +37,8 @@ setTimeout(async () => {
   const first = document.querySelectorAll('[data-testid="quick-note"]').length;
   localStorage.setItem('qn-asking', '2');
   ask();
-  await sleep(500);
+  // The note leaves the list once its removal is stored; a busy machine may take a while.
+  for (let i = 0; i < 100 && document.querySelectorAll('[data-testid="quick-note"]').length > 0; i++) await sleep(100);
   const second = document.querySelectorAll('[data-testid="quick-note"]').length;
   localStorage.setItem('qn-answers', JSON.stringify([first, second]));
   location.reload();
