@@ -3,6 +3,8 @@
 #include <sodium.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "framework/json_limits.hpp"
 
@@ -48,6 +50,22 @@ void deliver(const Responder& done, Reply reply, const std::string& key) {
   } catch (...) {
     std::fprintf(stderr, "quillmere: the reply of %s could not be sent\n", key.c_str());
   }
+}
+
+// Takes the request body as the command's arguments: raw bytes as they are, JSON parsed. The
+// refusal's text when the body is no JSON or nested too deep.
+std::optional<std::string> read_body(Invocation& inv, const std::string& content_type, std::string& body) {
+  if (content_type.rfind("application/octet-stream", 0) == 0) {
+    inv.raw = std::move(body);
+    return std::nullopt;
+  }
+  if (body.empty()) return std::nullopt;
+  if (json_nested_deeper_than(body))
+    return "invalid args for command `" + inv.command + "`: the request body is " + too_deep_text();
+  inv.args = json::parse(body, nullptr, false);
+  if (inv.args.is_discarded()) return "invalid args for command `" + inv.command + "`: the request body is not JSON";
+  body = std::string();  // parsed: its text is no longer needed
+  return std::nullopt;
 }
 
 }  // namespace
@@ -108,28 +126,21 @@ void Dispatcher::check_and_run(CommandRequest request, Responder& done) {
   inv.headers = std::move(request.headers);
   inv.page = std::move(request.page);
   inv.scope = permissions_.scope_for(request.key, grants);
-  if (request.content_type.rfind("application/octet-stream", 0) == 0) {
-    inv.raw = std::move(request.body);
-  } else if (!request.body.empty()) {
-    if (json_nested_deeper_than(request.body)) {
-      done(Reply::failure("invalid args for command `" + inv.command + "`: the request body is " + too_deep_text()));
-      return;
-    }
-    inv.args = json::parse(request.body, nullptr, false);
-    if (inv.args.is_discarded()) {
-      done(Reply::failure("invalid args for command `" + inv.command + "`: the request body is not JSON"));
-      return;
-    }
-  }
-
   const CommandSpec& spec = it->second;
+  // The body is read where the command runs: a large one never holds up the main thread.
+  auto answer = [&spec, inv = std::move(inv), type = std::move(request.content_type),
+                 body = std::move(request.body)]() mutable {
+    if (auto refusal = read_body(inv, type, body)) return Reply::failure(*refusal);
+    return run(spec, inv);
+  };
   if (!spec.async) {
-    done(run(spec, inv));
+    done(answer());
     return;
   }
-  (spec.network ? network_ : workers_).post([&spec, inv = std::move(inv), done = std::move(done)]() mutable {
-    deliver(done, run(spec, inv), inv.key);
-  });
+  (spec.network ? network_ : workers_)
+      .post([answer = std::move(answer), done = std::move(done), key = request.key]() mutable {
+        deliver(done, answer(), key);
+      });
 }
 
 }  // namespace qm

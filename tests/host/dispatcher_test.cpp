@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "framework/dispatcher.hpp"
 
@@ -154,6 +155,21 @@ TEST_F(DispatcherTest, AReplyThatCannotBeSentFromAWorkerBecomesAFailureReply) {
   EXPECT_EQ(reply.body.data,
             "command plugin:sql|execute failed: its reply could not be sent: invalid UTF-8 byte at index 3");
   EXPECT_TRUE(call("plugin:sql|execute", R"({"values":[2]})").ok);  // the workers still answer
+}
+
+// A command that runs on a worker reads its body there, refusals included: a large body never
+// holds up the thread that hands the request over (the window's main thread).
+TEST_F(DispatcherTest, AWorkerCommandsBodyIsReadOnTheWorker) {
+  for (const std::string& body : {std::string(R"({"values":[1]})"), std::string("{not json"), std::string(200, '[')}) {
+    CommandRequest r;
+    r.key = "plugin:sql|execute";
+    r.bridge_key = "k3y";
+    r.content_type = "application/json";
+    r.body = body;
+    std::promise<std::thread::id> answered;
+    dispatcher.dispatch(std::move(r), [&](const Reply&) { answered.set_value(std::this_thread::get_id()); });
+    EXPECT_NE(answered.get_future().get(), std::this_thread::get_id()) << body;
+  }
 }
 
 TEST(RepeatedNotice, WritesTheFirstThenACountAtMostOncePerInterval) {
