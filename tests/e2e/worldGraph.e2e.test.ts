@@ -220,5 +220,19 @@ describe('the world connection graph of a large world', () => {
     });
     expect(Math.abs(start.x - (handle!.x + handle!.width))).toBeLessThan(1.5);
     expect(Math.abs(start.y - (handle!.y + handle!.height / 2))).toBeLessThan(1.5);
+
+    // The minimap is one drawing, not an element per node; dragging on it moves the view along.
+    expect(await page.locator('.react-flow__minimap-node').count()).toBe(0);
+    const viewY = () =>
+      page.evaluate(() =>
+        Number(document.querySelector<HTMLElement>('.react-flow__viewport')!.style.transform.match(/-?[\d.]+/g)![1]),
+      );
+    const before = await viewY();
+    const map = (await page.getByRole('img', { name: 'Mini Map' }).boundingBox())!;
+    await page.mouse.move(map.x + map.width / 2, map.y + map.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(map.x + map.width / 2, map.y + map.height / 2 + 20, { steps: 4 });
+    await page.mouse.up();
+    expect(await viewY()).toBeLessThan(before - 100);
   });
 });

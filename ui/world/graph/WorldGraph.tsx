@@ -2,7 +2,6 @@ import '@xyflow/react/dist/style.css';
 import {
   Background,
   BackgroundVariant,
-  MiniMap,
   ReactFlow,
   useEdgesState,
   useNodesState,
@@ -21,6 +20,7 @@ import { logFailure } from '../../data/failure';
 import { createLoadGate } from '../../shared/load/latestLoad';
 import { QuickPromptDialog } from '../pattern/QuickPromptDialog';
 import { GraphControls } from './GraphControls';
+import { GraphMiniMap } from './GraphMiniMap';
 import { GraphSidePanel } from './GraphSidePanel';
 import {
   applyLinkVisibility,
@@ -197,14 +197,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
           proOptions={{ hideAttribution: true }}
         >
           <Background variant={BackgroundVariant.Dots} color="#111" gap={24} size={1} />
-          <MiniMap
-            position="top-right"
-            nodeColor="#444"
-            maskColor="rgba(0, 0, 0, 0.7)"
-            style={{ width: 160, height: 110 }}
-            pannable
-            zoomable
-          />
+          <GraphMiniMap nodes={shownNodes} />
           <GraphControls
             onOrganize={organize}
             onFit={() => fitShown(800)}
