@@ -1,5 +1,4 @@
 import { Activity, Eye, Gem, Move, Sparkles, User } from 'lucide-react';
-import { m } from 'motion/react';
 import { useLocalImage } from '../../../shared/images/useLocalImage';
 import { SHEET_INPUT, SheetCard, TagInput } from '../../../sheets';
 import { accessoryList, type CharacterMetadata, type CharacterRecord } from '../../record/metadata';
@@ -34,11 +33,9 @@ export function PhysicalTab({ image, metadata, actions }: PhysicalTabProps) {
             ) : (
               <User size={96} className="absolute inset-0 m-auto text-slate-700" />
             )}
-            <m.div
-              className="absolute inset-x-0 h-px"
+            <div
+              className="scan-line absolute inset-x-0 h-px"
               style={{ backgroundColor: SHEET_ACCENT, boxShadow: `0 0 12px ${SHEET_ACCENT}` }}
-              animate={{ top: ['0%', '100%', '0%'] }}
-              transition={{ duration: 4, repeat: Infinity, ease: 'linear' }}
             />
             <div className="absolute inset-0 bg-[radial-gradient(circle,transparent_40%,#000000cc)]" />
             <span className="absolute top-1/2 left-2 -translate-y-1/2 rounded bg-black/60 px-2 py-1 font-mono text-[10px] text-blue-300">
