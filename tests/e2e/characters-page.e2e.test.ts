@@ -1,13 +1,13 @@
 // The characters page (/personajes) against the loopback test host: search and novel filter, a new
 // character in the filtered novel saved twice into one row, home and linked novels changed in the
 // sheet, the alert without any novel, deletion, and an avatar whose picture file is gone.
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { eventually, sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -25,11 +25,6 @@ async function openPage(page: Page) {
 async function shownNames(page: Page): Promise<string[]> {
   await page.waitForTimeout(300);
   return (await cards(page).locator('h3').allTextContents()).sort();
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(600);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
 }
 
 useHostAndBrowser('characters-page', (started) => ({ host, browser } = started), { viewport: WIDE });

@@ -7,11 +7,12 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { installFakeProvider, type FakeProvider } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 const run = promisify(execFile);
 
@@ -43,11 +44,6 @@ async function openSheet(page: Page, name: string) {
   await page.getByTestId('cast-card').filter({ hasText: name }).click();
   await sheet(page).waitFor();
   return sheet(page);
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(400);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
 }
 
 /** A PNG of 1000 x 800 in three horizontal bands, made by ImageMagick. */

@@ -1,11 +1,11 @@
 // The dashboard and the novel overview page in a real browser against the loopback test host,
 // with the library laid out by sqlite3 and the results read back with it.
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -32,19 +32,10 @@ async function menuOf(page: Page, title: string) {
 
 /** The screenshot at the large size, then at the window's own 800 x 600. */
 async function snapshots(page: Page, name: string) {
-  await snapshot(page, name);
+  await snapshot(page, name, { fullPage: true, fromTop: true });
   await page.setViewportSize({ width: 800, height: 600 });
-  await snapshot(page, `${name}-800x600`);
+  await snapshot(page, `${name}-800x600`, { fullPage: true, fromTop: true });
   await page.setViewportSize(WIDE);
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForFunction(() =>
-    document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-  );
-  await page.waitForTimeout(1200); // the staggered fade-ins and the progress bar are driven by script
-  await page.evaluate(() => document.querySelectorAll('*').forEach((element) => element.scrollTo?.(0, 0)));
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
 }
 
 // Five novels updated a day apart (id 7 the newest, in the saga "Crónicas"; id 8 archived), their
@@ -84,7 +75,7 @@ describe('the dashboard', () => {
     expect(await page.getByTestId('suggestion').count()).toBe(0);
     expect(await page.getByTestId('streak-badge').count()).toBe(0);
     expect(await page.getByTestId('daily-progress').innerText()).toBe('0 / 1000 palabras');
-    await snapshot(page, 'dashboard-empty');
+    await snapshot(page, 'dashboard-empty', { fullPage: true, fromTop: true });
   });
 
   it('shows a filled library: totals, the latest three novels by updated_at, recent characters, a suggestion', async () => {

@@ -4,10 +4,11 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import type { Page, Route } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { executeInPage, invokeInPage } from './support/invoke';
 import { eventually, openedLinks, sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 const RELEASES = 'https://api.code-host.example/repos/Tolvanworks/quillmere/releases/latest';
 const DOWNLOAD_PAGE = 'https://downloads.tolvane.example/quillmere';
@@ -73,12 +74,6 @@ async function avatarWidth(page: Page, alt: string) {
 }
 
 /** A screenshot once every finite animation and transition of the page has run its course. */
-async function snapshot(page: Page, name: string) {
-  await page.waitForFunction(() =>
-    document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-  );
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
-}
 
 useHostAndBrowser('frame', (started) => ({ host, browser } = started), { viewport: WIDE });
 

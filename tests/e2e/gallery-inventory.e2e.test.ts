@@ -7,10 +7,11 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { eventually, sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 const run = promisify(execFile);
 
@@ -30,11 +31,6 @@ async function metadataAt(table: string, rowId: number, filter: string): Promise
 async function pngOf(colour: string): Promise<Buffer> {
   const { stdout } = await run('convert', ['-size', '300x400', `xc:${colour}`, 'png:-'], { encoding: 'buffer' });
   return stdout;
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(600);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
 }
 
 async function openTab(page: Page, name: string, tab: string) {

@@ -6,11 +6,19 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { installFakeProvider, type FakeProvider } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
+
+/** The snapshot in a window of 800 x 600, then back to the wide one. */
+async function snapshotAt800x600(page: Page, name: string) {
+  await page.setViewportSize({ width: 800, height: 600 });
+  await snapshot(page, name);
+  await page.setViewportSize(WIDE);
+}
 
 const run = promisify(execFile);
 
@@ -39,13 +47,6 @@ async function closeSheet(page: Page) {
 }
 
 const itemMetadata = async () => query("SELECT metadata FROM items WHERE name = 'Arpón'");
-
-async function snapshot(page: Page, name: string, size?: { width: number; height: number }) {
-  if (size) await page.setViewportSize(size);
-  await page.waitForTimeout(600);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
-  if (size) await page.setViewportSize(WIDE);
-}
 
 async function openModule(page: Page, label: string, heading: string) {
   await page.goto(new URL('/worldbuilding', host.url).href);
@@ -140,7 +141,7 @@ describe('the items section', () => {
     await card.getByText('Común').waitFor();
     await card.getByText('Objeto', { exact: true }).waitFor();
     await snapshot(page, 'items-grid');
-    await snapshot(page, 'items-grid-small', { width: 800, height: 600 });
+    await snapshotAt800x600(page, 'items-grid-small');
   });
 
   it('keeps runes and abilities, and shows them on the runes tab', async () => {
@@ -153,7 +154,7 @@ describe('the items section', () => {
     await sheet.getByLabel('Símbolo').last().selectOption('Ignis');
     await sheet.getByLabel('Nombre de la Runa').last().fill('Runa de Brasa');
     await snapshot(page, 'item-runes');
-    await snapshot(page, 'item-runes-small', { width: 800, height: 600 });
+    await snapshotAt800x600(page, 'item-runes-small');
     await sheet.getByRole('button', { name: 'Propiedades' }).click();
     await sheet.getByRole('button', { name: '+ Añadir' }).click();
     await sheet.getByPlaceholder('Nombre del efecto').fill('Retorno');
@@ -228,7 +229,7 @@ describe('the factions section', () => {
     await page.getByPlaceholder('Nombre de la facción...').press('Enter');
     await sheet.getByTestId('alliance').filter({ hasText: 'Gremio de Faros' }).waitFor();
     await snapshot(page, 'faction-sheet-red');
-    await snapshot(page, 'faction-sheet-red-small', { width: 800, height: 600 });
+    await snapshotAt800x600(page, 'faction-sheet-red-small');
     await closeSheet(page);
     // Closing without saving keeps the link and drops the alliance.
     expect(

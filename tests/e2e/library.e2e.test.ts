@@ -1,11 +1,11 @@
 // The novel library in a real browser against the loopback test host: novels created through the
 // shared dialog, filter and sort, grid and list, archive and delete behind their confirmations.
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -51,15 +51,6 @@ async function menuOf(page: Page, title: string) {
   return page.getByRole('menu');
 }
 
-/** A screenshot once every finite animation of the page has run its course. */
-async function snapshot(page: Page, name: string) {
-  await page.waitForFunction(() =>
-    document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-  );
-  await page.waitForTimeout(700); // the cards' staggered fade-in is driven by script, not by the animations list
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
-}
-
 useHostAndBrowser('library', (started) => ({ host, browser } = started), { viewport: WIDE });
 
 beforeAll(async () => {
@@ -88,7 +79,7 @@ describe('the library', () => {
     expect(await card.innerText()).toMatch(/2 Cap\.[\s\S]*1[.,\s]?500 palabras/);
     expect(await card.getByText('Crónicas del Sur').count()).toBe(1);
     expect(await page.getByTestId('novel-card').filter({ hasText: 'Ámbar' }).getByText('0 Cap.').count()).toBe(1);
-    await snapshot(page, 'library-grid');
+    await snapshot(page, 'library-grid', { fullPage: true });
   });
 
   it('filters by title, description and saga and sorts four ways', async () => {
@@ -140,7 +131,7 @@ describe('the library', () => {
         .getByTestId('progress-bar')
         .evaluate((bar) => (bar as HTMLElement).style.width),
     ).toBe('100%');
-    await snapshot(page, 'library-list');
+    await snapshot(page, 'library-list', { fullPage: true });
     await page.getByRole('button', { name: 'Cuadrícula' }).click();
   });
 

@@ -12,6 +12,7 @@ import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
 import { settle } from './support/settle';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -31,11 +32,6 @@ const picture = (name: string, size: string) => {
   execFileSync('convert', ['-size', size, 'gradient:steelblue-darkgreen', file]);
   return file;
 };
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(600);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
-}
 
 async function openLocations(page: Page, saga: string) {
   await page.goto(new URL('/worldbuilding', host.url).href);
@@ -118,14 +114,14 @@ describe('a location made from the hub', () => {
   it('stores name, type, preset, climate chips, a tradition, the parent and the notes, and reopens them', async () => {
     const { page } = browser;
     await openLocations(page, 'Norte');
-    await snapshot(page, 'locations-list-empty-ish');
+    await snapshot(page, 'locations-list-empty-ish', { fullPage: true });
     await page.getByRole('button', { name: /Nueva Ubicación/ }).click();
     const s = sheet(page);
     await s.getByPlaceholder('Nombre del Lugar').fill('Ciudadela de Ámbar');
     await s.getByLabel('Tipo de Ubicación').selectOption('Ciudad');
     await s.getByLabel('Ubicación Padre').selectOption({ label: 'Valle Hondo' });
     await s.getByRole('button', { name: 'Restringido' }).click();
-    await snapshot(page, 'locations-sheet-overview');
+    await snapshot(page, 'locations-sheet-overview', { fullPage: true });
 
     await s.getByRole('button', { name: 'Geografía', exact: true }).click();
     await s.getByRole('button', { name: 'Metrópolis' }).click();
@@ -137,19 +133,19 @@ describe('a location made from the hub', () => {
     await climate.pressSequentially('Templado');
     await climate.press('Enter');
     await s.getByText('Densidad de Mundo').waitFor();
-    await snapshot(page, 'locations-sheet-geography');
+    await snapshot(page, 'locations-sheet-geography', { fullPage: true });
 
     await s.getByRole('button', { name: 'Sociedad', exact: true }).click();
     await quickPrompt(page, s, 'Leyes & Tradiciones', 'Silencio al alba');
     await s.getByRole('list', { name: 'Leyes & Tradiciones' }).getByText('Silencio al alba').waitFor();
     await s.getByLabel('Soberanía').selectOption({ label: 'Orden del Faro' });
-    await snapshot(page, 'locations-sheet-society');
+    await snapshot(page, 'locations-sheet-society', { fullPage: true });
 
     await s.getByRole('button', { name: 'Notas', exact: true }).click();
     await s
       .getByPlaceholder('Apuntes rápidos, ideas para escenas en este lugar, secretos de trama...')
       .fill('El faro guarda un mapa falso.');
-    await snapshot(page, 'locations-sheet-notes');
+    await snapshot(page, 'locations-sheet-notes', { fullPage: true });
     await saveSheet(page);
 
     const row = await query(
@@ -179,7 +175,7 @@ describe('a location made from the hub', () => {
     await card.getByText('Valle Hondo').waitFor();
     await card.getByText('Árido, Templado').waitFor();
     expect(await page.getByTestId('mapped-count').textContent()).toBe('2');
-    await snapshot(page, 'locations-list');
+    await snapshot(page, 'locations-list', { fullPage: true });
 
     const reopened = await openLocation(page, 'Ciudadela de Ámbar', 'Notas');
     expect(
@@ -257,7 +253,7 @@ describe('a location made from the hub', () => {
     await page.getByText('Evento histórico añadido correctamente').waitFor();
     await event.waitFor({ state: 'detached' });
     await s.getByRole('list', { name: 'Eventos Históricos Registrados' }).getByText('El gran incendio').waitFor();
-    await snapshot(page, 'locations-sheet-lore');
+    await snapshot(page, 'locations-sheet-lore', { fullPage: true });
     const stored = await query(
       "SELECT json(metadata) || '|' || novel_id FROM timeline_events WHERE title = 'El gran incendio'",
     );
@@ -321,7 +317,7 @@ describe('the world map', () => {
     await s.getByTestId('map-pin').waitFor();
     await s.getByRole('button', { name: 'Acercar' }).click();
     await s.getByTestId('map-readout').getByText('150%').waitFor();
-    await snapshot(page, 'locations-map-pin');
+    await snapshot(page, 'locations-map-pin', { fullPage: true });
     await saveSheet(page);
     const pin = JSON.parse(jq(await metadataOf('Ciudadela de Ámbar'), '[.geography.map_x, .geography.map_y]'));
     // The mouse lands on whole pixels: within half a percent of the centre.

@@ -1,14 +1,14 @@
 // The relationship graph of the character sheet, opened from /personajes against the loopback
 // test host: bulk links stored with the sheet, a link drawn between two other characters stored
 // at once and kept when one of them is opened and saved next, and a write that cannot happen.
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { eventually, sqliteCli, type TestHost } from './support/testhost';
 import { settle } from './support/settle';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -29,11 +29,6 @@ async function openRelations(page: Page, name: string) {
   await page.getByTestId('character-card').filter({ hasText: name }).click();
   await sheet(page).getByRole('button', { name: 'Relaciones' }).click();
   await page.getByTestId('relationship-graph').waitFor();
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(600);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
 }
 
 async function drag(page: Page, from: string, to: string) {

@@ -5,11 +5,11 @@
 // sheet's unsaved edits can be read and saved (rows read with sqlite3).
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
-import path from 'node:path';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -37,11 +37,6 @@ beforeAll(async () => {
     JSON.stringify([{ nombre: 'Fantasía' }, 'Épica']),
   ]);
 });
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(400);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
-}
 
 /** The notice shown in place of what failed, and whether the frame's menu is still there. */
 async function notice(page: Page) {

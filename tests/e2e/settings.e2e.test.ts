@@ -7,9 +7,10 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, describe, expect, it } from 'vitest';
-import { artifactsDir, openBrowser, type BrowserSession } from './support/browser';
+import { openBrowser, type BrowserSession } from './support/browser';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { eventually, sqliteCli, startTestHost, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 const KEYS = {
   openai: 'sk-proj-Openai0123456789abcdef',
@@ -55,13 +56,6 @@ async function stop() {
 }
 
 /** A screenshot of the window once every finite animation has run its course. */
-async function snapshot(name: string) {
-  const { page } = browser;
-  await page.waitForFunction(() =>
-    document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-  );
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
-}
 
 async function open(route: string) {
   await browser.page.goto(new URL(route, host.url).href);
@@ -139,7 +133,7 @@ describe('settings page', () => {
     await openAssistantTab(page);
     for (const provider of ['gemini', 'openai', 'claude'] as const) await typeKey(page, provider, KEYS[provider]);
     expect(await keyField(page, 'claude').getAttribute('type')).toBe('password');
-    await snapshot('settings-ai-800x600');
+    await snapshot(browser.page, 'settings-ai-800x600');
     await saveAndReload(page, 'Guardar Ajustes');
 
     const stored = await storedKeys();
@@ -226,7 +220,7 @@ describe('settings page', () => {
       expect(await page.getByLabel(label).inputValue()).toBe('');
     await page.getByLabel('Sitio Web / Portfolio').fill('https://ana.example');
     await page.getByLabel('Nombre Público').fill('Ana Lucía');
-    await snapshot('settings-profile-800x600');
+    await snapshot(browser.page, 'settings-profile-800x600');
     await saveAndReload(page, 'Guardar Cambios');
     expect(await settingsRow(`'socials', socials, 'name', name`)).toEqual({
       socials: '{"web":"https://ana.example"}',
@@ -244,11 +238,11 @@ describe('settings page', () => {
     expect(
       await page.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--brand').trim()),
     ).toBe('#10b981');
-    await snapshot('settings-visual-800x600');
+    await snapshot(browser.page, 'settings-visual-800x600');
     await page.setViewportSize(WIDE);
     for (const tab of ['visual', 'ai', 'profile', 'system']) {
       await open(`/settings?tab=${tab}`);
-      await snapshot(`settings-${tab}-1440x900`);
+      await snapshot(browser.page, `settings-${tab}-1440x900`);
     }
     await page.setViewportSize(SMALL);
   });

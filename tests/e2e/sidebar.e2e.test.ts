@@ -3,15 +3,15 @@
 // page: the details fields, the ten tools per provider shape, the sanitised correction and its
 // apply, cut-short replies, replies that come late, the shared summary column, the lexicon and the
 // notes tab. Rows are read back with the sqlite3 shell.
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, beforeEach, describe, expect, it, onTestFinished } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { installFakeProvider, type FakeProvider, type ProviderId } from './support/fakeProvider';
 import { executeInPage } from './support/invoke';
 import { settle } from './support/settle';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { eventually, sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 const KEYS: Record<ProviderId, string> = {
   openai: 'sk-proj-SidebarOpenai0123456789',
@@ -104,13 +104,6 @@ function sentText(index = -1): string {
 
 async function useProvider(id: ProviderId) {
   await query(`UPDATE settings SET ai_provider = '${id}' WHERE id = 1`);
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForFunction(() =>
-    document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-  );
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`) });
 }
 
 useHostAndBrowser(

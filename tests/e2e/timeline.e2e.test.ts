@@ -2,13 +2,13 @@
 // dialog, the consistency banner, factions kept, "Hacer Original" and deletion, rows read with
 // sqlite3 and jq.
 import { execFileSync } from 'node:child_process';
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -19,11 +19,6 @@ const query = (sql: string) => sqliteCli(host, 'quillmere.db', sql);
 const jq = (text: string, filter: string) =>
   execFileSync('jq', ['-c', filter], { input: text, encoding: 'utf8' }).trim();
 const dialog = (page: Page) => page.getByRole('dialog', { name: 'Registrar Hito Cronológico' });
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(600);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
-}
 
 async function openTimeline(page: Page) {
   await page.goto(new URL('/worldbuilding', host.url).href);
@@ -89,7 +84,7 @@ describe('the timeline', () => {
     expect(jq(stored, '[.type, .date, .meta.sort_date, (.meta.participants | length)]')).toBe(
       '["Nacimiento","Año 10",10,1]',
     );
-    await snapshot(page, 'timeline-classic');
+    await snapshot(page, 'timeline-classic', { fullPage: true });
 
     await page.getByPlaceholder('Buscar evento...').fill('marea');
     await expect.poll(() => page.getByTestId('timeline-entry').count()).toBe(1);
@@ -99,7 +94,7 @@ describe('the timeline', () => {
     await page.getByRole('button', { name: 'Multicarril (Beta)' }).click();
     await page.getByRole('button', { name: 'Personajes', exact: true }).click();
     await page.getByRole('region', { name: 'Personajes' }).getByText('Nace Ilse').waitFor();
-    await snapshot(page, 'timeline-lanes');
+    await snapshot(page, 'timeline-lanes', { fullPage: true });
     await page.getByRole('button', { name: 'Vista Vertical' }).click();
   });
 

@@ -4,10 +4,11 @@
 import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { executeInPage } from './support/invoke';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 const PNG = Buffer.from(
   'iVBORw0KGgoAAAANSUhEUgAAAAIAAAADCAIAAAA2iEnWAAAAEElEQVR4nGNQnPYZiBhQKABj/wn9/EYq+gAAAABJRU5ErkJggg==',
@@ -45,14 +46,6 @@ async function backToList(page: Page, count: number) {
 async function chapterMenu(page: Page, title: string) {
   await cards(page).filter({ hasText: title }).getByRole('button', { name: 'Opciones del capítulo' }).click();
   return page.getByRole('menu');
-}
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForFunction(() =>
-    document.getAnimations().every((a) => a.playState !== 'running' || a.effect?.getTiming().iterations === Infinity),
-  );
-  await page.waitForTimeout(300);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
 }
 
 useHostAndBrowser('workspace', (started) => ({ host, browser } = started), { viewport: WIDE });
@@ -100,7 +93,7 @@ describe('the workspace', () => {
     await backToList(page, 3);
     expect(await chapterRows()).toBe('1:Prólogo:draft | 2:Capítulo 2:draft | 3:Capítulo 3:draft');
     expect(await cards(page).first().textContent()).toContain('Borrador');
-    await snapshot(page, 'workspace-chapters-grid');
+    await snapshot(page, 'workspace-chapters-grid', { fullPage: true });
   });
 
   it('keeps the last title typed fast in the writing session after a reload', async () => {
@@ -146,7 +139,7 @@ describe('the workspace', () => {
       all.map((card) => card.getBoundingClientRect().left),
     );
     expect(first).toBe(second);
-    await snapshot(page, 'workspace-chapters-list');
+    await snapshot(page, 'workspace-chapters-list', { fullPage: true });
     await page.getByRole('button', { name: 'Vista de Cuadrícula' }).click();
   });
 
@@ -190,7 +183,7 @@ describe('the workspace', () => {
     await dialog.getByRole('button', { name: 'Crear Personaje' }).click();
     await page.getByTestId('cast-card').filter({ hasText: 'Oren' }).waitFor();
     expect(await query("SELECT novel_id || ' ' || role FROM characters WHERE name = 'Oren'")).toBe(`${novelId} Farero`);
-    await snapshot(page, 'workspace-cast');
+    await snapshot(page, 'workspace-cast', { fullPage: true });
   });
 
   it('saves the details with a cover stored as a picture file', async () => {

@@ -1,12 +1,12 @@
 // The worldbuilding page against the loopback test host: the world picker, a world's hub and the
 // linking of its novels into every entry of the eight tables, read back with sqlite3.
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -36,11 +36,6 @@ const listsOf = (novelId: number) =>
   );
 const expectLists = async (novelId: number, list: string) =>
   expect(await listsOf(novelId)).toBe(TABLES.map(([table]) => `${table}|${list}`).join('\n'));
-
-async function snapshot(page: Page, name: string) {
-  await page.waitForTimeout(500);
-  await page.screenshot({ path: path.join(artifactsDir, `${name}.png`), fullPage: true });
-}
 
 const box = (page: Page, title: string) => page.getByRole('checkbox', { name: title });
 const tile = (page: Page, title: string) => page.getByTestId('novel-link').filter({ hasText: title });
@@ -89,7 +84,7 @@ describe('the world picker', () => {
       'Nieve sobre Arden',
     ]);
     await expect.poll(() => cards.first().textContent()).toContain('2 Novelas');
-    await snapshot(page, 'world-picker');
+    await snapshot(page, 'world-picker', { fullPage: true });
     await page.getByPlaceholder('Buscar mundo o saga...').fill('norte');
     await expect.poll(() => cards.count()).toBe(1);
   });
@@ -100,7 +95,7 @@ describe('linking the novels of a world', () => {
     const { page } = browser;
     await openWorld(page, 'Crónicas del Sur');
     expect(await box(page, 'El faro de Ilvana').isChecked()).toBe(true);
-    await snapshot(page, 'world-hub');
+    await snapshot(page, 'world-hub', { fullPage: true });
 
     await tile(page, 'La ciudad hundida').click();
     await expect.poll(() => listsOf(a)).toBe(TABLES.map(([table]) => `${table}|[]`).join('\n'));

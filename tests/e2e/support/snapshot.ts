@@ -59,6 +59,8 @@ export interface SnapshotOptions {
   fullPage?: boolean;
   /** Only this element. */
   of?: Locator;
+  /** Every scrolled box back at its top first, to show the page as it opens. */
+  fromTop?: boolean;
 }
 
 /**
@@ -67,6 +69,7 @@ export interface SnapshotOptions {
  * the file's path.
  */
 export async function snapshot(page: Page, name: string, options: SnapshotOptions = {}): Promise<string> {
+  if (options.fromTop) await page.evaluate(() => document.querySelectorAll('*').forEach((box) => box.scrollTo?.(0, 0)));
   await settle(page);
   const problems = await layoutProblems(page); // before the screenshot, which may move the page
   const file = await artifactPath(`${name}.png`);
