@@ -19,7 +19,7 @@ import {
 import { invokeOk, schemaLaidOut } from './support/invoke';
 import { useHostAndBrowser } from './support/session';
 import type { TestHost } from './support/testhost';
-import { settle } from './support/settle';
+import { snapshot } from './support/snapshot';
 
 const db = 'sqlite:quillmere.db';
 const UNICODE = '¿Qué? ñ — “así” … Ωмега ā ł − →';
@@ -126,8 +126,7 @@ describe('the export dialog', () => {
     await dialog.getByText('Formato estándar para documentos compartibles.').waitFor();
 
     await page.setViewportSize({ width: 800, height: 600 });
-    await settle(page);
-    await page.screenshot({ path: path.join(artifactsDir, 'export-dialog-800x600.png') });
+    await snapshot(page, 'export-dialog-800x600');
     // In a low window the choices scroll inside the card; the start button stays in view.
     const box = await dialog.boundingBox();
     expect(box!.height).toBeLessThanOrEqual(600);
@@ -146,7 +145,7 @@ describe('the export dialog', () => {
     await dialog.getByRole('radio', { name: /^Word/ }).click();
     await dialog.getByRole('radio', { name: /Formato Novela/ }).click();
     await dialog.getByText('Ajusta márgenes y tipografía para impresión directa.').waitFor();
-    await page.screenshot({ path: path.join(artifactsDir, 'export-dialog-1280x900.png') });
+    await snapshot(page, 'export-dialog-1280x900');
     await dialog.getByRole('button', { name: 'Cerrar' }).click();
     await dialog.waitFor({ state: 'detached' });
   });

@@ -13,6 +13,7 @@ import { artifactsDir, type BrowserSession } from './support/browser';
 import { executeInPage } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
+import { snapshot } from './support/snapshot';
 
 const run = promisify(execFile);
 
@@ -80,7 +81,7 @@ async function filesIn(...folder: string[]): Promise<string[]> {
 async function expectRefused(page: Page, file: PickedFile, ownText: string, picker: string) {
   const text = file.refused === 'tooLarge' ? TOO_LARGE : ownText;
   await page.getByText(text, { exact: true }).last().waitFor();
-  await page.screenshot({ path: path.join(artifactsDir, `pictures-refused-${picker}-${file.name}.png`) });
+  await snapshot(page, `pictures-refused-${picker}-${file.name}`);
 }
 
 /** The stored picture at a path is what the picked file should have become. */

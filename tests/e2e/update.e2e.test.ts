@@ -1,13 +1,13 @@
 // The update card on the settings page against the loopback test host, whose update service asks
 // a loopback feed signed with throwaway minisign keys; the installer records its arguments.
 import { readFile } from 'node:fs/promises';
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { useHostAndBrowser } from './support/session';
 import { eventually, type TestHost } from './support/testhost';
 import { startUpdateFeed, type UpdateFeed } from './support/updateFeed';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -50,8 +50,7 @@ describe('the update card', () => {
     await page.getByRole('button', { name: 'Buscar de nuevo' }).click();
     await page.getByText('Nueva versión disponible: 9.9.9').waitFor();
     expect(await page.getByText('Se han detectado mejoras de rendimiento y nuevas características.').count()).toBe(1);
-    await page.waitForTimeout(400);
-    await card(page).screenshot({ path: path.join(artifactsDir, 'update-card-available.png') });
+    await snapshot(page, 'update-card-available', { of: card(page) });
   });
 
   it('reports a package with a bad signature as a failed install; "Intentar nuevamente" checks again', async () => {
@@ -64,7 +63,7 @@ describe('the update card', () => {
     const error = page.getByTestId('update-error');
     await error.getByText('Error en la búsqueda').waitFor();
     expect(await error.innerText()).toContain('Error durante la actualización');
-    await card(page).screenshot({ path: path.join(artifactsDir, 'update-card-error.png') });
+    await snapshot(page, 'update-card-error', { of: card(page) });
     await expect(readFile(feed.argsFile, 'utf8')).rejects.toThrow(); // nothing was installed
 
     feed.answer = { kind: 'none' };

@@ -1,14 +1,14 @@
 // The world connection graph against the loopback test host: the nodes of a seeded world, a link
 // drawn with the mouse and stored, a save refused midway (all or nothing), novels without links,
 // the kind filters, and a world too large to draw whole. Rows are read with sqlite3.
-import path from 'node:path';
 import type { Page } from 'playwright-core';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { artifactsDir, type BrowserSession } from './support/browser';
+import type { BrowserSession } from './support/browser';
 import { executeInPage, invokeOk } from './support/invoke';
 import { useHostAndBrowser, WIDE } from './support/session';
 import { sqliteCli, type TestHost } from './support/testhost';
 import { settle } from './support/settle';
+import { snapshot } from './support/snapshot';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -92,15 +92,14 @@ describe('the world connection graph', () => {
     const concept = prompt.getByLabel('Concepto');
     expect(await prompt.getByText('Concepto', { exact: true }).isVisible()).toBe(true);
     expect(await concept.inputValue()).toBe('Relación');
-    await page.screenshot({ path: path.join(artifactsDir, 'world-graph-new-link.png') });
+    await snapshot(page, 'world-graph-new-link');
     await concept.fill('Guardiana de');
     await concept.press('Enter');
     await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
     await page.getByRole('button', { name: 'Guardar Relaciones' }).click();
     await expect.poll(links).toMatch(new RegExp(`^manual-\\d+\\|${home}\\|char-${ilse}\\|loc-${faro}\\|Guardiana de$`));
     await page.getByRole('button', { name: 'Organizar Mapa' }).click();
-    await settle(page);
-    await page.screenshot({ path: path.join(artifactsDir, 'world-graph-organized.png') });
+    await snapshot(page, 'world-graph-organized');
 
     await openGraph(page);
     await page.getByTestId('world-link').filter({ hasText: 'Guardiana de' }).waitFor();
