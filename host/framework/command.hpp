@@ -48,8 +48,7 @@ struct Payload {
   static Payload bytes(std::string b) { return Payload{Kind::Bytes, nullptr, std::move(b)}; }
 
   std::string content_type() const;
-  std::string serialized() const;    // body as sent on the wire
-  std::string take_serialized() &&;  // the same, moved out where it is already written
+  std::string serialized() const;  // body as sent on the wire
 };
 
 struct Reply {

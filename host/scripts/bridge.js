@@ -6,9 +6,7 @@
   var SERIALIZE = '__qmSerialize';
   var callbacks = new Map();
   var queue = [];
-  // How calls travel: 'call' (the replying message channel), 'fetch' (a POST to the command
-  // endpoint) or 'post' (the message channel, replies pushed by the host).
-  var mode = settings.callHandler ? 'call' : settings.endpoint ? 'fetch' : 'post';
+  var usePostMessage = !settings.endpoint;
 
   function randomId() {
     var a = new Uint32Array(1);
@@ -97,51 +95,6 @@
     }));
   }
 
-  function callHandler() {
-    var handlers = window.webkit && window.webkit.messageHandlers;
-    return handlers && handlers[settings.callHandler];
-  }
-
-  function toBase64(bytes) {
-    var parts = [];
-    for (var i = 0; i < bytes.length; i += 0x8000) {
-      parts.push(String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000)));
-    }
-    return btoa(parts.join(''));
-  }
-
-  function fromBase64(text) {
-    var chars = atob(text);
-    var bytes = new Uint8Array(chars.length);
-    for (var i = 0; i < chars.length; i++) bytes[i] = chars.charCodeAt(i);
-    return bytes.buffer;
-  }
-
-  // A reply body that came as text: JSON, plain text, or bytes in base64.
-  function decodeText(contentType, text) {
-    if (contentType.indexOf('application/json') === 0) return JSON.parse(text);
-    if (contentType.indexOf('text/plain') === 0) return text;
-    return fromBase64(text);
-  }
-
-  // One message each way: the host answers [result, content type, body as text], or null when
-  // the call was refused before anything ran.
-  function sendByCall(call) {
-    var raw = isRaw(call.args);
-    var message = {
-      cmd: call.cmd, key: settings.key, headers: (call.options && call.options.headers) || {},
-      raw: raw, payload: raw ? toBase64(toBytes(call.args)) : JSON.stringify(call.args, replacer),
-    };
-    Promise.resolve().then(function () { return callHandler().postMessage(message); }).then(function (reply) {
-      if (!Array.isArray(reply) || (reply[0] !== 'ok' && reply[0] !== 'error')) return;
-      fire(reply[0] === 'ok' ? call.callback : call.error, decodeText(String(reply[1]), String(reply[2])));
-    }, function (e) {
-      console.warn('[Quillmere] the call channel failed, using the command endpoint from now on', e);
-      mode = settings.endpoint ? 'fetch' : 'post';
-      send(call);
-    });
-  }
-
   function sendByFetch(call) {
     var raw = isRaw(call.args);
     var headers = Object.assign({}, (call.options && call.options.headers) || {});
@@ -165,21 +118,18 @@
       });
     }).catch(function (e) {
       console.warn('[Quillmere] the command endpoint failed, using the message channel from now on', e);
-      mode = 'post';
+      usePostMessage = true;
       sendByPostMessage(call);
     });
   }
 
   function transportReady() {
-    if (mode === 'call') return !!callHandler();
-    if (mode === 'fetch') return typeof fetch === 'function';
-    return !!(window.webkit && window.webkit.messageHandlers);
+    return usePostMessage ? !!(window.webkit && window.webkit.messageHandlers) : typeof fetch === 'function';
   }
 
   function send(call) {
-    if (mode === 'call') sendByCall(call);
-    else if (mode === 'fetch') sendByFetch(call);
-    else sendByPostMessage(call);
+    if (usePostMessage) sendByPostMessage(call);
+    else sendByFetch(call);
   }
 
   function flush() {

@@ -152,13 +152,6 @@ case $name in
     fi
     echo "closed after ${elapsed} ms"
     ;;
-  call_channel)
-    start
-    wait_for '^eval' 90 || fail "no result"
-    result=$(grep '^eval' "$home/out")
-    expected='eval: [0,true,true,"Command plugin:sql|close not allowed by ACL",null,0,"rejected"]'
-    [[ "$result" == "$expected" ]] || fail "$result"
-    ;;
   message_channel)
     start
     wait_for '^eval' || fail "no result"

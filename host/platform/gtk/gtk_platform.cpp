@@ -56,18 +56,6 @@ struct GtkCallbacks {
     }
   }
 
-  static gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                          gpointer data) {
-    auto* window = static_cast<GtkPlatform::Window*>(data);
-    try {
-      handle_call_message(*window->platform->app_, *window->platform, window->view, window->label, message, reply);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "quillmere: a script-channel call was dropped: %s\n", e.what());
-      webkit_script_message_reply_return_error_message(reply, "the call failed");
-    }
-    return TRUE;
-  }
-
   // Keeps the window on our own pages: other addresses go to the desktop or nowhere.
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer data) {
@@ -298,12 +286,8 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
 
   g_autoptr(WebKitUserContentManager) content = webkit_user_content_manager_new();
   // The window's downloads report back how they went (gtk_downloads.cpp).
-  // Commands go through the replying message channel: one message each way, where a reply through
-  // the scheme reaches the page in small pieces, each its own message between the processes.
-  json transport = {{"endpoint", std::string(kOrigin) + kCommandPath},
-                    {"messageHandler", "quillmere"},
-                    {"callHandler", "quillmereCall"},
-                    {"downloadReports", true}};
+  json transport = {
+      {"endpoint", std::string(kOrigin) + kCommandPath}, {"messageHandler", "quillmere"}, {"downloadReports", true}};
   std::string scripts = app.page_start_scripts(config.label, transport);
   g_autoptr(WebKitUserScript) script =
       webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -311,9 +295,6 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   webkit_user_content_manager_add_script(content, script);
   webkit_user_content_manager_register_script_message_handler(content, "quillmere");
   g_signal_connect(content, "script-message-received::quillmere", G_CALLBACK(GtkCallbacks::on_message), window.get());
-  webkit_user_content_manager_register_script_message_handler_with_reply(content, "quillmereCall", nullptr);
-  g_signal_connect(content, "script-message-with-reply-received::quillmereCall", G_CALLBACK(GtkCallbacks::on_call),
-                   window.get());
 
   window->view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context(), "user-content-manager", content, nullptr));

@@ -2,7 +2,6 @@
 
 #include <libsoup/soup.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -92,141 +91,6 @@ class WebViewLink : public PageLink {
   std::string label_;
 };
 
-bool is_base64(unsigned char c) { return std::isalnum(c) || c == '+' || c == '/' || c == '='; }
-
-// Decodes standard base64 with its padding; false for anything else.
-bool from_base64(std::string& text, std::string& bytes) {
-  if (text.size() % 4 != 0) return false;
-  for (unsigned char c : text)
-    if (!is_base64(c)) return false;
-  gsize size = 0;
-  g_base64_decode_inplace(text.data(), &size);
-  bytes.assign(text.data(), size);
-  return true;
-}
-
-// The text of a member of a call message; nullopt when it is absent, and `bad` set when it is
-// there but no text.
-std::optional<std::string> text_member(JSCValue* message, const char* name, bool& bad) {
-  g_autoptr(JSCValue) value = jsc_value_object_get_property(message, name);
-  if (!value || jsc_value_is_undefined(value) || jsc_value_is_null(value)) return std::nullopt;
-  if (!jsc_value_is_string(value)) {
-    bad = true;
-    return std::nullopt;
-  }
-  g_autoptr(GBytes) bytes = jsc_value_to_string_as_bytes(value);
-  gsize size = 0;
-  const auto* data = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-  return std::string(data ? data : "", size);
-}
-
-// Reads a call message {cmd, key, headers, raw, payload}: payload is the JSON text of the
-// arguments, or with raw set their bytes in base64 (the channel carries texts, not ArrayBuffers). Nullopt, with the
-// reason in `problem`, for anything malformed.
-std::optional<CommandRequest> read_call_message(JSCValue* message, std::string& problem) {
-  if (!jsc_value_is_object(message) || jsc_value_is_array(message)) {
-    problem = "the message is not an object";
-    return std::nullopt;
-  }
-  bool bad = false;
-  CommandRequest request;
-  std::optional<std::string> cmd = text_member(message, "cmd", bad);
-  if (!cmd || bad) {
-    problem = "the message has no command";
-    return std::nullopt;
-  }
-  request.key = std::move(*cmd);
-
-  g_autoptr(JSCValue) headers = jsc_value_object_get_property(message, "headers");
-  if (headers && !jsc_value_is_undefined(headers) && !jsc_value_is_null(headers)) {
-    if (!jsc_value_is_object(headers) || jsc_value_is_array(headers)) {
-      problem = "the headers are not an object";
-      return std::nullopt;
-    }
-    g_auto(GStrv) names = jsc_value_object_enumerate_properties(headers);
-    for (char** name = names; name && *name; ++name) {
-      std::optional<std::string> value = text_member(headers, *name, bad);
-      if (!value || bad) {
-        problem = "a header is not a text";
-        return std::nullopt;
-      }
-      add_request_header(request, *name, std::move(*value));
-    }
-  }
-  // The key and the content type are the message's own, whatever the headers said.
-  request.bridge_key = text_member(message, "key", bad).value_or("");
-  if (bad) {
-    problem = "the bridge key is not a text";
-    return std::nullopt;
-  }
-  g_autoptr(JSCValue) raw = jsc_value_object_get_property(message, "raw");
-  if (raw && jsc_value_is_boolean(raw) && jsc_value_to_boolean(raw)) {
-    request.content_type = "application/octet-stream";
-    std::optional<std::string> text = text_member(message, "payload", bad);
-    if (!text || !from_base64(*text, request.body)) {
-      problem = "a raw payload is not base64 text";
-      return std::nullopt;
-    }
-  } else {
-    request.content_type = "application/json";
-    request.body = text_member(message, "payload", bad).value_or("{}");
-    if (bad) {
-      problem = "the payload is not JSON text";
-      return std::nullopt;
-    }
-  }
-  return request;
-}
-
-std::string to_base64(const std::string& bytes) {
-  g_autofree gchar* text = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
-  return text;
-}
-
-// A page's message awaiting its answer. It holds the message's script context and the reply
-// handle, which belong to the main thread: it is released there, whichever thread lets go last.
-class CallReply {
- public:
-  CallReply(JSCContext* context, WebKitScriptMessageReply* reply)
-      : context_(JSC_CONTEXT(g_object_ref(context))), reply_(webkit_script_message_reply_ref(reply)) {}
-  ~CallReply() {
-    webkit_script_message_reply_unref(reply_);
-    g_object_unref(context_);
-  }
-  CallReply(const CallReply&) = delete;
-  CallReply& operator=(const CallReply&) = delete;
-
-  static std::shared_ptr<CallReply> hold(JSCValue* message, WebKitScriptMessageReply* reply) {
-    return std::shared_ptr<CallReply>(new CallReply(jsc_value_get_context(message), reply),
-                                      [](CallReply* held) { on_main([held] { delete held; }); });
-  }
-
-  // [result, content type, body as text]: JSON and plain text as they stand, bytes in base64 (the
-  // channel carries no ArrayBuffer).
-  void answer(Reply reply) {
-    const std::string type = reply.body.content_type();
-    const bool bytes = reply.body.kind == Payload::Kind::Bytes;
-    auto* body = new std::string(std::move(reply.body).take_serialized());
-    if (bytes) *body = to_base64(*body);
-    g_autoptr(GBytes) text = g_bytes_new_with_free_func(
-        body->data(), body->size(), [](gpointer data) { delete static_cast<std::string*>(data); }, body);
-    g_autoptr(JSCValue) value = jsc_value_new_string_from_bytes(context_, text);
-    g_autoptr(JSCValue) answer = jsc_value_new_array(context_, G_TYPE_STRING, reply.ok ? "ok" : "error", G_TYPE_STRING,
-                                                     type.c_str(), JSC_TYPE_VALUE, value, G_TYPE_NONE);
-    webkit_script_message_reply_return_value(reply_, answer);
-  }
-
-  // Nothing ran and the page is told nothing.
-  void refuse() {
-    g_autoptr(JSCValue) value = jsc_value_new_null(context_);
-    webkit_script_message_reply_return_value(reply_, value);
-  }
-
- private:
-  JSCContext* context_;
-  WebKitScriptMessageReply* reply_;
-};
-
 // True when the web view shows our own pages.
 bool is_local_content(WebKitWebView* view) {
   const char* uri = webkit_web_view_get_uri(view);
@@ -272,25 +136,6 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
   // A wrong bridge key: nothing ran and the page is told nothing (no result header, which the
   // bridge takes as no reply at all), but the request itself is finished and freed.
   if (!accepted) finish(request, 403, "text/plain", "", {});
-}
-
-void handle_call_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
-                         JSCValue* message, WebKitScriptMessageReply* reply) {
-  auto held = CallReply::hold(message, reply);
-  std::string problem;
-  std::optional<CommandRequest> request = read_call_message(message, problem);
-  if (!request) {
-    std::fprintf(stderr, "quillmere: a script-channel call was dropped: %s\n", problem.c_str());
-    webkit_script_message_reply_return_error_message(reply, "the call is malformed");
-    return;
-  }
-  request->window = label;
-  request->local = is_local_content(view);
-  request->page = std::make_shared<WebViewLink>(platform, label);
-  const bool accepted = app.dispatcher().dispatch(std::move(*request), [held](Reply answer) {
-    on_main([held, answer = std::move(answer)]() mutable { held->answer(std::move(answer)); });
-  });
-  if (!accepted) held->refuse();
 }
 
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,

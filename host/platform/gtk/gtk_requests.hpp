@@ -12,12 +12,6 @@ class GtkPlatform;
 // Answers one request of the private scheme (an asset, or a command under the command path).
 void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeRequest* request, const std::string& label);
 
-// A command that arrived through the web view's replying message channel (the bridge's first
-// choice where the host offers it): the reply goes back as the answer to the page's message,
-// [result, content type, body as text], or null when the call was refused unheard.
-void handle_call_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
-                         JSCValue* message, WebKitScriptMessageReply* reply);
-
 // A command that arrived through the web view's message channel (the bridge's fallback).
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
                            const std::string& message);

@@ -1,9 +1,6 @@
-// The bridge's fallback transports: once the replying channel fails, calls go to the command
-// endpoint; once a POST there fails, this and every later call go through the web view's script
-// message channel.
+// The bridge's fallback transport: once a POST to the command endpoint fails, this and every
+// later call go through the web view's script message channel.
 const invoke = window.__QUILLMERE__.invoke;
-const calls = window.webkit.messageHandlers.quillmereCall;
-calls.postMessage = () => Promise.reject(new TypeError('channel unavailable'));
 const realFetch = window.fetch;
 window.fetch = () => Promise.reject(new TypeError('endpoint unavailable'));
 const db = 'sqlite:quillmere.db';
