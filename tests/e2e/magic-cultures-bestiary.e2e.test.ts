@@ -116,7 +116,7 @@ describe('magic systems', () => {
     await openSection(page, 'magic');
     await page.getByRole('article', { name: 'Magia Solar' }).getByText('Tiene Leyes').waitFor();
     const card = await openCard(page, 'magic', 'Magia Solar');
-    await card.getByPlaceholder('Ej: Vetas de Eter, El Sol, Sacrificio...').fill('El sol');
+    await card.getByPlaceholder('Ej: Vetas de Éter, El Sol, Sacrificio...').fill('El sol');
     await save(page, 'magic', /Sellar Conocimiento/, 'Sistema de magia guardado correctamente');
     expect(jq(await row('magic_systems', 'Magia Solar'), '[.meta.rules.laws, .meta.fundamentals.source]')).toBe(
       '["La luz no se crea","El sol"]',

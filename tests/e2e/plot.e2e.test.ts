@@ -168,7 +168,7 @@ describe('the plot board', () => {
     await connect(page, handle(page, a, 'right'), handle(page, b, 'left'), 'Causa del conflicto', '#3b82f6');
     await expect.poll(edgeRows).toBe('Causa del conflicto|custom|#3b82f6');
     await page.getByTestId('plot-relation').filter({ hasText: 'Causa del conflicto' }).waitFor();
-    expect(await page.getByTestId('plot-relation-count').textContent()).toBe('1 Conexiones');
+    expect(await page.getByTestId('plot-relation-count').textContent()).toBe('1 Conexión');
 
     await connect(page, handle(page, a, 'right'), handle(page, b, 'left'), 'Otra vez');
     await reloadBoard(page);
@@ -176,7 +176,7 @@ describe('the plot board', () => {
     await connect(page, handle(page, a, 'right'), handle(page, b, 'left'), 'Tras recargar');
     await page.waitForTimeout(500);
     expect(await edgeRows()).toBe('Causa del conflicto|custom|#3b82f6');
-    expect(await page.getByTestId('plot-relation-count').textContent()).toBe('1 Conexiones');
+    expect(await page.getByTestId('plot-relation-count').textContent()).toBe('1 Conexión');
     expect(browser.errors.filter((text) => text.includes('plot'))).toEqual([]);
   });
 

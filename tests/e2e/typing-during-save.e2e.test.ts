@@ -65,7 +65,7 @@ async function saveWhileTyping(
 }
 
 const characterSheet = (page: Page) => page.getByRole('dialog', { name: 'Ficha de personaje' });
-const nicknames = (page: Page) => characterSheet(page).getByPlaceholder('Ej: Plav-05, Lider Raven...');
+const nicknames = (page: Page) => characterSheet(page).getByPlaceholder('Ej: Plav-05, Líder Raven...');
 const rank = (page: Page) => characterSheet(page).getByPlaceholder('Ej: Capitán, Comandante...');
 const vitals = async (name: string) =>
   jq(await query(`SELECT metadata FROM characters WHERE name = '${name}'`), '.vitals | [.nicknames, .rank, .age]');

@@ -135,7 +135,7 @@ describe('a section of 2,000 locations', () => {
     await scrollToEnd(page);
     await page.getByRole('article', { name: LAST }).click();
     await sheet(page).getByRole('button', { name: 'Sociedad', exact: true }).click();
-    await sheet(page).getByText('1 Residentes').waitFor();
+    await sheet(page).getByText('1 Residente').waitFor();
     await expect
       .poll(() => sheet(page).getByRole('listitem').filter({ hasText: 'Farera' }).locator('img').getAttribute('src'))
       .toBe(picture);

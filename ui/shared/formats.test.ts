@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { grouped, localDate, localDateTime } from './formats';
+import { counted, grouped, localDate, localDateTime } from './formats';
 
 // Times at midday: the local date is the same in every zone the test may run in.
 describe('Spanish dates and numbers whatever the system locale', () => {
@@ -19,5 +19,13 @@ describe('Spanish dates and numbers whatever the system locale', () => {
 
   it('groups thousands', () => {
     expect(grouped(1234567)).toBe('1,234,567');
+  });
+
+  it.each([
+    [0, '0 Conexiones'],
+    [1, '1 Conexión'],
+    [2, '2 Conexiones'],
+  ])('names %i of a thing in the right number', (value, shown) => {
+    expect(counted(value, 'Conexión', 'Conexiones')).toBe(shown);
   });
 });

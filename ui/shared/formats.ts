@@ -34,3 +34,7 @@ export const clockTime = (moment: Date | number): string => CLOCK.format(moment)
 
 /** A count with the digit grouping of the interface's language. */
 export const grouped = (value: number): string => COUNT.format(value);
+
+/** A count followed by its noun, singular for exactly one ("1 Conexión", "2 Conexiones"). */
+export const counted = (value: number, singular: string, plural: string): string =>
+  `${value} ${value === 1 ? singular : plural}`;

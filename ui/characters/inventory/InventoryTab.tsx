@@ -4,6 +4,7 @@ import type { MetadataChange } from '../../data/tables/metadataRows';
 import type { Item } from '../../data/types';
 import { useModals } from '../../frame';
 import { logFailure } from '../../data/failure';
+import { counted } from '../../shared/formats';
 import { SheetCard } from '../../sheets';
 import type { CharacterMetadata, CharacterRecord } from '../record/metadata';
 import type { DraftActions } from '../sheet/useCharacterDraft';
@@ -113,7 +114,7 @@ export function InventoryTab({ record, metadata, actions, sheetItems, onItemsWri
           title={`Inventario de ${name}`}
           headerAction={
             <span className="rounded-full bg-amber-500/15 px-3 py-1 text-[10px] font-black text-amber-300">
-              {owned.length} Objetos
+              {counted(owned.length, 'Objeto', 'Objetos')}
             </span>
           }
         >

@@ -14,7 +14,7 @@ interface LoadoutSlotProps {
 
 const HOVER_SHOWN = 'text-slate-500 opacity-0 group-hover:opacity-100 focus-visible:opacity-100';
 
-/** One equipment slot: its icon and label, the item it holds or "Vacio"; a click picks an item. */
+/** One equipment slot: its icon and label, the item it holds or "Vacío"; a click picks an item. */
 export function LoadoutSlot({ slot, itemName, onAssign, onConfigure, onEmpty }: LoadoutSlotProps) {
   const Icon = slotIcon(slot.icon);
   return (
@@ -38,7 +38,7 @@ export function LoadoutSlot({ slot, itemName, onAssign, onConfigure, onEmpty }: 
           </CardIconButton>
         </p>
         <p className={itemName ? 'truncate text-sm font-bold text-amber-300' : 'text-sm text-slate-600'}>
-          {itemName ?? 'Vacio'}
+          {itemName ?? 'Vacío'}
         </p>
       </div>
       {itemName && (

@@ -4,7 +4,7 @@ import { TabBar, type TabEntry } from '../../shared/TabBar';
 export type WorkspaceTab = 'capitulos' | 'personajes' | 'notas';
 
 const TABS: readonly TabEntry<WorkspaceTab>[] = [
-  { id: 'capitulos', label: 'Capitulos', icon: BookOpen },
+  { id: 'capitulos', label: 'Capítulos', icon: BookOpen },
   { id: 'personajes', label: 'Personajes', icon: Users },
   { id: 'notas', label: 'Notas', icon: StickyNote },
 ];

@@ -3,6 +3,7 @@
 // its own. Nothing of this is stored.
 
 import type { ImageRef, Novel } from '../../data/types';
+import { counted } from '../../shared/formats';
 
 export interface World {
   /** The saga text, or "single_" and the novel id for a novel without saga. */
@@ -42,4 +43,4 @@ export function searchWorlds(worlds: readonly World[], text: string): World[] {
 }
 
 /** "1 Novela", "3 Novelas". */
-export const novelCount = (count: number): string => `${count} ${count === 1 ? 'Novela' : 'Novelas'}`;
+export const novelCount = (count: number): string => counted(count, 'Novela', 'Novelas');

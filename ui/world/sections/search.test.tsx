@@ -48,7 +48,7 @@ describe('searching the catalogues', () => {
   it('finds bestiary entries by name only', async () => {
     mockStorage.saveBestiaryEntry(novel.id, { name: 'Lobo gris', species_type: 'Fiera / Animal', habitat: 'Bosque' });
     mockStorage.saveBestiaryEntry(novel.id, { name: 'Oso', species_type: 'Lobo', habitat: 'lobo' });
-    expect(await shownAfter(BESTIARY_SECTION, 'Buscar especimen o hábitat...', 'LOBO')).toEqual(['Lobo gris']);
+    expect(await shownAfter(BESTIARY_SECTION, 'Buscar espécimen o hábitat...', 'LOBO')).toEqual(['Lobo gris']);
   });
 
   it('finds magic systems by name or type; a system without type by name only', async () => {

@@ -24,7 +24,7 @@ export const ProfileCard = memo(function ProfileCard({
           label="Apodos / Alias (Separados por coma)"
           value={vitals.nicknames}
           onChange={set('nicknames')}
-          placeholder="Ej: Plav-05, Lider Raven..."
+          placeholder="Ej: Plav-05, Líder Raven..."
         />
         <TextField
           label="Rango Táctico / Militar"

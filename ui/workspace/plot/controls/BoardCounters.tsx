@@ -1,4 +1,5 @@
 import { BookOpen, Spline } from 'lucide-react';
+import { counted } from '../../../shared/formats';
 
 /** Bottom right: how many chapters and relations the novel has. */
 export function BoardCounters({ chapters, relations }: { chapters: number; relations: number }) {
@@ -9,14 +10,14 @@ export function BoardCounters({ chapters, relations }: { chapters: number; relat
         className="flex items-center gap-1.5 rounded-lg border border-white/10 bg-[#16181d]/90 px-2.5 py-1.5"
       >
         <BookOpen size={12} />
-        {chapters} Capítulos
+        {counted(chapters, 'Capítulo', 'Capítulos')}
       </span>
       <span
         data-testid="plot-relation-count"
         className="flex items-center gap-1.5 rounded-lg border border-white/10 bg-[#16181d]/90 px-2.5 py-1.5"
       >
         <Spline size={12} />
-        {relations} Conexiones
+        {counted(relations, 'Conexión', 'Conexiones')}
       </span>
     </div>
   );

@@ -36,7 +36,7 @@ export function AssistantTab({ assistant }: { assistant: ChapterAssistant }) {
   return (
     <div className="flex flex-col gap-4">
       <IntroBox title=" Herramientas de Estilo" icon={Wand2}>
-        Analiza tu escritura para mejorar la calidad narratva.
+        Analiza tu escritura para mejorar la calidad narrativa.
       </IntroBox>
       {assistant.runningLabel !== null ? (
         <div role="status" className="flex flex-col items-center gap-3 py-10 text-center">

@@ -97,7 +97,7 @@ export function bestiaryCardFacts(entry: Pick<BestiaryEntry, 'description' | 'ha
   return {
     danger: cardDanger(group(metadata, 'abilities')),
     habitat: entry.habitat || textOf(ecology.habitat_notes) || 'Hábitat Desconocido',
-    description: entry.description || 'Los archivos de exploración aún no contienen datos sobre este especimen...',
+    description: entry.description || 'Los archivos de exploración aún no contienen datos sobre este espécimen...',
     lifespan: textOf(group(metadata, 'biology').lifespan) || 'Desconocida',
     plant: isPlant(entry.species_type),
   };

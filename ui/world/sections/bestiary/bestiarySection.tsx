@@ -63,7 +63,7 @@ export const BESTIARY_SECTION: SectionDefinition<BestiaryEntry, BestiaryEntryMet
     title: 'Bestiario & Flora',
     subtitle: 'Cataloga criaturas, monstruos, plantas y vida salvaje.',
     newButton: ' Nueva Entrada',
-    searchPlaceholder: 'Buscar especimen o hábitat...',
+    searchPlaceholder: 'Buscar espécimen o hábitat...',
     emptyText: 'No hay registros en el bestiario aún.',
     emptyIcon: Bug,
     accent: BESTIARY_COLOR,

@@ -4,6 +4,7 @@ import { useModals } from '../../../frame';
 import { isDesktopHost } from '../../../data/bridge';
 import { SheetCard } from '../../../sheets';
 import { logFailure } from '../../../data/failure';
+import { counted } from '../../../shared/formats';
 import type { Item } from '../../../data/types';
 import type { FactionContext } from './factionContext';
 import { inArsenal } from '../../../data/tables/itemProperties';
@@ -70,7 +71,7 @@ export function ArsenalTab({ context }: { context: FactionContext }) {
         >
           <header className="flex items-center justify-between">
             <h4 className="text-[10px] font-black tracking-[0.2em] text-slate-300 uppercase">Recursos Asignados</h4>
-            <span className="text-xs font-bold text-slate-500">{linked.length} Objetos</span>
+            <span className="text-xs font-bold text-slate-500">{counted(linked.length, 'Objeto', 'Objetos')}</span>
           </header>
           {linked.length === 0 ? (
             <p className="text-sm text-slate-600">No hay recursos asignados.</p>

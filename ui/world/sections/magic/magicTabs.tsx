@@ -25,7 +25,7 @@ const FUNDAMENTALS: Block<'fundamentals'> = {
   group: 'fundamentals',
   grid: true,
   fields: [
-    { key: 'source', label: 'Fuente de Poder', placeholder: 'Ej: Vetas de Eter, El Sol, Sacrificio...' },
+    { key: 'source', label: 'Fuente de Poder', placeholder: 'Ej: Vetas de Éter, El Sol, Sacrificio...' },
     { key: 'cost', label: 'Costo / Consecuencia', placeholder: 'Ej: Fatiga mental, Envejecimiento...' },
     {
       key: 'learning_method',

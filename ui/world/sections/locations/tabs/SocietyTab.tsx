@@ -3,6 +3,7 @@ import { CHARACTER_ROWS } from '../../../../data/tables/characters';
 import type { ListedRow } from '../../../../data/tables/sagaRows';
 import type { Character } from '../../../../data/types';
 import { readObject } from '../../../../data/jsonColumns';
+import { counted } from '../../../../shared/formats';
 import { LocalImage } from '../../../../shared/images/LocalImage';
 import {
   SheetBadge,
@@ -42,7 +43,7 @@ function CensusCard({ context }: { context: LocationContext }) {
       icon={Users}
       title="Censo de Habitantes"
       iconColor="text-slate-400"
-      headerAction={<SheetBadge label={`${residents.length} Residentes`} color="blue" />}
+      headerAction={<SheetBadge label={counted(residents.length, 'Residente', 'Residentes')} color="blue" />}
     >
       {residents.length === 0 ? (
         <div className="flex flex-col items-center gap-2 py-6 text-center text-slate-600">
