@@ -1,6 +1,6 @@
 import { lazy, type ComponentType, type LazyExoticComponent } from 'react';
 import { Route, Routes, useLocation } from 'react-router';
-import { AppLayout, NotFoundPage, PageBoundary, PagePlaceholder, PageSuspense } from './frame';
+import { AppLayout, NotFoundPage, PageBoundary, PagePlaceholder, PageSuspense, useScrollOnNavigation } from './frame';
 
 /** A page's code, fetched once: when its route is first shown, or earlier through preloadPage. */
 function pageCode(load: () => Promise<ComponentType>): PageCode {
@@ -66,6 +66,7 @@ function FramedPage({ page }: { page: PageRoute }) {
 }
 
 export default function App() {
+  useScrollOnNavigation();
   return (
     <Routes>
       {PAGES.map((page) => (

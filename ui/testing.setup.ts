@@ -18,3 +18,9 @@ if (typeof window !== 'undefined' && !window.matchMedia) {
       dispatchEvent: () => false,
     }) as MediaQueryList;
 }
+
+// The test document is never laid out, so it has nothing to scroll: scrolling it does nothing
+// (instead of the test document's "not implemented" error on every page change).
+if (typeof window !== 'undefined') {
+  window.scrollTo = () => {};
+}

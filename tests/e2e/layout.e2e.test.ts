@@ -126,6 +126,27 @@ async function pressEnter(page: Page, kind: EnterKind) {
   await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
 }
 
+/** Opens the workspace and scrolls it to its end; resolves with how far it scrolled. */
+async function scrolledWorkspace(page: Page): Promise<number> {
+  await visit(page, `/novelas/editor?id=${novelId}`, page.getByTestId('chapter-card').first());
+  await page.getByTestId('chapter-card').last().waitFor();
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  await settle(page);
+  const scrolled = await page.evaluate(() => Math.round(window.scrollY));
+  expect(scrolled).toBeGreaterThan(100);
+  return scrolled;
+}
+
+/** Where a page just opened stands: its scroll, and whether its heading shows below the header. */
+function openedAt(page: Page, heading: Locator) {
+  return heading.evaluate((title) => ({
+    scrollY: window.scrollY,
+    headingBelowHeader:
+      title.getBoundingClientRect().top >=
+      (document.querySelector('[data-testid="app-header"]')?.getBoundingClientRect().bottom ?? Infinity),
+  }));
+}
+
 const collapse = (page: Page) => page.getByRole('button', { name: 'Contraer barra lateral' }).click();
 
 describe.each(SIZES)('at $width × $height', (size) => {
@@ -368,6 +389,40 @@ describe.each(SIZES)('at $width × $height', (size) => {
       await sheet.waitFor({ state: 'detached' });
     }
     expect(cut).toEqual([]);
+  });
+
+  // A page reached from another that was scrolled down opens at its top, its heading below the
+  // header; going back returns to where the other page was left.
+  it.each([
+    ['Dashboard', /^Bienvenido, /],
+    ['Mis Novelas', 'Mis Novelas'],
+    ['Personajes', 'Elenco de Personajes'],
+    ['Worldbuilding', 'Enciclopedias de Mundos'],
+    ['Ajustes', 'Ajustes'],
+  ])('"%s" opens at its top; back returns to the scrolled page', async (entry, heading) => {
+    const { page } = browser;
+    const left = await scrolledWorkspace(page);
+    await page.getByRole('navigation', { name: 'Principal' }).getByRole('link', { name: entry }).click();
+    const title = page.getByRole('heading', { level: 1, name: heading });
+    await expect.poll(() => openedAt(page, title)).toEqual({ scrollY: 0, headingBelowHeader: true });
+    await page.goBack();
+    await page.getByTestId('chapter-card').first().waitFor();
+    await expect.poll(() => page.evaluate(() => Math.round(window.scrollY))).toBe(left);
+  });
+
+  it('a novel made from the header opens the library at its top', async () => {
+    const { page } = browser;
+    await scrolledWorkspace(page);
+    await page.getByRole('button', { name: 'Nuevo Proyecto' }).click();
+    await page.getByPlaceholder('Ej: El Despertar de la Magia').fill(`Mareas del norte ${size.width}`);
+    await page.getByRole('button', { name: 'Crear Proyecto Literario' }).click();
+    const title = page.getByRole('heading', { level: 1, name: 'Mis Novelas' });
+    await title.waitFor();
+    await page
+      .getByTestId('novel-card')
+      .filter({ hasText: `Mareas del norte ${size.width}` })
+      .waitFor();
+    await expect.poll(() => openedAt(page, title)).toEqual({ scrollY: 0, headingBelowHeader: true });
   });
 
   it('ran without console errors', () => {

@@ -270,6 +270,22 @@ case $name in
     mkdir -p "$artifacts"
     timeout 20 import -window "$(window_id)" "$artifacts/window-layout-800x600.png" || fail "no screenshot"
     ;;
+  header_solid)
+    # Under software compositing the web view draws no backdrop blur: the header and the sidebar
+    # are then solid, so the stripes below them do not show. Measured on the window's own pixels
+    # in a band of each above its controls (the header from x 280, the sidebar to x 240, rows 4
+    # to 12): with the stripes showing through, the band's standard deviation is far above 0.02.
+    start
+    wait_for '^eval: "striped"' 40 || fail "no result"
+    artifacts="$here/../../test-artifacts"
+    mkdir -p "$artifacts"
+    shot="$artifacts/window-header-solid.png"
+    timeout 20 import -window "$(window_id)" "$shot" || fail "no screenshot"
+    for band in 500x8+280+4 240x8+0+4; do
+      spread=$(convert "$shot" -crop "$band" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+      awk -v s="$spread" 'BEGIN { exit !(s < 0.02) }' || fail "the stripes show through at $band (spread $spread)"
+    done
+    ;;
   quick_notes)
     # A quick note made, the app closed and started again: the note is still in the web view's
     # storage. Its delete button then asks in the page's own confirmation box, which the window

@@ -4,6 +4,7 @@ export { AppLayout } from './layout/AppLayout';
 export { PageBoundary, WindowBoundary } from './layout/PageBoundary';
 export { PageLoading, PageSuspense } from './layout/PageLoading';
 export { RootLayout } from './layout/RootLayout';
+export { useScrollOnNavigation } from './layout/useScrollOnNavigation';
 export { default as NotFoundPage } from './pages/NotFoundPage';
 export { default as PagePlaceholder } from './pages/PagePlaceholder';
 
