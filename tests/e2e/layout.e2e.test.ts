@@ -20,6 +20,11 @@ let novelId = 0;
 const LONG_TITLE = 'Las crónicas interminables del faro de Ilvana y la ciudad hundida';
 const SAGA = 'Crónicas del Sur y de las islas del norte';
 const LONG_NAME = 'La Ciudadela Sumergida del Sur';
+// Linked to Ilvana in the relationship graph, one at each size.
+const LINKED = [
+  ['Brisa', 'Contrabandista'],
+  ['Tadeo', 'Relojero'],
+] as const;
 const SIZES = [
   { width: 800, height: 600 },
   { width: 1280, height: 800 },
@@ -51,6 +56,13 @@ beforeAll(async () => {
   ]);
   await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Maelis', 'Farera')", [novelId]);
   await executeInPage(page, "INSERT INTO characters (novel_id, name, role) VALUES ($1, 'Oren', 'Farero')", [otherId]);
+  for (const [name, role] of LINKED) {
+    await executeInPage(page, 'INSERT INTO characters (novel_id, name, role) VALUES ($1, $2, $3)', [
+      novelId,
+      name,
+      role,
+    ]);
+  }
   await executeInPage(page, 'INSERT INTO characters (novel_id, name, role) VALUES ($1, $2, $3)', [
     otherId,
     LONG_NAME,
@@ -124,6 +136,55 @@ async function pressEnter(page: Page, kind: EnterKind) {
     await page.keyboard.press('Escape');
   }
   await expect.poll(() => page.getByRole('dialog').count()).toBe(0);
+}
+
+/** The plot board's chapter cards that one of the board's controls lies over, with that control. */
+function coveredCards(page: Page): Promise<string[]> {
+  return page.getByTestId('plot-board').evaluate((board) => {
+    const controls = [
+      ...board.querySelectorAll(
+        '.react-flow__minimap, [data-testid="board-tools"], [data-testid^="plot-"][data-testid$="-count"]',
+      ),
+      ...board.querySelectorAll('[data-testid="board-top-bar"] button'),
+    ];
+    const covered: string[] = [];
+    for (const card of board.querySelectorAll('[data-testid="plot-card"]')) {
+      const a = card.getBoundingClientRect();
+      for (const control of controls) {
+        const b = control.getBoundingClientRect();
+        if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
+          const name = control.getAttribute('aria-label') ?? control.getAttribute('data-testid') ?? control.className;
+          covered.push(`${card.textContent?.slice(0, 12)} under ${name}`);
+        }
+      }
+    }
+    return covered;
+  });
+}
+
+/**
+ * The lines of the settings page that the save button hides in part: lines it lies over that reach
+ * out beside it. (Lines that scroll under a bar as wide as the page are hidden whole, as under the header.)
+ */
+function linesCutBySaveButton(page: Page): Promise<string[]> {
+  return page.evaluate(() => {
+    const button = [...document.querySelectorAll('button')].find((b) => b.textContent?.includes('Guardar Ajustes'));
+    const cover = (document.querySelector('[data-testid="settings-bar"]') ?? button)?.getBoundingClientRect();
+    const shown = button?.getBoundingClientRect();
+    if (!cover || !shown) return ['no save button'];
+    const cut: string[] = [];
+    for (const line of document.querySelectorAll('[role="tabpanel"] :is(p, h2, h3, h4, label, li, span)')) {
+      if (!line.textContent?.trim() || line.closest('button')) continue;
+      for (const r of line.getClientRects()) {
+        const under = r.left < shown.right && shown.left < r.right && r.top < shown.bottom && shown.top < r.bottom;
+        if (under && (r.left < cover.left - 0.5 || r.right > cover.right + 0.5)) {
+          cut.push(line.textContent.trim().slice(0, 40));
+          break;
+        }
+      }
+    }
+    return cut;
+  });
 }
 
 /** Opens the workspace and scrolls it to its end; resolves with how far it scrolled. */
@@ -423,6 +484,74 @@ describe.each(SIZES)('at $width × $height', (size) => {
       .filter({ hasText: `Mareas del norte ${size.width}` })
       .waitFor();
     await expect.poll(() => openedAt(page, title)).toEqual({ scrollY: 0, headingBelowHeader: true });
+  });
+
+  it('the plot board: no control lies over a chapter card, and the icon buttons are named', async () => {
+    const { page } = browser;
+    await visit(page, `/novelas/editor?id=${novelId}`, page.getByTestId('chapter-card').first());
+    await page.getByRole('button', { name: 'Tablero de Trama' }).click();
+    const board = page.getByTestId('plot-board');
+    await board.getByTestId('plot-card').first().waitFor();
+    await check(page, size, 'plot-board');
+    expect(await coveredCards(page)).toEqual([]);
+    // Where the window is narrow these show only their icon.
+    for (const name of ['Diagnóstico IA', 'Personaje', 'Nota']) {
+      expect(await board.getByRole('button', { name, exact: true }).getAttribute('title')).toBe(name);
+    }
+  });
+
+  it('the relationship graph: the canvas has the room, and a character linked shows in view', async () => {
+    const { page } = browser;
+    await visit(page, '/personajes', page.getByTestId('character-card').first());
+    await page.getByRole('button', { name: 'Ilvana', exact: true }).click();
+    const sheet = page.getByRole('dialog', { name: 'Ficha de personaje' });
+    await sheet.getByRole('button', { name: 'Relaciones' }).click();
+    const graph = page.getByTestId('relationship-graph');
+    await graph.locator('.react-flow__node').first().waitFor();
+    const share = await graph.evaluate(
+      (frame) =>
+        frame.querySelector('.react-flow')!.getBoundingClientRect().width / frame.getBoundingClientRect().width,
+    );
+    expect(share).toBeGreaterThan(0.6);
+    await check(page, size, 'relationship-graph');
+    const [linked] = LINKED[SIZES.indexOf(size)]!;
+    await graph.getByRole('button', { name: 'Agregar Relación' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Establecer Vínculos' });
+    await dialog.getByPlaceholder('Buscar personaje por nombre...').fill(linked);
+    await dialog.getByRole('button', { name: new RegExp(linked) }).click();
+    await dialog.getByRole('button', { name: 'Confirmar (1)' }).evaluate((button: HTMLElement) => button.click());
+    const node = graph.locator('.react-flow__node').filter({ hasText: linked });
+    await node.waitFor();
+    await settle(page);
+    const inView = await node.evaluate((shown) => {
+      const canvas = shown.closest('.react-flow')!.getBoundingClientRect();
+      const box = shown.getBoundingClientRect();
+      return (
+        box.left >= canvas.left && box.right <= canvas.right && box.top >= canvas.top && box.bottom <= canvas.bottom
+      );
+    });
+    expect(inView).toBe(true);
+    await check(page, size, 'relationship-graph-linked');
+    await sheet.getByRole('button', { name: 'VOLVER' }).click();
+  });
+
+  it('settings: the save button covers no part of a line, nor does the message cover the button', async () => {
+    const { page } = browser;
+    await visit(page, '/settings?tab=system', page.getByRole('button', { name: 'Guardar Ajustes' }));
+    for (const scroll of [0, 300]) {
+      await page.evaluate((top) => window.scrollTo(0, top), scroll);
+      await settle(page);
+      expect({ scroll, cut: await linesCutBySaveButton(page) }).toEqual({ scroll, cut: [] });
+    }
+    await check(page, size, 'settings-system-scrolled');
+    const save = page.getByRole('button', { name: 'Guardar Ajustes' });
+    await save.click();
+    const message = page.getByRole('status').filter({ hasText: 'Perfil actualizado correctamente' });
+    const [a, b] = [await message.boundingBox(), await save.boundingBox()];
+    const overlap =
+      !!a && !!b && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    expect(overlap).toBe(false);
+    await page.waitForEvent('load'); // the save reloads the page
   });
 
   it('ran without console errors', () => {

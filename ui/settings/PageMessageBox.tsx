@@ -2,7 +2,7 @@ import { CircleCheck, TriangleAlert, X } from 'lucide-react';
 import { cn } from '../shared/cn';
 import type { PageNotice } from '../shared/usePageNotice';
 
-/** The settings page's message at the bottom centre, above everything. */
+/** The settings page's message, in the bar at the window's bottom beside the save button. */
 export function PageMessageBox({ message, onClose }: { message: PageNotice | null; onClose: () => void }) {
   if (!message) return null;
   const success = message.type === 'success';
@@ -11,7 +11,7 @@ export function PageMessageBox({ message, onClose }: { message: PageNotice | nul
     <div
       role={success ? 'status' : 'alert'}
       className={cn(
-        'fixed bottom-8 left-1/2 z-[200] flex w-max max-w-[calc(100vw-2rem)] -translate-x-1/2 items-center gap-3 rounded-2xl px-5 py-4 text-white shadow-2xl',
+        'mr-auto flex max-w-full min-w-0 items-center gap-3 rounded-2xl px-5 py-3 text-white shadow-2xl',
         success ? 'bg-emerald-600' : 'bg-red-600',
       )}
     >

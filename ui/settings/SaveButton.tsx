@@ -6,7 +6,7 @@ interface SaveButtonProps {
   busy: boolean;
   disabled: boolean;
   onSave: () => void;
-  /** The pill that floats at the lower right of the tabs other than the profile. */
+  /** The pill in the bar at the window's bottom, on the tabs other than the profile. */
   floating?: boolean;
 }
 
@@ -19,7 +19,7 @@ export function SaveButton({ label, busy, disabled, onSave, floating = false }: 
       disabled={busy || disabled}
       className={cn(
         'flex items-center justify-center gap-2 bg-brand font-bold text-white shadow-lg shadow-brand/25 transition-all hover:brightness-110 disabled:cursor-not-allowed disabled:opacity-50',
-        floating ? 'fixed right-8 bottom-8 z-40 rounded-full px-8 py-4' : 'rounded-xl px-8 py-3',
+        floating ? 'shrink-0 rounded-full px-8 py-4' : 'rounded-xl px-8 py-3',
       )}
     >
       {busy ? <LoaderCircle size={18} className="animate-spin" /> : <Save size={18} />}

@@ -34,7 +34,7 @@ export default function SettingsPage() {
   const shown = shownTab(tab);
 
   return (
-    <div className="mx-auto flex max-w-6xl flex-col gap-8 pb-24">
+    <div className="mx-auto flex max-w-6xl flex-col gap-8">
       <header>
         <h1 className="font-display text-4xl font-bold text-white">Ajustes</h1>
         <p className="mt-2 text-text-primary/50">Gestiona tu perfil y los datos de tu sistema.</p>
@@ -85,10 +85,19 @@ export default function SettingsPage() {
         {shown === 'visual' && <VisualTab />}
       </m.div>
 
-      {shown !== 'profile' && (
-        <SaveButton label="Guardar Ajustes" busy={busy} disabled={loadFailed} onSave={() => void save()} floating />
+      {/* A solid bar at the window's bottom that the page scrolls under, as under the header: the
+          save button and the message lie side by side in it and cover no line of a card. */}
+      {(shown !== 'profile' || settings.message) && (
+        <div
+          data-testid="settings-bar"
+          className="sticky bottom-0 z-40 flex flex-wrap items-center justify-end gap-3 border-t border-glass-border bg-background py-4"
+        >
+          <PageMessageBox message={settings.message} onClose={settings.closeMessage} />
+          {shown !== 'profile' && (
+            <SaveButton label="Guardar Ajustes" busy={busy} disabled={loadFailed} onSave={() => void save()} floating />
+          )}
+        </div>
       )}
-      <PageMessageBox message={settings.message} onClose={settings.closeMessage} />
     </div>
   );
 }

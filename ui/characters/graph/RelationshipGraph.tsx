@@ -27,6 +27,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
 import { cn } from '../../shared/cn';
 import { useFullscreen } from '../../shared/useFullscreen';
+import { useMediaQuery } from '../../shared/useMediaQuery';
 import { BulkLinkDialog } from './BulkLinkDialog';
 import { CharacterGraphNode, withDrawnBox } from './CharacterGraphNode';
 import { DeleteRelationshipDialog } from './DeleteRelationshipDialog';
@@ -64,6 +65,9 @@ const BACKDROP = {
 
 const dashesStill = (state: ViewportStore) => state.transform[2] < MOVING_DASHES_FROM_ZOOM;
 
+/** From this window width on the side panel starts unfolded; below it the canvas gets the room. */
+const WIDE_WINDOW = '(min-width: 1280px)';
+
 interface Pending {
   owner: EntityNodeId;
   target: EntityNodeId;
@@ -87,7 +91,9 @@ function Graph(props: RelationshipGraphProps) {
   const [chosen, setChosen] = useState<EntityNodeId[]>([]);
   const [deleting, setDeleting] = useState<GraphEdgeData | null>(null);
   const drawn = useRef(0);
-  const fittedFor = useRef<number | null>(null);
+  const fittedFor = useRef<{ character: number | null; nodes: number; edges: number } | null>(null);
+  const wide = useMediaQuery(WIDE_WINDOW);
+  const [panelFolded, setPanelFolded] = useState(!wide);
 
   // A new layout replaces the canvas's positions; anything else (a new search or focus, a reload that
   // kept the layout) restyles it and keeps dragged positions.
@@ -100,13 +106,20 @@ function Graph(props: RelationshipGraphProps) {
   }, [base, search, focus, setNodes, setEdges]);
 
   // The view is fitted to each character's graph once its first laid-out nodes have their sizes
-  // (the sheet may go on to another character with the canvas in place); later reloads keep pan and zoom.
+  // (the sheet may go on to another character with the canvas in place), and again once a
+  // relationship added shows, so that it is in view; other reloads keep pan and zoom.
+  // (An added node may lie outside the view, where the canvas does not draw it, so that fit does not
+  // wait for every node to have its size.)
   const initialized = useNodesInitialized();
   useEffect(() => {
-    if (!initialized || base.nodes.length === 0 || fittedFor.current === base.currentCharId) return;
-    fittedFor.current = base.currentCharId;
-    void flow.fitView(FIT);
-  }, [initialized, base, flow]);
+    if (base.nodes.length === 0 || nodes.length === 0) return;
+    const last = fittedFor.current;
+    const another = last === null || last.character !== base.currentCharId;
+    if (another && !initialized) return;
+    const shown = { character: base.currentCharId, nodes: nodes.length, edges: edges.length };
+    fittedFor.current = shown;
+    if (another || shown.nodes > last.nodes || shown.edges > last.edges) void flow.fitView(FIT);
+  }, [initialized, base, nodes.length, edges.length, flow]);
 
   const resetForm = () => setForm(EMPTY_FORM);
 
@@ -180,7 +193,11 @@ function Graph(props: RelationshipGraphProps) {
       >
         {/* The canvas starts beside the side panel and the tool bar, so fitting the view leaves no node under them. */}
         <ReactFlow<CanvasNode, CanvasEdge>
-          className={cn('!absolute !inset-y-0 !right-0 !left-[21rem] !w-auto', still && 'still-dashes')}
+          className={cn(
+            '!absolute !inset-y-0 !right-0 !w-auto',
+            panelFolded ? '!left-[8.5rem]' : '!left-[21rem]',
+            still && 'still-dashes',
+          )}
           nodes={nodes}
           edges={edges}
           nodeTypes={NODE_TYPES}
@@ -207,8 +224,11 @@ function Graph(props: RelationshipGraphProps) {
           onAdd={() => setBulkOpen(true)}
           nodeCount={shownNodes.length}
           edgeCount={shownEdges.length}
+          collapsed={panelFolded}
+          onCollapsed={setPanelFolded}
         />
         <GraphToolbar
+          besideStrip={panelFolded}
           fullscreen={fullscreen}
           onOrganize={() => void organize()}
           onZoomIn={() => void flow.zoomIn()}

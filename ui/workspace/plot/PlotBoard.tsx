@@ -11,6 +11,7 @@ import {
   ReactFlow,
   ReactFlowProvider,
   useEdgesState,
+  useNodesInitialized,
   useNodesState,
   useReactFlow,
   type Connection,
@@ -21,6 +22,7 @@ import {
 } from '@xyflow/react';
 import { Type } from 'lucide-react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { clearanceIn, fitPadding } from '../../shared/canvasClearance';
 import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
 import { cn } from '../../shared/cn';
 import { useModals } from '../../frame';
@@ -65,6 +67,9 @@ const EDGE_TYPES: EdgeTypes = { custom: PlotRelationEdge } as EdgeTypes;
 
 const minimapColor = (node: Node) => (node.type === 'noteNode' ? '#fbbf24' : '#ec4899');
 
+/** What floats over the canvas: the fitted view keeps the cards clear of it. */
+const CONTROLS = '[data-canvas-control], .react-flow__minimap';
+
 function Board(props: PlotBoardProps) {
   const { chapters, edges: relations, boardNodes, characters } = props;
   const { openPrompt, showToast } = useModals();
@@ -75,6 +80,20 @@ function Board(props: PlotBoardProps) {
   const [pathCharacter, setPathCharacter] = useState<number | null>(null);
   const [nodes, setNodes, onNodesChange] = useNodesState<CanvasNode>([]);
   const [edges, setEdges, onEdgesChange] = useEdgesState<CanvasEdge>([]);
+  const frame = useRef<HTMLDivElement>(null);
+  const fitView = useCallback(
+    () => void flow.fitView({ padding: fitPadding(clearanceIn(frame.current, CONTROLS)) }),
+    [flow],
+  );
+
+  // The view is fitted once, when the first cards have their sizes.
+  const initialized = useNodesInitialized();
+  const fitted = useRef(false);
+  useEffect(() => {
+    if (!initialized || fitted.current || nodes.length === 0) return;
+    fitted.current = true;
+    fitView();
+  }, [initialized, nodes.length, fitView]);
 
   // The latest lists, for handlers that run between renders (keystrokes in a note, drops).
   const nodesRef = useRef(nodes);
@@ -208,6 +227,7 @@ function Board(props: PlotBoardProps) {
   return (
     <BoardActionsContext.Provider value={actions}>
       <div
+        ref={frame}
         data-testid="plot-board"
         data-fullscreen={fullscreen ? 'true' : 'false'}
         className={cn(
@@ -227,7 +247,6 @@ function Board(props: PlotBoardProps) {
           connectionMode={ConnectionMode.Loose}
           minZoom={0.1}
           maxZoom={2}
-          fitView
           deleteKeyCode={null}
           proOptions={{ hideAttribution: true }}
           style={{ background: '#0f1115' }}
@@ -259,7 +278,7 @@ function Board(props: PlotBoardProps) {
         <BoardTools
           onZoomIn={() => void flow.zoomIn()}
           onZoomOut={() => void flow.zoomOut()}
-          onFit={() => void flow.fitView()}
+          onFit={fitView}
           onRelayout={() => void relayout()}
           fullscreen={fullscreen}
           onFullscreen={toggleFullscreen}

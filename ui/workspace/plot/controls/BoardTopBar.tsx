@@ -33,8 +33,11 @@ export function BoardTopBar(props: BoardTopBarProps) {
   const walker = characters.find((character) => character.id === pathCharacter);
 
   return (
-    <div className="pointer-events-none absolute inset-x-4 top-4 z-10 flex flex-wrap items-start justify-between gap-2">
-      <div className="flex flex-wrap items-center gap-2">
+    <div
+      data-testid="board-top-bar"
+      className="pointer-events-none absolute inset-x-4 top-4 z-10 flex flex-wrap items-start justify-between gap-2"
+    >
+      <div data-canvas-control className="flex flex-wrap items-center gap-2">
         <span className="rounded-full border border-brand/30 max-lg:hidden bg-brand/15 px-3 py-1.5 text-[10px] font-bold tracking-widest text-brand uppercase">
           Planeación de novela
         </span>
@@ -68,11 +71,12 @@ export function BoardTopBar(props: BoardTopBarProps) {
           />
         </div>
       </div>
-      <div className="pointer-events-auto ml-auto flex items-center gap-2">
+      <div data-canvas-control className="pointer-events-auto ml-auto flex items-center gap-2">
         <button
           type="button"
           onClick={props.onDiagnose}
           disabled={props.diagnosing}
+          title="Diagnóstico IA"
           className="flex items-center gap-2 rounded-xl border border-purple-400/30 bg-purple-500/20 px-3 py-2 text-xs font-semibold text-purple-100 shadow-lg transition-colors hover:bg-purple-500/30 disabled:opacity-60"
         >
           {props.diagnosing ? <LoaderCircle size={14} className="animate-spin" /> : <Sparkles size={14} />}
@@ -83,6 +87,7 @@ export function BoardTopBar(props: BoardTopBarProps) {
           icon={UserPlus}
           chevron={false}
           labelClassName="max-lg:sr-only"
+          tooltip="Personaje"
           align="right"
           open={menu === 'token'}
           onOpenChange={openChange('token')}
@@ -97,6 +102,7 @@ export function BoardTopBar(props: BoardTopBarProps) {
         <button
           type="button"
           onClick={props.onNote}
+          title="Nota"
           className="flex items-center gap-2 rounded-xl bg-[#fbbf24] px-3 py-2 text-xs font-bold text-[#451a03] shadow-lg transition-colors hover:bg-yellow-300"
         >
           <StickyNote size={14} /> <span className="max-lg:sr-only">Nota</span>

@@ -23,12 +23,14 @@ export interface SearchMenuProps<T> {
   labelClassName?: string;
   /** Whether the button shows the open/closed chevron. */
   chevron?: boolean;
+  /** The button's tooltip, for a button whose text may be hidden. */
+  tooltip?: string;
 }
 
 /** A button that opens a list with a search field (focused on opening); entries match the search regardless of case. */
 export function SearchMenu<T>(props: SearchMenuProps<T>) {
   const { label, icon: Icon, open, onOpenChange, searchPlaceholder, items, itemKey, itemLabel, onPick } = props;
-  const { emptyText, allEntry, buttonClassName, labelClassName, align = 'left', chevron = true } = props;
+  const { emptyText, allEntry, buttonClassName, labelClassName, align = 'left', chevron = true, tooltip } = props;
   const frame = useRef<HTMLDivElement>(null);
   const [search, setSearch] = useState('');
   useOutsidePress(frame, () => onOpenChange(false), open);
@@ -44,6 +46,7 @@ export function SearchMenu<T>(props: SearchMenuProps<T>) {
     <div ref={frame} className="relative">
       <button
         type="button"
+        title={tooltip}
         aria-expanded={open}
         aria-haspopup="menu"
         onClick={() => {
