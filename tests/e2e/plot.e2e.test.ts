@@ -312,7 +312,8 @@ describe('the plot board', () => {
 
     provider.answer('openai', { kind: 'failure', status: 500, message: 'caído' });
     await page.getByRole('button', { name: 'Diagnóstico IA' }).click();
-    await page.getByText('Error en el diagnóstico').waitFor();
+    // The failure says why.
+    await page.getByText('Error en el diagnóstico: OpenAI Error: caído').waitFor();
   });
 
   it('puts every card back in the grid with "Reorganizar capítulos"', async () => {

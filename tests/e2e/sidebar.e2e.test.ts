@@ -268,6 +268,45 @@ describe('assistant tools', () => {
     for (const key of Object.values(KEYS)) expect(consoleTexts.join('\n')).not.toContain(key);
   });
 
+  it('with the assistant switched off, says so for 3 s and leads to its settings', async () => {
+    const { page } = browser;
+    await seedNovel(page, [['Apagado', TEXT]]);
+    await query('UPDATE settings SET ai_enabled = 0 WHERE id = 1');
+    try {
+      await openWorkspace(page);
+      await openChapter(page, 'Apagado');
+      await sidebarTab(page, 'Asistente IA');
+      // How long the notice is shown, timed inside the page from the moment it is drawn.
+      const shownFor = page.evaluate(
+        (text) =>
+          new Promise<number>((resolve) => {
+            let since = 0;
+            const seen = () =>
+              [...document.querySelectorAll('[role="status"]')].some((n) => n.textContent?.includes(text));
+            new MutationObserver((_changes, observer) => {
+              if (!since && seen()) since = performance.now();
+              else if (since && !seen()) {
+                observer.disconnect();
+                resolve(performance.now() - since);
+              }
+            }).observe(document.body, { childList: true, subtree: true, characterData: true });
+          }),
+        'La IA no está activada en los ajustes.',
+      );
+      await sidebar(page).getByRole('button', { name: 'Giro Inesperado' }).click();
+      expect(await shownFor).toBeGreaterThanOrEqual(2950);
+      expect(provider.requests).toHaveLength(0);
+      await sidebar(page).getByRole('button', { name: 'Giro Inesperado' }).click();
+      await notice(page, 'La IA no está activada en los ajustes.')
+        .getByRole('link', { name: 'Abrir ajustes del asistente' })
+        .click();
+      await page.getByRole('tab', { name: 'Laboratorio IA', selected: true }).waitFor();
+      expect(new URL(page.url()).search).toBe('?tab=ai');
+    } finally {
+      await query('UPDATE settings SET ai_enabled = 1 WHERE id = 1');
+    }
+  });
+
   it('refuses a chapter of empty paragraphs, and sends the sentence typed within the last second', async () => {
     const { page } = browser;
     await seedNovel(page, [['Vacío', '<p></p><p></p>']]);

@@ -301,6 +301,11 @@ describe('analyzeText outside the host (settings from the fallback store)', () =
     const outcome = requestAnalysis(text, PROMPT);
     if (error) await expect(outcome).rejects.toThrow(new Error(error));
     else await expect(outcome).resolves.toEqual(result);
+    // Only the failures the settings page can mend lead the author there.
+    if (error) {
+      const { needsAssistantSettings } = await import('./analyze');
+      expect(needsAssistantSettings(error)).toBe(/^(La IA no está activada|Falta la clave API)/.test(error));
+    }
 
     expect(sentRequests()).toEqual(sentTo ? [expectedRequest(sentTo, text, KEY)] : []);
     for (const { url } of sentRequests()) expect(url).not.toContain(KEY);

@@ -16,14 +16,22 @@ const pageDeps: AssistantDeps = {
   fetch: (url, init) => fetch(url, init),
 };
 
+const SWITCHED_OFF = 'La IA no está activada en los ajustes.';
+const missingKey = (provider: string) => `Falta la clave API para ${provider}. Por favor, configúrala en Ajustes.`;
+
+/** Whether a failure's text says the assistant's settings must change first (switched off, no key). */
+export function needsAssistantSettings(message: string): boolean {
+  return message === SWITCHED_OFF || /^Falta la clave API para .*\. Por favor, configúrala en Ajustes\.$/.test(message);
+}
+
 /** Checks the settings, then sends text and prompt to the chosen provider. */
 export async function runAnalysis(deps: AssistantDeps, text: string, prompt: string): Promise<AssistantReply> {
   const { enabled, provider, metadata } = await deps.readSettings();
   logProgress('[AI] Starting analysis with provider:', provider);
-  if (!enabled) throw new Error('La IA no está activada en los ajustes.');
+  if (!enabled) throw new Error(SWITCHED_OFF);
   const key = Object.hasOwn(metadata, provider) ? String(metadata[provider]).trim() : '';
   if (key === '') {
-    throw new Error(`Falta la clave API para ${provider}. Por favor, configúrala en Ajustes.`);
+    throw new Error(missingKey(provider));
   }
   if (!isAiProvider(provider)) throw new Error('Proveedor de IA no soportado.');
   return PROVIDER_CALLS[provider](key, text, prompt, deps.fetch);

@@ -1,6 +1,6 @@
 // What the pages use from the writing assistant.
 
-export { analyzeText, requestAnalysis } from './analyze';
+export { analyzeText, needsAssistantSettings, requestAnalysis } from './analyze';
 export {
   EMPTY_KEYS,
   hostKeyring,

@@ -4,3 +4,6 @@ export function workspaceAddress(novelId: number, newChapter = false): string {
 }
 
 export const LIBRARY_ADDRESS = '/novelas';
+
+/** The settings page on its writing-assistant tab. */
+export const ASSISTANT_SETTINGS_ADDRESS = '/settings?tab=ai';

@@ -1,8 +1,14 @@
-import { CircleAlert, CircleCheck, X } from 'lucide-react';
+import { CircleAlert, CircleCheck, Settings, X } from 'lucide-react';
+import { Link } from 'react-router';
+import { needsAssistantSettings } from '../../assistant';
+import { ASSISTANT_SETTINGS_ADDRESS } from '../../shared/addresses';
 import { cn } from '../../shared/cn';
 import type { PageNotice } from '../../shared/usePageNotice';
 
-/** The workspace's notice at the bottom right: emerald "Éxito" for success, red "Error" otherwise. */
+/**
+ * The workspace's notice at the bottom right: emerald "Éxito" for success, red "Error" otherwise.
+ * A failure of the writing assistant that only its settings can mend leads there.
+ */
 export function PageNoticeBox({ notice, onClose }: { notice: PageNotice | null; onClose: () => void }) {
   if (!notice) return null;
   const success = notice.type === 'success';
@@ -21,6 +27,14 @@ export function PageNoticeBox({ notice, onClose }: { notice: PageNotice | null; 
       <div className="min-w-0 flex-1">
         <p className="text-sm font-bold">{success ? 'Éxito' : 'Error'}</p>
         <p className="text-sm text-text-primary/80">{notice.message}</p>
+        {!success && needsAssistantSettings(notice.message) && (
+          <Link
+            to={ASSISTANT_SETTINGS_ADDRESS}
+            className="mt-2 inline-flex items-center gap-1.5 text-xs font-bold text-white underline underline-offset-2 hover:text-brand"
+          >
+            <Settings size={14} /> Abrir ajustes del asistente
+          </Link>
+        )}
       </div>
       <button
         type="button"

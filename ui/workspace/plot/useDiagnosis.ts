@@ -1,7 +1,7 @@
 import { useCallback, useState } from 'react';
 import { analyzeText } from '../../assistant';
 import { useModals } from '../../frame';
-import { logFailure } from '../../data/failure';
+import { errorText, logFailure } from '../../data/failure';
 import { diagnosisPrompt, plotMap } from './model/diagnosis';
 import type { BoardChapter, BoardRelation } from './model/types';
 
@@ -27,7 +27,9 @@ export function useDiagnosis(chapters: readonly BoardChapter[], relations: reado
       }
     } catch (error) {
       logFailure('Plot diagnosis failed:', error);
-      showToast('Error en el diagnóstico', 'error');
+      // The reason with it: the assistant switched off, a missing key, the provider's own answer.
+      const reason = errorText(error).trim();
+      showToast(reason ? `Error en el diagnóstico: ${reason}` : 'Error en el diagnóstico', 'error');
     } finally {
       setBusy(false);
     }
