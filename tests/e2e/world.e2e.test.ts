@@ -158,3 +158,16 @@ describe('linking the novels of a world', () => {
     await expect.poll(() => query("SELECT novel_id FROM characters WHERE name = 'Orla'")).toBe(String(b));
   });
 });
+
+describe('the sidebar entry', () => {
+  it('"Worldbuilding" chosen while a section is open returns to the world\'s hub, at its top', async () => {
+    const { page } = browser;
+    await openWorld(page, 'Crónicas del Sur');
+    await page.getByTestId('world-module').filter({ hasText: 'Personajes y Elenco' }).click();
+    await page.getByRole('heading', { name: 'Elenco del Mundo' }).waitFor();
+    await page.getByRole('navigation', { name: 'Principal' }).getByRole('link', { name: 'Worldbuilding' }).click();
+    await page.getByRole('heading', { level: 1, name: 'Enciclopedia del Mundo' }).waitFor();
+    expect(await page.getByTestId('world-module').count()).toBeGreaterThan(0);
+    expect(await page.evaluate(() => window.scrollY)).toBe(0);
+  });
+});

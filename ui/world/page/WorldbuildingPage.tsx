@@ -1,5 +1,6 @@
 import { ArrowLeft } from 'lucide-react';
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
+import { useLocation } from 'react-router';
 import { WORLD_SECTIONS, type WorldSectionId } from './worldSections';
 import { useWorldbuilding } from './useWorldbuilding';
 import { WorldHub } from './WorldHub';
@@ -12,6 +13,15 @@ export default function WorldbuildingPage() {
   const world = useWorldbuilding();
   const [view, setView] = useState<View>('novels');
   const { activeWorld, activeNovelIds } = world;
+
+  // The sidebar's "Worldbuilding" entry, chosen again while a section is open, returns to the world's hub.
+  const entry = useLocation().key;
+  const shownEntry = useRef(entry);
+  useEffect(() => {
+    if (shownEntry.current === entry) return;
+    shownEntry.current = entry;
+    setView((shown) => (shown === 'novels' || shown === 'index' ? shown : 'index'));
+  }, [entry]);
 
   if (view === 'novels' || !activeWorld) {
     return (
