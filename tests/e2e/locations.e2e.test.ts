@@ -241,7 +241,7 @@ describe('a location made from the hub', () => {
     ]);
     await openLocations(page, 'Norte');
     const s = await openLocation(page, 'Ciudadela de Ámbar', 'Sociedad');
-    await s.getByText('1 Residentes').waitFor();
+    await s.getByText('1 Residente', { exact: true }).waitFor();
     await s.getByText('Farera').waitFor();
     expect(await s.getByText('Bruno').count()).toBe(0);
 
