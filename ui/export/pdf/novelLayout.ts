@@ -10,13 +10,19 @@ import type { FontContents } from './fonts';
 import { pdfLayout } from './layout';
 import { jpegImage, pngImage } from './writer/pictures';
 
-export interface NovelPdfInput {
+/** A chapter as the layout takes it: its text already in paragraphs. */
+export interface NovelPdfChapter {
+  title: string;
+  paragraphs: readonly string[];
+}
+
+/** Everything the layout needs besides the chapters. */
+export interface NovelPdfSetup {
   title: string;
   size: ExportPageSize | string;
   /** The novel has a cover and it was chosen (the title moves up even when the picture is unreadable). */
   withCover: boolean;
   cover: { bytes: Uint8Array; type: 'png' | 'jpeg'; width: number; height: number } | null;
-  chapters: readonly { title: string; paragraphs: readonly string[] }[];
   options: ExportLayoutOptions;
   fonts: FontContents;
 }
@@ -39,8 +45,12 @@ const NUMBER_FROM_BOTTOM = 10;
 const NUMBER_SIZE = 9;
 const TITLE_LINE_FACTOR = 1.15;
 
-/** The finished file. */
-export async function buildNovelPdf(input: NovelPdfInput, pause: () => Promise<void>): Promise<BuiltPdf> {
+/** The finished file; the chapters may still be arriving while the first ones are laid out. */
+export async function buildNovelPdf(
+  input: NovelPdfSetup,
+  chapters: Iterable<NovelPdfChapter> | AsyncIterable<NovelPdfChapter>,
+  pause: () => Promise<void>,
+): Promise<BuiltPdf> {
   const layout = pdfLayout(input.size);
   const [W, H] = layout.format;
   const { margins } = layout;
@@ -86,13 +96,15 @@ export async function buildNovelPdf(input: NovelPdfInput, pause: () => Promise<v
   const numbered = new Set<number>();
   let y = 0;
 
-  for (const [i, chapter] of input.chapters.entries()) {
+  let first = true;
+  for await (const chapter of chapters) {
     // A long title takes more lines; the rule and the text move down with it.
     const heading = book.lines(chapter.title, headingStyle, contentWidth);
     const extra = Math.max(0, heading.length - 1) * headingStep;
     let headingY = HEADING_Y;
     const followOn =
-      i > 0 && !input.options.pageBreak && !frame.full(y + HEADING_AFTER_TEXT + extra + BODY_BELOW_HEADING);
+      !first && !input.options.pageBreak && !frame.full(y + HEADING_AFTER_TEXT + extra + BODY_BELOW_HEADING);
+    first = false;
     if (followOn) headingY = y + HEADING_AFTER_TEXT;
     else file.addPage();
 

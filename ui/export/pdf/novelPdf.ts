@@ -1,6 +1,7 @@
 // The PDF file of a whole novel. The page gathers what the file needs (the
 // chapters' paragraphs, the cover, the fonts); a worker lays it out and
-// compresses it. Where no worker can run, the page builds it itself.
+// compresses it, starting with the first chapter while the page reads the
+// next ones. Where no worker can run, the page builds it itself.
 
 import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
@@ -10,19 +11,29 @@ import { htmlToParagraphs } from '../common/htmlToParagraphs';
 import { pageYielder } from '../common/yieldToPage';
 import type { ExportChapter, ExportNovel, NovelExportSettings } from '../types';
 import { fetchFonts } from './fontFiles';
-import { buildNovelPdf, type BuiltPdf, type NovelPdfInput } from './novelLayout';
+import { buildNovelPdf, type BuiltPdf, type NovelPdfChapter, type NovelPdfSetup } from './novelLayout';
+import type { NovelPdfMessage } from './novelPdf.worker';
 
 type WorkerReply = { built: BuiltPdf } | { error: string };
 
-/** The file built in a worker; null when no worker could be started. */
-function buildInWorker(input: NovelPdfInput, signal?: AbortSignal): Promise<BuiltPdf | null> {
+interface WorkerBuild {
+  add: (chapter: NovelPdfChapter) => void;
+  end: () => void;
+  stop: () => void;
+  /** The file; null when the worker could not run (the page then builds it). */
+  built: Promise<BuiltPdf | null>;
+}
+
+/** A build in a worker, fed chapter by chapter; null when no worker could be started. */
+function startWorker(setup: NovelPdfSetup, signal?: AbortSignal): WorkerBuild | null {
   let worker: Worker;
   try {
     worker = new Worker(new URL('./novelPdf.worker.ts', import.meta.url), { type: 'module' });
   } catch {
-    return Promise.resolve(null);
+    return null;
   }
-  return new Promise<BuiltPdf | null>((resolve, reject) => {
+  const send = (message: NovelPdfMessage) => worker.postMessage(message);
+  const built = new Promise<BuiltPdf | null>((resolve, reject) => {
     let answered = false;
     worker.onmessage = (event: MessageEvent<WorkerReply>) => {
       answered = true;
@@ -41,8 +52,16 @@ function buildInWorker(input: NovelPdfInput, signal?: AbortSignal): Promise<Buil
       worker.terminate();
       if (!answered) reject(signal.reason);
     });
-    worker.postMessage(input);
   });
+  // Awaited by the export, unless a failure of its own ended it first.
+  built.catch(() => {});
+  send({ setup });
+  return {
+    add: (chapter) => send({ chapter }),
+    end: () => send({ end: true }),
+    stop: () => worker.terminate(),
+    built,
+  };
 }
 
 export async function exportNovelAsPDF(
@@ -56,24 +75,30 @@ export async function exportNovelAsPDF(
   const cover = withCover ? await readCover(novel.image) : null;
   if (withCover && !cover) settings.onCoverSkipped?.();
 
-  const paragraphs: NovelPdfInput['chapters'][number][] = [];
-  for (const chapter of orderChapters(chapters)) {
-    paragraphs.push({ title: chapter.title ?? '', paragraphs: htmlToParagraphs(chapter.content) });
-    await pause();
-  }
-
-  const input: NovelPdfInput = {
+  const setup: NovelPdfSetup = {
     title: novel.title,
     size,
     withCover,
     cover,
-    chapters: paragraphs,
     options: settings.layout ?? { pageBreak: true, pageNumbers: true },
     fonts: await fetchFonts(),
   };
-  const built =
-    (typeof Worker === 'function' ? await buildInWorker(input, settings.signal) : null) ??
-    (await buildNovelPdf(input, pause));
+  const worker = typeof Worker === 'function' ? startWorker(setup, settings.signal) : null;
+  // Kept for the page's own build, should the worker fail to load.
+  const paragraphs: NovelPdfChapter[] = [];
+  try {
+    for (const chapter of orderChapters(chapters)) {
+      const next = { title: chapter.title ?? '', paragraphs: htmlToParagraphs(chapter.content) };
+      paragraphs.push(next);
+      worker?.add(next);
+      await pause();
+    }
+  } catch (error) {
+    worker?.stop();
+    throw error;
+  }
+  worker?.end();
+  const built = (worker ? await worker.built : null) ?? (await buildNovelPdf(setup, paragraphs, pause));
   await saveFile(built.file, `${baseFileName(novel.title)}_${size.toUpperCase()}.pdf`, settings.signal);
   if (built.replaced > 0) settings.onCharactersReplaced?.(built.replaced);
   return true;

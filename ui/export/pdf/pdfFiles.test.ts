@@ -1,11 +1,13 @@
 // The PDF files checked with poppler's tools and qpdf.
-import { statSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
+import path from 'node:path';
 import { beforeAll, describe, expect, it, vi } from 'vitest';
 import { downloadMock, takeFiles } from '../testing/downloads';
 import { serveFontsFromDisk } from '../testing/fonts';
 import { pdfInfo, pdfPageLines, tool, writeTemp } from '../testing/tools';
 import { exportChapterAsPDF } from './chapterPdf';
 import { exportNovelAsPDF } from './novelPdf';
+import { TrueTypeFont } from './writer/trueType';
 
 vi.mock('../common/download', () => downloadMock());
 
@@ -85,6 +87,23 @@ describe('the novel PDF', () => {
     for (const row of rows) expect(row).toMatch(/^[A-Z]{6}\+DejaVu\S+\s+CID TrueType\s+Identity-H\s+yes\s+yes\s+yes\s/);
     // The whole three files would weigh 1.8 MB.
     expect(statSync(file).size).toBeLessThan(100_000);
+  });
+
+  it('keeps the characters whose glyph numbers hold a string delimiter, a backslash or a line end', async () => {
+    // The page's text strings hold two bytes per glyph; these bytes must be escaped there.
+    const fontFile = path.resolve(import.meta.dirname, '../../../node_modules/dejavu-fonts-ttf/ttf/DejaVuSerif.ttf');
+    const serif = new TrueTypeFont(new Uint8Array(readFileSync(fontFile)));
+    const escaped = [0x0a, 0x0d, 0x28, 0x29, 0x5c];
+    const characters = escaped.map((byte) => {
+      for (let code = 0x21; code < 0x3000; code++) {
+        const glyph = serif.glyphOf(code);
+        if (glyph && ((glyph & 0xff) === byte || glyph >> 8 === byte)) return String.fromCodePoint(code);
+      }
+      throw new Error(`no character of the body font has a glyph with the byte ${byte}`);
+    });
+    const text = `${characters.join('')} (entre) \\ ${characters.join(' ')}`;
+    const { file } = await exported(() => exportNovelAsPDF({ title: 'Bytes' }, [short('Uno', text)]));
+    expect(await pdfPageLines(file, 2)).toEqual(['Uno', text, '2']);
   });
 
   it('tells how many characters no font could draw, each printed as a mark', async () => {

@@ -301,11 +301,11 @@ function visualOrder(pieces: Piece[]): Piece[] {
 function placeRuns(pieces: Piece[], fonts: readonly TrueTypeFont[], rightToLeft: boolean): TextLine {
   const runs: PlacedRun[] = [];
   let x = 0;
-  let current: { font: number; drawn: string; meaning: (string | undefined)[]; hasMeaning: boolean; x: number } | null =
-    null;
+  // The meaning of each code point of the run so far; null while none differs from what is drawn.
+  let current: { font: number; drawn: string; meaning: (string | undefined)[] | null; x: number } | null = null;
   const flush = () => {
     if (!current) return;
-    const run: GlyphRun = current.hasMeaning
+    const run: GlyphRun = current.meaning
       ? { drawn: current.drawn, meaning: current.meaning }
       : { drawn: current.drawn };
     runs.push({ font: fonts[current.font]!, x: current.x, run });
@@ -314,19 +314,25 @@ function placeRuns(pieces: Piece[], fonts: readonly TrueTypeFont[], rightToLeft:
   for (const piece of pieces) {
     if (!current || current.font !== piece.font) {
       flush();
-      current = { font: piece.font, drawn: '', meaning: [], hasMeaning: false, x };
+      current = { font: piece.font, drawn: '', meaning: null, x };
+    }
+    x += piece.width;
+    if (!piece.meaning && piece.level % 2 === 0) {
+      // The common case: drawn as written, in the order written.
+      if (current.meaning) current.meaning.push(...Array.from(piece.drawn, () => undefined));
+      current.drawn += piece.drawn;
+      continue;
     }
     const codePoints = Array.from(piece.drawn);
-    const meaning = piece.meaning ?? codePoints.map(() => undefined);
+    const meaning = piece.meaning ? [...piece.meaning] : codePoints.map(() => undefined);
     // Right to left, a letter's points and marks come before it: the fonts place them over the letter that follows.
     if (piece.level % 2 && codePoints.length > 1) {
       codePoints.reverse();
       meaning.reverse();
     }
+    if (piece.meaning && !current.meaning) current.meaning = Array.from(current.drawn, () => undefined);
     current.drawn += codePoints.join('');
-    current.meaning.push(...meaning);
-    current.hasMeaning ||= piece.meaning !== undefined;
-    x += piece.width;
+    current.meaning?.push(...meaning);
   }
   flush();
   return { width: x, runs, rightToLeft };

@@ -15,13 +15,35 @@ const POINTS_PER_MM = 72 / 25.4;
 const ENCODER = new TextEncoder();
 
 /** Bytes in zlib form (what a PDF reader inflates), by the web view's own compressor where it has one. */
-async function deflate(data: Uint8Array | string): Promise<Uint8Array> {
-  if (typeof CompressionStream !== 'function') {
-    return zlibSync(typeof data === 'string' ? ENCODER.encode(data) : data, { level: 6 });
+async function deflate(data: Uint8Array): Promise<Uint8Array> {
+  if (typeof CompressionStream !== 'function') return zlibSync(data, { level: 6 });
+  // Written and read directly: wrapping the bytes in a response costs more than compressing them.
+  const stream = new CompressionStream('deflate');
+  const writer = stream.writable.getWriter();
+  // A failure of the writes also fails the reads, where it is reported.
+  writer.write(data as Uint8Array<ArrayBuffer>).catch(() => {});
+  writer.close().catch(() => {});
+  const reader = stream.readable.getReader();
+  const chunks: Uint8Array[] = [];
+  let length = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    chunks.push(value);
+    length += value.byteLength;
   }
-  const stream = new Response(data as BodyInit).body!.pipeThrough(new CompressionStream('deflate'));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+  if (chunks.length === 1) return chunks[0]!;
+  const whole = new Uint8Array(length);
+  let at = 0;
+  for (const chunk of chunks) {
+    whole.set(chunk, at);
+    at += chunk.byteLength;
+  }
+  return whole;
 }
+
+/** Streams handed to the compressor at once. */
+const COMPRESSING_AT_ONCE = 2;
 
 /** A part of the file: bytes, or bytes still being compressed. */
 type Part = Uint8Array | Promise<Uint8Array>;
@@ -32,7 +54,6 @@ const RULE_WIDTH = 0.567;
 interface DocumentFont {
   name: string;
   font: TrueTypeFont;
-  hex: string[];
   text: Map<number, string>;
 }
 
@@ -60,10 +81,14 @@ export class PdfFile {
   private readonly images: { name: string; object: number }[] = [];
   private readonly pagesObject: number;
   private readonly resourcesObject: number;
-  private content: string[] | null = null;
+  /** The drawing of the page being written (one buffer serves every page). */
+  private readonly drawing = new PageDrawing();
+  /** A page is being written: none before the first one, and none once the file is finished. */
+  private pageOpen = false;
   private fontIndex = 0;
-  /** Streams are compressed one after the other: thousands at once would only compete. */
-  private compressing: Promise<unknown> = Promise.resolve();
+  /** Streams waiting for the compressor, and how many it is working on. */
+  private readonly waiting: (() => void)[] = [];
+  private compressing = 0;
 
   constructor(widthMm: number, heightMm: number) {
     this.width = widthMm;
@@ -74,35 +99,30 @@ export class PdfFile {
   }
 
   get pageCount(): number {
-    return this.pageObjects.length + (this.content ? 1 : 0);
+    return this.pageObjects.length + (this.pageOpen ? 1 : 0);
   }
 
   addPage(): void {
     this.closePage();
-    this.content = [];
+    this.pageOpen = true;
   }
 
   /** Draws a run of text with its left end at x. */
   text(font: TrueTypeFont, size: number, x: number, y: number, run: GlyphRun, greyLevel = 0): void {
     const used = this.useFont(font);
-    let hex = '';
+    const colour = greyLevel ? `${grey(greyLevel)} g ` : '';
+    const page = this.page();
+    page.command(
+      `BT ${colour}/${used.name} ${num(size)} Tf ${num(x * POINTS_PER_MM)} ${num((this.height - y) * POINTS_PER_MM)} Td (`,
+    );
     let i = 0;
     for (const character of run.drawn) {
       const glyph = font.glyphOf(character.codePointAt(0)!);
-      let code = used.hex[glyph];
-      if (code === undefined) {
-        code = glyph.toString(16).padStart(4, '0');
-        used.hex[glyph] = code;
-      }
       if (!used.text.has(glyph)) used.text.set(glyph, run.meaning?.[i] ?? character);
-      hex += code;
+      page.glyph(glyph);
       i++;
     }
-    const colour = greyLevel ? `${grey(greyLevel)} g ` : '';
-    const end = greyLevel ? ' 0 g' : '';
-    this.draw(
-      `BT ${colour}/${used.name} ${num(size)} Tf ${num(x * POINTS_PER_MM)} ${num((this.height - y) * POINTS_PER_MM)} Td <${hex}> Tj ET${end}`,
-    );
+    page.append(greyLevel ? ') Tj ET 0 g' : ') Tj ET');
   }
 
   line(x1: number, y1: number, x2: number, y2: number, greyLevel = 0): void {
@@ -126,7 +146,7 @@ export class PdfFile {
 
   /** The finished file. */
   async finish(): Promise<Blob> {
-    if (!this.content) this.addPage();
+    if (!this.pageOpen) this.addPage();
     this.closePage();
     const fontEntries = [...this.fonts.values()].map((font) => `/${font.name} ${this.writeFont(font)} 0 R`);
     const imageEntries = this.images.map((image) => `/${image.name} ${image.object} 0 R`);
@@ -156,23 +176,27 @@ export class PdfFile {
     return new Blob([...parts, trailer] as BlobPart[], { type: 'application/pdf' });
   }
 
+  private page(): PageDrawing {
+    if (!this.pageOpen) this.addPage();
+    return this.drawing;
+  }
+
   private draw(command: string): void {
-    if (!this.content) this.addPage();
-    this.content!.push(command);
+    this.page().command(command);
   }
 
   private useFont(font: TrueTypeFont): DocumentFont {
     let used = this.fonts.get(font);
     if (!used) {
-      used = { name: `F${this.fonts.size + 1}`, font, hex: [], text: new Map() };
+      used = { name: `F${this.fonts.size + 1}`, font, text: new Map() };
       this.fonts.set(font, used);
     }
     return used;
   }
 
   private closePage(): void {
-    if (!this.content) return;
-    const stream = this.writeStream('', this.content.join('\n'));
+    if (!this.pageOpen) return;
+    const stream = this.writeStream('', this.drawing.take());
     const page = this.reserve();
     const size = `${num(this.width * POINTS_PER_MM)} ${num(this.height * POINTS_PER_MM)}`;
     this.writeObject(
@@ -180,7 +204,7 @@ export class PdfFile {
       `<</Type/Page/Parent ${this.pagesObject} 0 R/MediaBox[0 0 ${size}]/Resources ${this.resourcesObject} 0 R/Contents ${stream} 0 R>>`,
     );
     this.pageObjects.push(page);
-    this.content = null;
+    this.pageOpen = false;
   }
 
   private writePicture(picture: PdfImage): number {
@@ -247,10 +271,25 @@ export class PdfFile {
   }
 
   /** A compressed stream object; gives its number. */
-  private writeStream(dictionary: string, data: Uint8Array | string, extra = ''): number {
-    const packed = this.compressing.then(() => deflate(data));
-    this.compressing = packed;
-    return this.writeRawStream(`${dictionary}${extra}/Filter/FlateDecode`, packed);
+  private writeStream(dictionary: string, data: Uint8Array, extra = ''): number {
+    return this.writeRawStream(`${dictionary}${extra}/Filter/FlateDecode`, this.compress(data));
+  }
+
+  /** A few streams are compressed at a time: thousands at once would only compete. */
+  private compress(data: Uint8Array): Promise<Uint8Array> {
+    return new Promise<Uint8Array>((resolve, reject) => {
+      const start = () => {
+        this.compressing++;
+        deflate(data)
+          .then(resolve, reject)
+          .finally(() => {
+            this.compressing--;
+            this.waiting.shift()?.();
+          });
+      };
+      if (this.compressing < COMPRESSING_AT_ONCE) start();
+      else this.waiting.push(start);
+    });
   }
 
   private writeRawStream(dictionary: string, data: Part): number {
@@ -268,6 +307,67 @@ export class PdfFile {
       }),
     );
     return object;
+  }
+}
+
+const BACKSLASH = 0x5c;
+/**
+ * For each byte, what follows a backslash when a literal string holds it escaped (0: held as it
+ * is): its delimiters, the backslash itself and the line ends, which a reader may otherwise change.
+ */
+const ESCAPES = new Uint8Array(256);
+ESCAPES[0x0a] = 0x6e; // n
+ESCAPES[0x0d] = 0x72; // r
+ESCAPES[0x28] = 0x28;
+ESCAPES[0x29] = 0x29;
+ESCAPES[BACKSLASH] = BACKSLASH;
+
+/** The drawing commands of one page, written straight into bytes. */
+class PageDrawing {
+  private buffer = new Uint8Array(1 << 15);
+  private length = 0;
+
+  /** Starts a new command. */
+  command(text: string): void {
+    if (this.length > 0) this.append('\n');
+    this.append(text);
+  }
+
+  /** Appends plain ASCII text to the current command. */
+  append(text: string): void {
+    this.room(text.length);
+    for (let i = 0; i < text.length; i++) this.buffer[this.length++] = text.charCodeAt(i);
+  }
+
+  /** Appends a glyph number inside a literal string: two bytes (the fonts are encoded Identity-H). */
+  glyph(glyph: number): void {
+    this.room(4);
+    this.byteInString(glyph >> 8);
+    this.byteInString(glyph & 0xff);
+  }
+
+  /** The bytes written since the last call; the buffer starts over. */
+  take(): Uint8Array {
+    const bytes = this.buffer.slice(0, this.length);
+    this.length = 0;
+    return bytes;
+  }
+
+  private byteInString(byte: number): void {
+    const escaped = ESCAPES[byte]!;
+    if (escaped) {
+      this.buffer[this.length++] = BACKSLASH;
+      this.buffer[this.length++] = escaped;
+    } else {
+      this.buffer[this.length++] = byte;
+    }
+  }
+
+  private room(more: number): void {
+    if (this.length + more <= this.buffer.length) return;
+    const grown = new Uint8Array(Math.max(this.buffer.length * 2, this.length + more));
+    grown.set(this.buffer.subarray(0, this.length));
+    this.buffer = grown;
   }
 }
 

@@ -29,6 +29,8 @@ export class TrueTypeFont {
   private readonly advances: Uint16Array;
   private readonly longLoca: boolean;
   private readonly cmap: CharacterMap;
+  /** Glyphs of the characters looked up so far: an array for the common plane (-1 not yet known), a map beyond. */
+  private readonly commonGlyphs = new Int32Array(0x10000).fill(-1);
   private readonly glyphCache = new Map<number, number>();
 
   constructor(bytes: Uint8Array) {
@@ -59,6 +61,14 @@ export class TrueTypeFont {
 
   /** The glyph that draws the character; 0 (the missing glyph) when the font has none. */
   glyphOf(codePoint: number): number {
+    if (codePoint < 0x10000) {
+      let glyph = this.commonGlyphs[codePoint]!;
+      if (glyph < 0) {
+        glyph = this.lookUp(codePoint);
+        this.commonGlyphs[codePoint] = glyph;
+      }
+      return glyph;
+    }
     let glyph = this.glyphCache.get(codePoint);
     if (glyph === undefined) {
       glyph = this.lookUp(codePoint);
