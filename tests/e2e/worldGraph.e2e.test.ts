@@ -234,4 +234,66 @@ describe('the world connection graph of a large world', () => {
     await page.mouse.up();
     expect(await viewY()).toBeLessThan(before - 100);
   });
+
+  it('lays out a large world away from the page: it goes on drawing, then its nodes stand in two layers', async () => {
+    const { page } = browser;
+    const total = 3000;
+    const [, linked] = await executeInPage(
+      page,
+      "INSERT INTO novels (title, saga) VALUES ('Crónica enlazada', 'Levante')",
+    );
+    await invokeOk(page, 'plugin:sql|execute_batch', {
+      db: 'sqlite:quillmere.db',
+      statements: Array.from({ length: total }, (_, i) => ({
+        query: 'INSERT INTO characters (novel_id, name) VALUES ($1, $2)',
+        values: [linked, `Vecino ${i + 1}`],
+      })),
+    });
+    const ids = (await query(`SELECT id FROM characters WHERE novel_id = ${linked} ORDER BY id`)).split('\n');
+    await invokeOk(page, 'plugin:sql|execute_batch', {
+      db: 'sqlite:quillmere.db',
+      statements: Array.from({ length: total / 2 }, (_, i) => ({
+        query: 'INSERT INTO world_relationships (id, novel_id, source, target, label) VALUES (?, ?, ?, ?, ?)',
+        values: [`layer-${i}`, linked, `char-${ids[2 * i]}`, `char-${ids[2 * i + 1]}`, `enlace ${i}`],
+      })),
+    });
+    await page.goto(new URL('/worldbuilding', host.url).href);
+    await page.getByTestId('world-card').filter({ hasText: 'Levante' }).click();
+    await page.getByTestId('world-module').filter({ hasText: 'Grafo de Conexiones' }).click();
+    await node(page, 'Vecino').first().waitFor();
+    await settle(page);
+    // A first opening stacks every node in one column.
+    const columns = () =>
+      page.evaluate(
+        () =>
+          new Set(
+            [...document.querySelectorAll<HTMLElement>('.react-flow__node')].map(
+              (n) => n.style.transform.split(',')[0],
+            ),
+          ).size,
+      );
+    expect(await columns()).toBe(1);
+    // Frames drawn while the button waits for the layout.
+    await page.evaluate(() => {
+      const counter = { frames: 0, done: false };
+      (window as unknown as { __busyFrames: typeof counter }).__busyFrames = counter;
+      const tick = () => {
+        if (document.querySelector('button[aria-label="Organizar Mapa"]:disabled')) counter.frames++;
+        if (!counter.done) requestAnimationFrame(tick);
+      };
+      requestAnimationFrame(tick);
+    });
+    const organize = page.getByRole('button', { name: 'Organizar Mapa' });
+    await organize.click();
+    await expect.poll(() => organize.isDisabled()).toBe(true);
+    await expect.poll(() => organize.isDisabled(), { timeout: 60_000 }).toBe(false);
+    const frames = await page.evaluate(() => {
+      const counter = (window as unknown as { __busyFrames: { frames: number; done: boolean } }).__busyFrames;
+      counter.done = true;
+      return counter.frames;
+    });
+    expect(frames).toBeGreaterThan(1);
+    await settle(page);
+    expect(await columns()).toBe(2);
+  });
 });

@@ -20,12 +20,22 @@ export interface LayeredLayoutOptions {
   tree?: boolean;
 }
 
+/** The top-left corner of every node, by id. */
+export type Placed = Map<string, { x: number; y: number }>;
+
+/** What a layout needs, as one message. */
+export interface LayeredLayoutRequest {
+  ids: readonly string[];
+  edges: ReadonlyArray<{ source: string; target: string }>;
+  options: LayeredLayoutOptions;
+}
+
 /** The top-left position of every node id; edges between unknown ids are ignored. */
 export function layeredLayout(
   ids: readonly string[],
   edges: ReadonlyArray<{ source: string; target: string }>,
   options: LayeredLayoutOptions,
-): Map<string, { x: number; y: number }> {
+): Placed {
   const { direction, width, height, nodeGap, layerGap, alignUpLeft, tree } = options;
   const known = new Set(ids);
   const usable = edges.filter(({ source, target }) => known.has(source) && known.has(target));
@@ -53,10 +63,7 @@ export function layeredLayout(
 }
 
 /** Every node in one layer, in the given order: a column for layers from left to right, a row for top to bottom. */
-function singleLayer(
-  ids: readonly string[],
-  { direction, width, height, nodeGap }: LayeredLayoutOptions,
-): Map<string, { x: number; y: number }> {
+function singleLayer(ids: readonly string[], { direction, width, height, nodeGap }: LayeredLayoutOptions): Placed {
   const step = (direction === 'LR' ? height : width) + nodeGap;
   return new Map(
     ids.map((id, index) => [id, direction === 'LR' ? { x: 0, y: index * step } : { x: index * step, y: 0 }]),

@@ -1,9 +1,11 @@
 import { Panel, useReactFlow } from '@xyflow/react';
-import { Check, Focus, Maximize, Minus, Network, Plus, Save } from 'lucide-react';
+import { Check, Focus, LoaderCircle, Maximize, Minus, Network, Plus, Save } from 'lucide-react';
 import { CanvasToolColumn } from '../../shared/CanvasToolColumn';
 
 interface GraphControlsProps {
   onOrganize: () => void;
+  /** A layout is running: the button waits for it. */
+  organizing: boolean;
   onFit: () => void;
   onFullScreen: () => void;
   onSave: () => void;
@@ -11,7 +13,7 @@ interface GraphControlsProps {
 }
 
 /** Zoom, full screen, layout, fit and save, at the bottom left of the canvas. */
-export function GraphControls({ onOrganize, onFit, onFullScreen, onSave, saving }: GraphControlsProps) {
+export function GraphControls({ onOrganize, organizing, onFit, onFullScreen, onSave, saving }: GraphControlsProps) {
   const flow = useReactFlow();
   return (
     <Panel position="bottom-left">
@@ -23,7 +25,12 @@ export function GraphControls({ onOrganize, onFit, onFullScreen, onSave, saving 
           { label: 'Zoom In', icon: Plus, onClick: () => void flow.zoomIn() },
           { label: 'Zoom Out', icon: Minus, onClick: () => void flow.zoomOut() },
           { label: 'Full Screen', icon: Maximize, onClick: onFullScreen },
-          { label: 'Organizar Mapa', icon: Network, onClick: onOrganize },
+          {
+            label: 'Organizar Mapa',
+            icon: organizing ? LoaderCircle : Network,
+            onClick: onOrganize,
+            disabled: organizing,
+          },
           { label: 'Ajustar Vista', icon: Focus, onClick: onFit },
           {
             label: 'Guardar Relaciones',

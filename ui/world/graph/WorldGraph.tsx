@@ -27,7 +27,8 @@ import {
   applyVisibility,
   buildWorldNodes,
   FILTER_ORDER,
-  layoutWorldGraph,
+  placeWorldNodes,
+  worldLayoutRequest,
   newWorldLink,
   reloadedLinks,
   toRelationshipRows,
@@ -40,6 +41,7 @@ import {
 import { WorldGraphEdge, REQUEST_DELETE_EDGE, type DeleteEdgeRequest } from './WorldGraphEdge';
 import { WorldGraphNode } from './WorldGraphNode';
 import { toggled } from '../../shared/lists';
+import { layeredLayoutOffThread } from '../../shared/layeredLayoutOffThread';
 
 const NODE_TYPES: NodeTypes = { custom: WorldGraphNode } as NodeTypes;
 const EDGE_TYPES: EdgeTypes = { custom: WorldGraphEdge } as EdgeTypes;
@@ -127,9 +129,26 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
     fitShown();
   }, [paneSized, hasNodes, fitShown]);
 
-  const organize = useCallback(() => {
-    setNodes(layoutWorldGraph(nodesRef.current, linksRef.current));
-    setTimeout(() => fitShown(800), 50);
+  // A large world takes the layout seconds: it runs off the page's thread, the button stays busy
+  // meanwhile, and what the author changed in the meantime is kept (new nodes keep their place).
+  const [organizing, setOrganizing] = useState(false);
+  const layoutRun = useRef<AbortController | null>(null);
+  useEffect(() => () => layoutRun.current?.abort(), []);
+  const organize = useCallback(async () => {
+    if (layoutRun.current) return;
+    const run = new AbortController();
+    layoutRun.current = run;
+    setOrganizing(true);
+    try {
+      const placed = await layeredLayoutOffThread(worldLayoutRequest(nodesRef.current, linksRef.current), run.signal);
+      setNodes((current) => placeWorldNodes(current, placed));
+      setTimeout(() => fitShown(800), 50);
+    } catch (error) {
+      if (!run.signal.aborted) logFailure('Layout failed:', error);
+    } finally {
+      layoutRun.current = null;
+      if (!run.signal.aborted) setOrganizing(false);
+    }
   }, [fitShown, setNodes]);
 
   const save = async () => {
@@ -199,7 +218,8 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
           <Background variant={BackgroundVariant.Dots} color="#111" gap={24} size={1} />
           <GraphMiniMap nodes={shownNodes} />
           <GraphControls
-            onOrganize={organize}
+            onOrganize={() => void organize()}
+            organizing={organizing}
             onFit={() => fitShown(800)}
             onFullScreen={toggleFullWindow}
             onSave={() => void save()}

@@ -5,12 +5,15 @@ import {
   buildWorldNodes,
   FILTER_ORDER,
   layoutWorldGraph,
+  placeWorldNodes,
+  worldLayoutRequest,
   newWorldLink,
   reloadedLinks,
   toRelationshipRows,
   toWorldLink,
   type WorldGraphData,
 } from './graphModel';
+import { layeredLayoutOffThread } from '../../shared/layeredLayoutOffThread';
 
 const world = (more: Partial<WorldGraphData> = {}): WorldGraphData => ({
   novels: [],
@@ -65,6 +68,15 @@ describe('building the nodes', () => {
     const laid = layoutWorldGraph(nodes, [newWorldLink('char-1', 'loc-2', 'vive en')]);
     const at = positions(laid);
     expect(at['loc-2']![0]).toBeGreaterThan(at['char-1']![0]! + 220);
+  });
+
+  it('places the nodes where a layout run elsewhere put them; a node added meanwhile keeps its place', async () => {
+    const nodes = buildWorldNodes(world(), []);
+    const link = newWorldLink('char-1', 'loc-2', 'vive en');
+    const placed = await layeredLayoutOffThread(worldLayoutRequest(nodes, [link]));
+    const added = { ...nodes[0]!, id: 'item-99', position: { x: 7, y: 9 } };
+    const laid = positions(placeWorldNodes([...nodes, added], placed));
+    expect(laid).toEqual({ ...positions(layoutWorldGraph(nodes, [link])), 'item-99': [7, 9] });
   });
 });
 

@@ -16,7 +16,7 @@ import type {
   WorldRelationship,
 } from '../../data/types';
 import type { NamedRow } from '../../data/tables/sagaRows';
-import { layeredLayout } from '../../shared/layeredLayout';
+import { layeredLayout, type LayeredLayoutRequest, type Placed } from '../../shared/layeredLayout';
 
 export interface WorldGraphData {
   novels: readonly Novel[];
@@ -201,17 +201,29 @@ function sameEntries(built: readonly WorldNode[], shown: readonly WorldNode[]): 
 
 /** Layers from left to right along the links; every node 220 x 80, 50 apart in a layer, layers 150 apart. */
 export function layoutWorldGraph<N extends Node>(nodes: readonly N[], links: readonly Edge[]): N[] {
-  const placed = layeredLayout(
-    nodes.map((node) => node.id),
-    links,
-    { direction: 'LR', width: NODE_WIDTH, height: NODE_HEIGHT, nodeGap: 50, layerGap: 150, alignUpLeft: true },
-  );
-  return nodes.map((node) => ({
-    ...node,
-    targetPosition: Position.Left,
-    sourcePosition: Position.Right,
-    position: placed.get(node.id)!,
-  }));
+  const { ids, edges, options } = worldLayoutRequest(nodes, links);
+  return placeWorldNodes(nodes, layeredLayout(ids, edges, options));
+}
+
+/** What the layout of these nodes and links needs: to lay them out here or in a worker. */
+export function worldLayoutRequest(nodes: readonly Node[], links: readonly Edge[]): LayeredLayoutRequest {
+  return {
+    ids: nodes.map((node) => node.id),
+    edges: links,
+    options: { direction: 'LR', width: NODE_WIDTH, height: NODE_HEIGHT, nodeGap: 50, layerGap: 150, alignUpLeft: true },
+  };
+}
+
+/**
+ * The nodes at their laid-out places, handles left and right. A node the layout does not know
+ * (added while it ran) keeps its place.
+ */
+export function placeWorldNodes<N extends Node>(nodes: readonly N[], placed: Placed): N[] {
+  return nodes.map((node) => {
+    const position = placed.get(node.id);
+    if (!position) return node;
+    return { ...node, targetPosition: Position.Left, sourcePosition: Position.Right, position };
+  });
 }
 
 export interface Visibility {
