@@ -1,11 +1,15 @@
 // The DOCX files read back with python-docx and converted by LibreOffice.
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
+import { Packer } from 'docx';
+import { strFromU8, unzipSync } from 'fflate';
 import { describe, expect, it, vi } from 'vitest';
 import { downloadMock, takeFiles } from '../testing/downloads';
 import { docxSummary, pdfInfo, pdfPageLines, scratchDir, tool, writeTemp } from '../testing/tools';
 import { exportChapterAsWord } from './chapterDocx';
-import { exportNovelAsWord } from './novelDocx';
+import { htmlToParagraphs } from '../common/htmlToParagraphs';
+import { documentTemplate } from './documentTemplate';
+import { exportNovelAsWord, novelDocument, openingParagraphs, type NovelLayout } from './novelDocx';
 
 vi.mock('../common/download', () => downloadMock());
 
@@ -120,6 +124,45 @@ describe('the novel DOCX', () => {
       'Dos',
       'Tercero.',
     ]);
+  });
+});
+
+describe('the novel DOCX written from templates', () => {
+  const texts = [
+    'Comillas "dobles" y \'simples\', <etiquetas> & ampersand',
+    'Una línea\ncon salto\n\ny otra vacía',
+    'Hebreo שלום, árabe مرحبا, 漢字 y emoji 👩‍👩‍👧 🚀',
+    'Control\u0007 y\u0000 compartido\uFFFF',
+    ' espacios  al   borde ',
+  ];
+  const novelChapters = [
+    { title: 'Capítulo "uno" & <dos>', content: texts.map((text) => `<p>${text.replace(/\n/g, '<br>')}</p>`).join('') },
+    { title: 'Título\ncon salto', content: '' },
+    { title: '', content: '<p>Solo texto.</p>' },
+  ];
+  const layouts: NovelLayout[] = [
+    { size: 'letter', options: { pageBreak: false, pageNumbers: false } },
+    { size: 'novel', options: { pageBreak: true, pageNumbers: true } },
+  ];
+  // The package's creation and change times are those of the moment it was made.
+  const entries = (bytes: Uint8Array) =>
+    Object.entries(unzipSync(bytes)).map(
+      ([name, data]) => [name, strFromU8(data).replace(/\d{4}-\d\d-\d\dT[\d:.]+Z/g, 'TIME')] as const,
+    );
+
+  it.each(layouts)('is the file the writer itself makes, entry for entry ($size)', async (layout) => {
+    const novel = { title: 'Ecos & "voces"' };
+    const { file } = await exported(() =>
+      exportNovelAsWord(novel, novelChapters, layout.size, { layout: layout.options }),
+    );
+    const opening = await openingParagraphs(novel);
+    const template = await documentTemplate(novelDocument(opening, [], layout), (list) =>
+      novelDocument([], list, layout),
+    );
+    expect(template).not.toBeNull();
+    const paragraphs = novelChapters.map(({ title, content }) => ({ title, paragraphs: htmlToParagraphs(content) }));
+    const reference = await Packer.toArrayBuffer(novelDocument(opening, paragraphs, layout));
+    expect(entries(readFileSync(file))).toEqual(entries(new Uint8Array(reference)));
   });
 });
 

@@ -6,41 +6,13 @@
 // never holds more than one page of drawing commands; the web view compresses
 // the pages natively, away from the script, while the next ones are laid out.
 
-import { zlibSync } from 'fflate';
+import { deflate } from '../../common/deflate';
 import { subsetFont } from './subset';
 import type { TrueTypeFont } from './trueType';
 import type { PdfImage } from './pictures';
 
 const POINTS_PER_MM = 72 / 25.4;
 const ENCODER = new TextEncoder();
-
-/** Bytes in zlib form (what a PDF reader inflates), by the web view's own compressor where it has one. */
-async function deflate(data: Uint8Array): Promise<Uint8Array> {
-  if (typeof CompressionStream !== 'function') return zlibSync(data, { level: 6 });
-  // Written and read directly: wrapping the bytes in a response costs more than compressing them.
-  const stream = new CompressionStream('deflate');
-  const writer = stream.writable.getWriter();
-  // A failure of the writes also fails the reads, where it is reported.
-  writer.write(data as Uint8Array<ArrayBuffer>).catch(() => {});
-  writer.close().catch(() => {});
-  const reader = stream.readable.getReader();
-  const chunks: Uint8Array[] = [];
-  let length = 0;
-  for (;;) {
-    const { done, value } = await reader.read();
-    if (done) break;
-    chunks.push(value);
-    length += value.byteLength;
-  }
-  if (chunks.length === 1) return chunks[0]!;
-  const whole = new Uint8Array(length);
-  let at = 0;
-  for (const chunk of chunks) {
-    whole.set(chunk, at);
-    at += chunk.byteLength;
-  }
-  return whole;
-}
 
 /** Streams handed to the compressor at once. */
 const COMPRESSING_AT_ONCE = 2;
@@ -280,7 +252,7 @@ export class PdfFile {
     return new Promise<Uint8Array>((resolve, reject) => {
       const start = () => {
         this.compressing++;
-        deflate(data)
+        deflate([data], 'zlib')
           .then(resolve, reject)
           .finally(() => {
             this.compressing--;
@@ -322,21 +294,30 @@ ESCAPES[0x28] = 0x28;
 ESCAPES[0x29] = 0x29;
 ESCAPES[BACKSLASH] = BACKSLASH;
 
-/** The drawing commands of one page, written straight into bytes. */
+/** Room for the drawing of many pages: each page's bytes are handed out as a view of it. */
+const ARENA_BYTES = 1 << 20;
+
+/**
+ * The drawing commands of the pages, written straight into bytes. Pages follow one another in
+ * one large buffer, and a new buffer starts when one is full: a page's bytes are never written
+ * again once handed out, and thousands of pages make only a few allocations.
+ */
 class PageDrawing {
-  private buffer = new Uint8Array(1 << 15);
-  private length = 0;
+  private buffer = new Uint8Array(ARENA_BYTES);
+  /** Where the current page starts in the buffer, and where its bytes end. */
+  private start = 0;
+  private end = 0;
 
   /** Starts a new command. */
   command(text: string): void {
-    if (this.length > 0) this.append('\n');
+    if (this.end > this.start) this.append('\n');
     this.append(text);
   }
 
   /** Appends plain ASCII text to the current command. */
   append(text: string): void {
     this.room(text.length);
-    for (let i = 0; i < text.length; i++) this.buffer[this.length++] = text.charCodeAt(i);
+    for (let i = 0; i < text.length; i++) this.buffer[this.end++] = text.charCodeAt(i);
   }
 
   /** Appends a glyph number inside a literal string: two bytes (the fonts are encoded Identity-H). */
@@ -346,28 +327,30 @@ class PageDrawing {
     this.byteInString(glyph & 0xff);
   }
 
-  /** The bytes written since the last call; the buffer starts over. */
+  /** The current page's bytes; the next page starts after them. */
   take(): Uint8Array {
-    const bytes = this.buffer.slice(0, this.length);
-    this.length = 0;
+    const bytes = this.buffer.subarray(this.start, this.end);
+    this.start = this.end;
     return bytes;
   }
 
   private byteInString(byte: number): void {
     const escaped = ESCAPES[byte]!;
     if (escaped) {
-      this.buffer[this.length++] = BACKSLASH;
-      this.buffer[this.length++] = escaped;
+      this.buffer[this.end++] = BACKSLASH;
+      this.buffer[this.end++] = escaped;
     } else {
-      this.buffer[this.length++] = byte;
+      this.buffer[this.end++] = byte;
     }
   }
 
   private room(more: number): void {
-    if (this.length + more <= this.buffer.length) return;
-    const grown = new Uint8Array(Math.max(this.buffer.length * 2, this.length + more));
-    grown.set(this.buffer.subarray(0, this.length));
-    this.buffer = grown;
+    if (this.end + more <= this.buffer.length) return;
+    const page = this.buffer.subarray(this.start, this.end);
+    this.buffer = new Uint8Array(Math.max(ARENA_BYTES, (page.length + more) * 2));
+    this.buffer.set(page);
+    this.start = 0;
+    this.end = page.length;
   }
 }
 
