@@ -2,7 +2,9 @@ import react from '@vitejs/plugin-react';
 import tailwindcss from '@tailwindcss/vite';
 import type { Plugin } from 'vite';
 import { defineConfig } from 'vitest/config';
+import { readFileSync } from 'node:fs';
 import pages from './ui/pages.json' with { type: 'json' };
+import { APP_THEMES, themeVariables } from './ui/frame/theme/themes';
 
 // Every route gets its own exported HTML file so that the host can serve
 // "/novelas" as "/novelas.html" and so on. All of them carry the same head and
@@ -36,10 +38,32 @@ function exportRoutePages(): Plugin {
   };
 }
 
+// The colours the host puts on the window and on each page it serves before any script runs:
+// the style sheet's default colour variables (its :root rule) and every theme's variables.
+function exportThemeTable(): Plugin {
+  return {
+    name: 'quillmere-export-theme-table',
+    apply: 'build',
+    generateBundle() {
+      const css = readFileSync(new URL('./ui/frame/styles/global.css', import.meta.url), 'utf8');
+      const root = /:root\s*\{([^}]*)\}/.exec(css)?.[1] ?? '';
+      const defaults = Object.fromEntries(
+        [...root.matchAll(/(--[\w-]+)\s*:\s*([^;]+);/g)].map((m) => [m[1], m[2].trim()]),
+      );
+      if (!defaults['--background']) this.error('global.css has no --background in its :root rule');
+      const themes = APP_THEMES.map((theme) => ({
+        id: theme.id,
+        variables: Object.fromEntries(themeVariables(theme)),
+      }));
+      this.emitFile({ type: 'asset', fileName: 'themes.json', source: JSON.stringify({ defaults, themes }) });
+    },
+  };
+}
+
 export default defineConfig({
   root: 'ui',
   base: '/',
-  plugins: [react(), tailwindcss(), exportRoutePages()],
+  plugins: [react(), tailwindcss(), exportRoutePages(), exportThemeTable()],
   // Workers are modules, so that they can share the pages' split code.
   worker: { format: 'es' },
   build: {

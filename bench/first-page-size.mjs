@@ -34,7 +34,7 @@ try {
     }
   });
   await page.goto(host.url);
-  await page.getByRole('heading', { level: 1, name: 'Dashboard' }).waitFor({ timeout: 30_000 });
+  await page.getByRole('heading', { level: 1, name: /^Bienvenido/ }).waitFor({ timeout: 30_000 });
   // Lazily loaded parts of the first page arrive shortly after: wait for half a second without a new script.
   let seen = -1;
   while (seen !== scripts.length) {

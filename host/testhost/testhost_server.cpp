@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "context/asset_table.hpp"
+#include "context/page_theme.hpp"
 
 namespace qm::testhost {
 
@@ -158,7 +159,8 @@ bool TestHostServer::answer(HttpConnection& connection, const HttpRequest& reque
 }
 
 HttpResponse TestHostServer::asset(const HttpRequest& request) const {
-  AssetResponse served = serve_asset(*assets_, request.target);
+  AssetResponse served =
+      serve_themed_asset(*assets_, request.target, app_->environment().folders.app_data / kPagesDatabase);
   HttpResponse response;
   response.status = served.status;
   response.content_type = served.content_type;

@@ -122,6 +122,11 @@ describe('themes', () => {
     // The column default 'dark' names no theme and resolves to the first one.
     await expect.poll(brand).toBe('#2196F3');
     await sql(page, "UPDATE settings SET theme = 'solar-flare' WHERE id = 1");
+    // Every page is served with the stored theme on its root, so it is drawn in it before any script runs.
+    for (const route of ['/', '/settings']) {
+      const served = await (await fetch(new URL(route, host.url))).text();
+      expect(served).toMatch(/<html data-theme="solar-flare" style="[^"]*--background: #0f0d0a;[^"]*--brand: #f59e0b;/);
+    }
     await page.reload();
     await expect.poll(brand).toBe('#f59e0b');
     const surface = await page.evaluate(() => document.documentElement.style.getPropertyValue('--surface-low'));

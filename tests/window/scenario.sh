@@ -362,6 +362,50 @@ case $name in
     mkdir -p "$artifacts"
     timeout 20 import -window "$wid" "$artifacts/window-still-text-800x600.png" || fail "no screenshot"
     ;;
+  first_paint)
+    # The window's frames from the moment it is mapped until the dashboard shows. A first start
+    # draws no light frame (the toolkit's grey, a white web view). After a dark theme was stored,
+    # every frame of the next start is in that theme from the very first: its background is the
+    # most common colour of each, none is light, and none shows the default blue (#2196f3) of a
+    # spinner or button drawn before the theme was applied.
+    grab() {  # grab <dir> <answer>: grabs until the scenario has answered, then for 1.5 s more
+      local n=0 wid until=""
+      mkdir -p "$1"
+      wid=$(window_id)
+      for _ in $(seq 1 400); do
+        timeout 10 import -silent -window "$wid" "$1/$(printf %04d $n).png" 2>/dev/null && n=$((n + 1))
+        if [[ -z $until ]] && grep -q "^eval: \"$2" "$home/out"; then until=$(($(date +%s%N) / 1000000 + 1500)); fi
+        [[ -n $until ]] && (($(date +%s%N) / 1000000 > until)) && break
+      done
+      ((n >= 3)) || fail "only $n frames grabbed"
+    }
+    light() { convert "$1" -colorspace Gray -threshold 85% -format '%[fx:mean]' info:; }
+    frames=$home/frames
+    start
+    grab "$frames/first" stored
+    for f in "$frames"/first/*.png; do
+      awk -v l="$(light "$f")" 'BEGIN { exit !(l < 0.05) }' || fail "a light frame on the first start: $(basename "$f")"
+    done
+    "$send_close" "$(window_id)"
+    ended_within 6 || fail "the first run did not end"
+    start
+    grab "$frames/next" found
+    grep -q '^eval: "found #0d0b14"' "$home/out" || fail "the stored theme was not applied: $(grep '^eval' "$home/out")"
+    for f in "$frames"/next/*.png; do
+      top=$(convert "$f" -format %c histogram:info:- | sort -rn | head -n 1 | grep -o '#[0-9A-F]\{6\}')
+      blue=$(convert "$f" -fuzz 6% -fill '#ff00ff' -opaque '#2196f3' -fill black +opaque '#ff00ff' \
+        -fill white -opaque '#ff00ff' -format '%[fx:round(mean * w * h)]' info:)
+      [[ $top == "#0D0B14" ]] || fail "$(basename "$f") is mostly $top, not the theme's #0D0B14"
+      awk -v l="$(light "$f")" 'BEGIN { exit !(l < 0.05) }' || fail "$(basename "$f") is light"
+      ((blue < 20)) || fail "$(basename "$f") has $blue pixels of the default blue"
+    done
+    last=$(ls "$frames"/next/*.png | tail -n 1)
+    awk -v l="$(light "$last")" 'BEGIN { exit !(l > 0.001) }' || fail "the dashboard's text never showed"
+    artifacts="$here/../../test-artifacts"
+    mkdir -p "$artifacts"
+    montage "$frames"/next/*.png -tile x1 -geometry 200x150+2+2 -background '#444' "$artifacts/window-first-paint.png" 2>/dev/null
+    echo "frames: $(ls "$frames"/first | wc -l) on the first start, $(ls "$frames"/next | wc -l) on the next"
+    ;;
   *) fail "no such scenario" ;;
 esac
 echo "window scenario $name passed"

@@ -49,7 +49,7 @@ export default function DashboardPage() {
 
   if (dashboard.loading) {
     return (
-      <div role="status" className="flex h-[60vh] flex-col items-center justify-center gap-4">
+      <div role="status" className="loading-late flex h-[60vh] flex-col items-center justify-center gap-4">
         <div className="size-12 animate-spin rounded-full border-t-2 border-brand" />
         <p className="text-sm text-text-primary/60">Iniciando Quillmere...</p>
       </div>

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "context/page_theme.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
 #include "platform/gtk/gtk_downloads.hpp"
 #include "platform/gtk/gtk_requests.hpp"
@@ -201,6 +202,25 @@ struct GtkCallbacks {
   }
 };
 
+namespace {
+
+// Until the page draws its first frame, the window and the web view show the colour the page will
+// start with (the stored theme's background), never the toolkit's light grey or a white view.
+void paint_background(GtkWidget* widget, WebKitWebView* view, const std::string& colour) {
+  GdkRGBA rgba;
+  if (colour.empty() || !gdk_rgba_parse(&rgba, colour.c_str())) return;
+  rgba.alpha = 1.0;
+  webkit_web_view_set_background_color(view, &rgba);
+  g_autoptr(GtkCssProvider) css = gtk_css_provider_new();
+  g_autofree char* text = gdk_rgba_to_string(&rgba);
+  std::string rule = std::string("window { background-color: ") + text + "; }";
+  if (!gtk_css_provider_load_from_data(css, rule.c_str(), -1, nullptr)) return;
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+}  // namespace
+
 WebKitWebView* GtkPlatform::view_of(const std::string& label) const {
   auto it = windows_.find(label);
   return it == windows_.end() ? nullptr : it->second->view;
@@ -307,6 +327,9 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   g_signal_connect(window->widget, "delete-event", G_CALLBACK(GtkCallbacks::on_delete), window.get());
   g_signal_connect(window->widget, "destroy", G_CALLBACK(GtkCallbacks::on_destroy), window.get());
   gtk_container_add(GTK_CONTAINER(window->widget), GTK_WIDGET(window->view));
+  const AssetTable& assets = *app.context().assets;
+  if (auto colours = page_colours(assets, stored_theme_id(folders_.app_data / kPagesDatabase)))
+    paint_background(window->widget, window->view, colours->background());
 
   std::string url = std::string(kOrigin) + "/" + config.url;
   webkit_web_view_load_uri(window->view, url.c_str());

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "context/page_theme.hpp"
 #include "platform/gtk/gtk_platform.hpp"
 
 namespace qm {
@@ -108,7 +109,8 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
   std::string uri = webkit_uri_scheme_request_get_uri(request);
   std::string path = webkit_uri_scheme_request_get_path(request);
   if (path.rfind(GtkPlatform::kCommandPath, 0) != 0) {
-    AssetResponse asset = serve_asset(*app.context().assets, uri);
+    AssetResponse asset =
+        serve_themed_asset(*app.context().assets, uri, app.environment().folders.app_data / kPagesDatabase);
     asset.headers.emplace_back("Access-Control-Allow-Origin", GtkPlatform::kOrigin);
     finish(request, asset.status, asset.content_type, asset.body, asset.headers);
     return;

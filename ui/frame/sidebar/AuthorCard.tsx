@@ -1,15 +1,23 @@
 import { LocalImage } from '../../shared/images/LocalImage';
+import { cn } from '../../shared/cn';
 import { authorInitials } from './navigation';
 import type { AuthorSettings } from './useAuthorProfile';
 
-/** The author's picture (or initials), name and alias at the foot of the sidebar. */
-export function AuthorCard({ settings }: { settings: AuthorSettings | null }) {
+/**
+ * The author's picture (or initials), name and alias at the foot of the sidebar.
+ * Until the first read has answered (settings undefined) the card keeps its place
+ * but shows no placeholder author.
+ */
+export function AuthorCard({ settings }: { settings: AuthorSettings | null | undefined }) {
   const name = settings?.name ?? '';
   const avatar = settings?.avatar;
   return (
     <div
       data-testid="author-card"
-      className="flex items-center gap-3 rounded-2xl border border-glass-border bg-white/[0.03] p-3"
+      className={cn(
+        'flex items-center gap-3 rounded-2xl border border-glass-border bg-white/[0.03] p-3',
+        settings === undefined && '*:invisible',
+      )}
     >
       <div className="flex size-10 shrink-0 items-center justify-center overflow-hidden rounded-xl bg-brand/15 font-display text-sm font-bold text-brand">
         {avatar ? (

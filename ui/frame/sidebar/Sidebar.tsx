@@ -1,5 +1,6 @@
 import { BookOpen, ChevronLeft } from 'lucide-react';
 import { m } from 'motion/react';
+import { useState } from 'react';
 import { useLocation, useNavigate } from 'react-router';
 import { cn } from '../../shared/cn';
 import { AuthorCard } from './AuthorCard';
@@ -24,7 +25,10 @@ function Wordmark() {
 export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
   const { pathname } = useLocation();
   const navigate = useNavigate();
-  const { settings, version } = useAuthorProfile(pathname);
+  const { settings, version, versionKnown } = useAuthorProfile(pathname);
+  // The wordmark fades in when the user expands the sidebar, not when a page mounts its frame
+  // (it is already drawn there before the page's code runs, and stays put).
+  const [toggledByUser, setToggledByUser] = useState(false);
 
   return (
     <m.aside
@@ -39,7 +43,11 @@ export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
           <BookOpen size={18} className="text-white" />
         </div>
         {!collapsed && (
-          <m.div initial={{ opacity: 0 }} animate={{ opacity: 1 }} className="whitespace-nowrap">
+          <m.div
+            initial={toggledByUser ? { opacity: 0 } : false}
+            animate={{ opacity: 1 }}
+            className="whitespace-nowrap"
+          >
             <Wordmark />
           </m.div>
         )}
@@ -60,7 +68,10 @@ export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
       <button
         type="button"
         aria-label={collapsed ? 'Expandir barra lateral' : 'Contraer barra lateral'}
-        onClick={() => setCollapsed(!collapsed)}
+        onClick={() => {
+          setToggledByUser(true);
+          setCollapsed(!collapsed);
+        }}
         className="absolute top-10 -right-3 z-50 flex size-6 items-center justify-center rounded-full bg-brand text-white shadow-lg shadow-brand/30 transition-transform hover:scale-110"
       >
         <ChevronLeft size={14} className={cn('transition-transform duration-200', collapsed && 'rotate-180')} />
@@ -69,7 +80,12 @@ export function Sidebar({ collapsed, setCollapsed }: SidebarProps) {
       {!collapsed && (
         <div className="mt-auto flex flex-col gap-3 p-4">
           <AuthorCard settings={settings} />
-          <p className="text-center text-[10px] tracking-widest text-text-primary/30 uppercase">
+          <p
+            className={cn(
+              'text-center text-[10px] tracking-widest text-text-primary/30 uppercase',
+              !versionKnown && 'invisible',
+            )}
+          >
             {`Quillmere - v${versionLabel(version)}`}
           </p>
         </div>

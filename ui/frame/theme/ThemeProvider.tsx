@@ -1,16 +1,18 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { selectTheme, updateTheme } from '../../data/tables/settings';
 import { ThemeContext } from './ThemeContext';
-import { APP_THEMES, applyTheme, getThemeById, type Theme } from './themes';
+import { applyTheme, getThemeById, servedTheme, type Theme } from './themes';
 import { logFailure } from '../../data/failure';
 
 /**
- * Provides the current theme. The stored theme is read once on mount and applied
- * when there is one; until then (and always outside the host) the style sheet's
- * default colours stay while currentTheme already names the first theme.
+ * Provides the current theme. The host serves each page with the stored theme
+ * already on its root element, so the first frame is drawn in it; the stored
+ * theme is still read once on mount and applied when there is one. Without a
+ * stored theme (and always outside the host) the style sheet's default colours
+ * stay while currentTheme names the first theme.
  */
 export function ThemeProvider({ children }: { children: ReactNode }) {
-  const [currentTheme, setCurrentTheme] = useState<Theme>(APP_THEMES[0]);
+  const [currentTheme, setCurrentTheme] = useState<Theme>(servedTheme);
   // A theme picked while the stored one is still being read wins over the read.
   const picked = useRef(false);
 

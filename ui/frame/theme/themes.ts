@@ -72,7 +72,21 @@ const VARIABLES: readonly (readonly [keyof ThemeColors, string])[] = [
   ['selection', '--selection'],
 ];
 
+/** The six colour variables of the document root as the theme sets them, in the order they are set. */
+export function themeVariables(chosen: Theme): [variable: string, value: string][] {
+  return VARIABLES.map(([color, variable]) => [variable, chosen.colors[color]]);
+}
+
 /** Sets the six colour variables on the root element's inline style; nothing else. */
 export function applyTheme(chosen: Theme, root: HTMLElement = document.documentElement): void {
-  for (const [color, variable] of VARIABLES) root.style.setProperty(variable, chosen.colors[color]);
+  for (const [variable, value] of themeVariables(chosen)) root.style.setProperty(variable, value);
+}
+
+/**
+ * The theme the host put on the page as it served it (the stored one), so that the first frame
+ * is drawn in it; the first theme when there is none.
+ */
+export function servedTheme(root: HTMLElement = document.documentElement): Theme {
+  const served = root.dataset.theme;
+  return served ? getThemeById(served) : APP_THEMES[0];
 }
