@@ -165,7 +165,7 @@ describe('the world connection graph', () => {
 });
 
 describe('the world connection graph of a large world', () => {
-  it('draws only the nodes in view from the start, and joins links to the drawn handles', async () => {
+  it('draws only the nodes in view from the start, joins links to the drawn handles, stills their dashes far out', async () => {
     const { page } = browser;
     const total = 600;
     const [, vast] = await executeInPage(page, "INSERT INTO novels (title, saga) VALUES ('Crónica vasta', 'Oeste')");
@@ -219,6 +219,14 @@ describe('the world connection graph of a large world', () => {
     });
     expect(Math.abs(start.x - (handle!.x + handle!.width))).toBeLessThan(1.5);
     expect(Math.abs(start.y - (handle!.y + handle!.height / 2))).toBeLessThan(1.5);
+
+    // Fitted this far out, the link's dashes stand still: moving, they repaint every link in view
+    // at every frame, and a large world's hundreds of long links kept the page from answering.
+    const dashes = await page
+      .locator('.react-flow__edge path')
+      .first()
+      .evaluate((path) => getComputedStyle(path).animationName);
+    expect(dashes).toBe('none');
 
     // The minimap is one drawing, not an element per node; dragging on it moves the view along.
     expect(await page.locator('.react-flow__minimap-node').count()).toBe(0);

@@ -3,7 +3,6 @@
 // delete relationships. Loaded on demand with the canvas library.
 
 import '@xyflow/react/dist/style.css';
-import './relationshipGraph.css';
 import {
   Background,
   BackgroundVariant,
@@ -14,14 +13,12 @@ import {
   useNodesInitialized,
   useNodesState,
   useReactFlow,
-  useViewportStore,
   type Connection,
   type Edge,
   type EdgeTypes,
   type Node,
   type NodeMouseHandler,
   type NodeTypes,
-  type ViewportStore,
 } from '@xyflow/react';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { reuseEdges, reuseNodes } from '../../shared/canvasReuse';
@@ -34,7 +31,7 @@ import { DeleteRelationshipDialog } from './DeleteRelationshipDialog';
 import { GraphActionsContext, type GraphActions } from './graphActions';
 import { GraphSidePanel } from './GraphSidePanel';
 import { GraphToolbar } from './GraphToolbar';
-import { MOVING_DASHES_FROM_ZOOM } from './graphZoom';
+import { useStillDashesClass } from '../../shared/stillDashes';
 import { RelationshipDialog } from './RelationshipDialog';
 import { RelationshipEdge } from './RelationshipEdge';
 import { EMPTY_FORM, type RelationshipFormValue } from './RelationshipForm';
@@ -62,8 +59,6 @@ const BACKDROP = {
   backgroundImage: 'radial-gradient(circle, rgba(255,255,255,0.03) 1px, transparent 1px)',
   backgroundSize: '20px 20px',
 };
-
-const dashesStill = (state: ViewportStore) => state.transform[2] < MOVING_DASHES_FROM_ZOOM;
 
 /** From this window width on the side panel starts unfolded; below it the canvas gets the room. */
 const WIDE_WINDOW = '(min-width: 1280px)';
@@ -176,7 +171,7 @@ function Graph(props: RelationshipGraphProps) {
   }, []);
   const onNodeClick = useCallback<NodeMouseHandler<CanvasNode>>((_, node) => setFocus(node.id), []);
   const onPaneClick = useCallback(() => setFocus(null), []);
-  const still = useViewportStore(dashesStill);
+  const stillDashes = useStillDashesClass();
 
   const shownNodes = nodes.filter((node) => !node.hidden);
   const shownEdges = edges.filter((edge) => !edge.hidden);
@@ -196,7 +191,7 @@ function Graph(props: RelationshipGraphProps) {
           className={cn(
             '!absolute !inset-y-0 !right-0 !w-auto',
             panelFolded ? '!left-[8.5rem]' : '!left-[21rem]',
-            still && 'still-dashes',
+            stillDashes,
           )}
           nodes={nodes}
           edges={edges}

@@ -42,6 +42,7 @@ import { WorldGraphEdge, REQUEST_DELETE_EDGE, type DeleteEdgeRequest } from './W
 import { WorldGraphNode } from './WorldGraphNode';
 import { toggled } from '../../shared/lists';
 import { layeredLayoutOffThread } from '../../shared/layeredLayoutOffThread';
+import { useStillDashesClass } from '../../shared/stillDashes';
 
 const NODE_TYPES: NodeTypes = { custom: WorldGraphNode } as NodeTypes;
 const EDGE_TYPES: EdgeTypes = { custom: WorldGraphEdge } as EdgeTypes;
@@ -120,6 +121,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
     [flow],
   );
   // Fit when the nodes are first shown, once the canvas knows its size.
+  const stillDashes = useStillDashesClass();
   const paneSized = useViewportStore((state) => state.width > 0 && state.height > 0);
   const hasNodes = nodes.length > 0;
   const fitted = useRef(false);
@@ -199,6 +201,7 @@ export function WorldGraph({ data }: { data: WorldGraphData }) {
       />
       <div className="relative min-w-0 flex-1">
         <ReactFlow<WorldNode, WorldLink>
+          className={stillDashes}
           nodes={shownNodes}
           edges={shownLinks}
           nodeTypes={NODE_TYPES}
