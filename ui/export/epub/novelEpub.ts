@@ -13,6 +13,8 @@ import { novelBookId } from './bookId';
 import { chapterPage, containerXml, contentOpf, styleCss, titlePage, tocNcx, type BookInfo } from './documents';
 import { chapterBodyXhtml } from './xhtml';
 
+const encoder = new TextEncoder();
+
 /** External attributes of a folder entry (MS-DOS directory bit). */
 const MSDOS_FOLDER = 0x10;
 
@@ -60,15 +62,20 @@ export async function exportNovelAsEpub(
       }
     }
 
-    const pages: BookInfo['chapters'][number][] = [];
+    // Each chapter's page is written and encoded in turn, the page drawing between.
+    // The package document and the navigation file need only the titles.
+    const pages: Uint8Array[] = [];
+    const titles: BookInfo['chapters'][number][] = [];
     for (const chapter of ordered) {
-      pages.push({ title: chapter.title ?? '', body: chapterBodyXhtml(chapter.content) });
+      const page = { title: chapter.title ?? '', body: chapterBodyXhtml(chapter.content) };
+      titles.push({ title: page.title, body: [] });
+      pages.push(encoder.encode(chapterPage(page)));
       await pause();
     }
-    book.chapters = pages;
+    book.chapters = titles;
 
     addEntry(archive, 'OEBPS/Text/titlepage.xhtml', titlePage(book));
-    book.chapters.forEach((chapter, i) => addEntry(archive, `OEBPS/Text/chapter${i + 1}.xhtml`, chapterPage(chapter)));
+    pages.forEach((page, i) => addEntry(archive, `OEBPS/Text/chapter${i + 1}.xhtml`, page));
     addEntry(archive, 'OEBPS/content.opf', contentOpf(book));
     addEntry(archive, 'OEBPS/toc.ncx', tocNcx(book));
 

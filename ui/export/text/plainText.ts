@@ -1,5 +1,5 @@
-// The plain-text and Markdown files of a novel. The text is built chapter by
-// chapter, giving the page a moment between slices of work.
+// The plain-text and Markdown files of a novel. The text is built and encoded
+// chapter by chapter, giving the page a moment between slices of work.
 
 import { orderChapters } from '../common/chapterOrder';
 import { saveFile } from '../common/download';
@@ -11,6 +11,8 @@ import type { ExportChapter, ExportNovel, NovelExportSettings } from '../types';
 type Pause = () => Promise<void>;
 
 const noPause: Pause = () => Promise.resolve();
+
+const encoder = new TextEncoder();
 
 async function chapterBodies(
   chapters: readonly ExportChapter[],
@@ -46,13 +48,24 @@ export async function novelAsMarkdown(
   return [`# ${novel.title}\n\n${description}`, ...bodies];
 }
 
+/** The pieces as UTF-8 bytes, encoded one at a time: a blob made of the texts encodes them all in one go. */
+async function encoded(parts: readonly string[], pause: Pause): Promise<Uint8Array[]> {
+  const bytes: Uint8Array[] = [];
+  for (const part of parts) {
+    bytes.push(encoder.encode(part));
+    await pause();
+  }
+  return bytes;
+}
+
 export async function exportNovelAsTXT(
   novel: ExportNovel,
   chapters: readonly ExportChapter[],
   settings: Pick<NovelExportSettings, 'signal'> = {},
 ): Promise<boolean> {
-  const parts = await novelAsText(novel, chapters, pageYielder(settings.signal));
-  const blob = new Blob(parts, { type: 'text/plain;charset=utf-8' });
+  const pause = pageYielder(settings.signal);
+  const parts = await encoded(await novelAsText(novel, chapters, pause), pause);
+  const blob = new Blob(parts as BlobPart[], { type: 'text/plain;charset=utf-8' });
   await saveFile(blob, `${baseFileName(novel.title)}.txt`, settings.signal);
   return true;
 }
@@ -62,8 +75,9 @@ export async function exportNovelAsMarkdown(
   chapters: readonly ExportChapter[],
   settings: Pick<NovelExportSettings, 'signal'> = {},
 ): Promise<boolean> {
-  const parts = await novelAsMarkdown(novel, chapters, pageYielder(settings.signal));
-  const blob = new Blob(parts, { type: 'text/markdown;charset=utf-8' });
+  const pause = pageYielder(settings.signal);
+  const parts = await encoded(await novelAsMarkdown(novel, chapters, pause), pause);
+  const blob = new Blob(parts as BlobPart[], { type: 'text/markdown;charset=utf-8' });
   await saveFile(blob, `${baseFileName(novel.title)}.md`, settings.signal);
   return true;
 }
