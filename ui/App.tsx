@@ -19,10 +19,17 @@ interface PageRoute {
   title: string;
   /** The page itself (shown behind the frame's loading spinner until its code is here); a route without one shows a placeholder. */
   code?: PageCode;
+  /** Starts the page's first reads when the window opens on it, before its first render. */
+  firstReads?: () => void;
 }
 
 const PAGES: readonly PageRoute[] = [
-  { path: '/', title: 'Dashboard', code: pageCode(() => import('./dashboard').then((f) => f.DashboardPage)) },
+  {
+    path: '/',
+    title: 'Dashboard',
+    code: pageCode(() => import('./dashboard').then((f) => f.DashboardPage)),
+    firstReads: () => void import('./dashboard').then((f) => f.prefetchDashboard()),
+  },
   { path: '/novelas', title: 'Mis Novelas', code: pageCode(() => import('./library').then((f) => f.NovelsPage)) },
   { path: '/novela', title: 'Novela', code: pageCode(() => import('./overview').then((f) => f.NovelOverviewPage)) },
   {
@@ -43,9 +50,11 @@ const PAGES: readonly PageRoute[] = [
   { path: '/settings', title: 'Ajustes', code: pageCode(() => import('./settings').then((f) => f.SettingsPage)) },
 ];
 
-/** Starts fetching the code of the page at this address while the frame is drawn. */
+/** Starts fetching the code of the page at this address, and its first reads, while the frame is drawn. */
 export function preloadPage(pathname: string): void {
-  PAGES.find((page) => page.path === pathname)?.code?.preload();
+  const page = PAGES.find((candidate) => candidate.path === pathname);
+  page?.code?.preload();
+  page?.firstReads?.();
 }
 
 /**

@@ -7,6 +7,7 @@ import { installBridge, queriesOf, removeBridge, type Handler } from '../data/te
 import { sqliteHost, type SqliteHost } from '../data/testing/sqliteHost';
 import { ModalProvider } from '../frame';
 import DashboardPage from './DashboardPage';
+import { prefetchDashboard } from './useDashboard';
 
 let host: SqliteHost;
 let handler: Handler;
@@ -38,6 +39,29 @@ const renderDashboard = () =>
   );
 
 describe('DashboardPage', () => {
+  // First in the file: a load begun early is only taken while no load of the page has run yet.
+  it('shows the load begun before its first render, whose reads went out together', async () => {
+    host.sql("UPDATE settings SET name = 'Ana' WHERE id = 1");
+    let answer = () => {};
+    const held = new Promise<void>((resolve) => (answer = resolve));
+    handler = async (cmd, args) => {
+      if (cmd === 'plugin:sql|select') await held;
+      return host.handler(cmd, args);
+    };
+    invoke.mockClear();
+    prefetchDashboard();
+    // Every read is out while none has been answered yet.
+    await vi.waitFor(() => expect(queriesOf(invoke, 'plugin:sql|select')).toHaveLength(7));
+    answer();
+    renderDashboard();
+    await screen.findByRole('heading', { level: 1, name: 'Bienvenido, Ana' });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    const latestNovels = queriesOf(invoke, 'plugin:sql|select').filter((query) =>
+      query.includes('ORDER BY updated_at'),
+    );
+    expect(latestNovels).toHaveLength(1);
+  });
+
   it('ends "Iniciando Quillmere..." with a short error when the first load fails', async () => {
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
     handler = (cmd, args) => {

@@ -39,13 +39,17 @@ export const EMPTY_TOTALS: DashboardTotals = { words: 0, characters: 0, location
 const whole = (value: unknown): number => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
 
 export async function loadDashboard(random: () => number = Math.random): Promise<DashboardData> {
-  const novels = await selectLatestNovels(LATEST_NOVELS);
-  const characters = await selectRecentCharacters(RECENT_CHARACTERS);
-  const locationNames = await selectLocationNames(SUGGESTION_LOCATIONS);
-  const chapterTotals = await selectChapterTotals();
-  const characterCount = await countCharacters();
-  const locationCount = await countLocations();
-  const stored = await selectSettings();
+  // The reads do not depend on each other: sent together they cost the time of one, not of seven
+  // one after another. The streak is checked (and reset when it has lapsed) after them.
+  const [novels, characters, locationNames, chapterTotals, characterCount, locationCount, stored] = await Promise.all([
+    selectLatestNovels(LATEST_NOVELS),
+    selectRecentCharacters(RECENT_CHARACTERS),
+    selectLocationNames(SUGGESTION_LOCATIONS),
+    selectChapterTotals(),
+    countCharacters(),
+    countLocations(),
+    selectSettings(),
+  ]);
   const streak = await validateStreak();
   const settings = stored ? { ...stored, streak } : null;
 

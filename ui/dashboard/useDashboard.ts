@@ -31,6 +31,23 @@ const fetchDashboard = (): Promise<Outcome> =>
     },
   );
 
+// The start page's first load, begun as soon as the page's code has arrived (before it renders)
+// and taken by the first load of its first mount. Once a load has run, nothing is begun early.
+let early: Promise<Outcome> | null = null;
+let loadedOnce = false;
+
+/** Starts the dashboard's first load ahead of its first render. */
+export function prefetchDashboard(): void {
+  if (!loadedOnce) early ??= fetchDashboard();
+}
+
+const fetchEarlyOrNow = (): Promise<Outcome> => {
+  loadedOnce = true;
+  const started = early;
+  early = null;
+  return started ?? fetchDashboard();
+};
+
 export function useDashboard() {
   const { openDailyGoalModal } = useModals();
   const [data, setData] = useState<DashboardData>(EMPTY);
@@ -50,7 +67,7 @@ export function useDashboard() {
     }
   }, []);
   const endLoading = useCallback(() => setLoading(false), []);
-  const load = useGatedLoad(fetchDashboard, apply, 'Error loading dashboard:', endLoading);
+  const load = useGatedLoad(fetchEarlyOrNow, apply, 'Error loading dashboard:', endLoading);
 
   useEffect(() => {
     void load();
