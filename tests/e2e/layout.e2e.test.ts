@@ -208,6 +208,43 @@ function openedAt(page: Page, heading: Locator) {
   }));
 }
 
+/**
+ * Where an open side panel of the editor lies: beside the text, with how many characters of the
+ * editor's font a line holds (the lower-case alphabet's mean width), or over the text.
+ */
+const EDITOR_PANEL = 'aside:is([aria-label="Cuaderno"], [aria-label="Historial"], [aria-label="Elenco"])';
+
+function panelPlace(page: Page): Promise<{ over: boolean; chars: number }> {
+  return page.evaluate((selector) => {
+    const text = document.querySelector('.ProseMirror') as HTMLElement;
+    const panel = document.querySelector(selector) as HTMLElement;
+    const a = text.getBoundingClientRect();
+    const b = panel.getBoundingClientRect();
+    const style = getComputedStyle(text);
+    const context = document.createElement('canvas').getContext('2d')!;
+    context.font = `${style.fontSize} ${style.fontFamily}`;
+    const meanChar = context.measureText('abcdefghijklmnopqrstuvwxyz').width / 26;
+    const inner = a.width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    return { over: a.left < b.right && b.left < a.right, chars: Math.floor(inner / meanChar) };
+  }, EDITOR_PANEL);
+}
+
+/** Whether the caret's line shows whole: at the caret and at the line's far end the text lies on top. */
+function caretShows(page: Page): Promise<boolean> {
+  return page.evaluate(() => {
+    const selection = getSelection();
+    const text = document.querySelector('.ProseMirror');
+    if (!selection?.rangeCount || !text) return false;
+    const rect = [...selection.getRangeAt(0).getClientRects()].at(-1);
+    if (!rect || rect.bottom > innerHeight || rect.top < 0) return false;
+    const y = rect.top + rect.height / 2;
+    const lineEnd = text.getBoundingClientRect().right - parseFloat(getComputedStyle(text).paddingRight) - 2;
+    return [Math.max(rect.left - 2, 0), lineEnd].every(
+      (x) => !!document.elementFromPoint(x, y)?.closest('.ProseMirror'),
+    );
+  });
+}
+
 const collapse = (page: Page) => page.getByRole('button', { name: 'Contraer barra lateral' }).click();
 
 describe.each(SIZES)('at $width × $height', (size) => {
@@ -396,6 +433,10 @@ describe.each(SIZES)('at $width × $height', (size) => {
     await page.locator('.ProseMirror').focus();
     await page.keyboard.press('Control+End');
     await page.keyboard.type(' y la marea subió');
+    // Over a narrow editor the panel went away as the writer typed: opened again.
+    if ((await page.locator(EDITOR_PANEL).count()) === 0) {
+      await page.getByRole('button', { name: 'Historial de Versiones' }).click();
+    }
     const text = await page.locator('.ProseMirror').innerHTML();
     expect(text).toContain('y la marea subió');
     const restore = () => page.getByRole('button', { name: 'Restaurar' }).first().click();
@@ -411,6 +452,69 @@ describe.each(SIZES)('at $width × $height', (size) => {
     await page.getByRole('button', { name: 'Modo Enfoque' }).click();
     await check(page, size, 'session-focus-mode');
     await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: 'Finalizar Edición' }).click();
+  });
+
+  it("the editor's side panels: beside a line of 45 characters or more, else over the text until the writer is back in it", async () => {
+    const { page } = browser;
+    await visit(page, `/novelas/editor?id=${novelId}`, page.getByTestId('chapter-card').nth(1));
+    await page.getByTestId('chapter-card').nth(1).getByRole('button', { name: 'Escribir' }).click();
+    const text = page.locator('.ProseMirror');
+    await text.waitFor();
+    const seen: string[] = [];
+    for (const sidebar of ['sidebar', 'no sidebar']) {
+      for (const [panel, back] of [
+        ['Cuaderno de Ruta (Outline & Notas)', 'types'],
+        ['Historial de Versiones', 'types'],
+        ['Referencia Rápida', 'clicks'],
+      ] as const) {
+        // The caret at the end of the text, then the panel's button, which leaves the caret there.
+        await text.click();
+        await page.keyboard.press('Control+End');
+        await page.getByRole('button', { name: panel }).click();
+        await page.locator(EDITOR_PANEL).waitFor();
+        await settle(page);
+        const place = await panelPlace(page);
+        if (!place.over) {
+          seen.push(
+            `${sidebar}, ${panel}: beside, ${place.chars >= 45 ? '45 or more' : place.chars} characters a line`,
+          );
+          await page.getByRole('button', { name: panel }).click();
+        } else {
+          if (back === 'types') await page.keyboard.type(' y');
+          else {
+            const box = (await text.boundingBox())!;
+            await page.mouse.click(box.x + 30, box.y + 10);
+          }
+          const gone = await page
+            .locator(EDITOR_PANEL)
+            .waitFor({ state: 'detached', timeout: 3000 })
+            .then(
+              () => true,
+              () => false,
+            );
+          const caret = (await caretShows(page)) ? 'shown' : 'hidden';
+          seen.push(
+            `${sidebar}, ${panel}: over, ${gone ? 'gone' : 'still there'} when the writer ${back}, caret ${caret}`,
+          );
+          if (!gone) await page.getByRole('button', { name: panel }).click();
+        }
+        await page.locator(EDITOR_PANEL).waitFor({ state: 'detached' });
+      }
+      await page.getByRole('button', { name: 'Configuración de Capítulo' }).click();
+      await settle(page);
+    }
+    const expected = (sidebar: string, panel: string, back: string) =>
+      size.width < 1024
+        ? `${sidebar}, ${panel}: over, gone when the writer ${back}, caret shown`
+        : `${sidebar}, ${panel}: beside, 45 or more characters a line`;
+    expect(seen).toEqual(
+      ['sidebar', 'no sidebar'].flatMap((sidebar) => [
+        expected(sidebar, 'Cuaderno de Ruta (Outline & Notas)', 'types'),
+        expected(sidebar, 'Historial de Versiones', 'types'),
+        expected(sidebar, 'Referencia Rápida', 'clicks'),
+      ]),
+    );
     await page.getByRole('button', { name: 'Finalizar Edición' }).click();
   });
 

@@ -17,6 +17,9 @@ import { useNotebook } from './useNotebook';
 
 export const DEFAULT_LANGUAGE = 'es-MX';
 
+/** Keys that type nothing and move nothing on their own. */
+const MODIFIER_KEYS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock']);
+
 /** What the session may ask of the open editor. */
 export interface ChapterEditorHandle {
   /** The document's HTML as it is now. */
@@ -91,6 +94,13 @@ export function ChapterEditor({
 
   const togglePanel = (next: EditorPanel) => setPanel((open) => (open === next ? null : next));
   const closePanel = () => setPanel(null);
+  // A panel that lies over the text (a narrow editor) goes away as soon as the writer clicks in
+  // the text or types in it: the caret, often still in the text after the panel's button, is
+  // never under the panel while keys go to it. Beside the text a panel stays open.
+  const backToText = (event: { currentTarget: HTMLElement }) => {
+    const open = event.currentTarget.parentElement?.querySelector('[data-editor-panel]');
+    if (open && getComputedStyle(open).position === 'absolute') closePanel();
+  };
 
   return (
     <div
@@ -118,6 +128,10 @@ export function ChapterEditor({
           onClick={(event) => {
             const target = event.target as HTMLElement;
             if (!target.closest('input, .ProseMirror')) editor.commands.focus();
+          }}
+          onPointerDown={backToText}
+          onKeyDown={(event) => {
+            if (!MODIFIER_KEYS.has(event.key)) backToText(event);
           }}
         >
           <div className="mx-auto max-w-3xl">

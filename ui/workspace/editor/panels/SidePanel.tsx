@@ -9,16 +9,23 @@ interface SidePanelProps {
   children: ReactNode;
 }
 
-/** A 320 px panel that slides in from the right of the editor; where the editor is narrow it lies over the text instead of squeezing it. */
+/**
+ * A 320 px panel that slides in from the right of the editor. Beside it the text keeps a line of
+ * about 45 characters or more (the editor at least 54rem wide); where the editor is narrower the
+ * panel lies over the text instead, and the editor closes it as soon as the writer goes back to
+ * the text (see ChapterEditor).
+ */
 export function SidePanel({ title, icon: Icon, onClose, children }: SidePanelProps) {
   return (
     <m.aside
       initial={{ x: 320, opacity: 0 }}
       animate={{ x: 0, opacity: 1 }}
-      exit={{ x: 320, opacity: 0 }}
+      // Leaves at once: the text under it is where the writer is typing again.
+      exit={{ x: 320, opacity: 0, transition: { duration: 0.12 } }}
       transition={{ type: 'spring', damping: 30, stiffness: 250 }}
       aria-label={title.trim()}
-      className="flex w-80 shrink-0 flex-col border-l border-white/5 bg-black/20 @max-2xl:absolute @max-2xl:inset-y-0 @max-2xl:right-0 @max-2xl:z-10 @max-2xl:bg-background @max-2xl:shadow-2xl"
+      data-editor-panel
+      className="flex w-80 shrink-0 flex-col border-l border-white/5 bg-black/20 @max-[54rem]:absolute @max-[54rem]:inset-y-0 @max-[54rem]:right-0 @max-[54rem]:z-10 @max-[54rem]:bg-background @max-[54rem]:shadow-2xl"
     >
       <header className="flex items-center justify-between border-b border-white/5 px-4 py-3">
         <h3 className="flex items-center gap-2 text-xs font-bold tracking-widest text-text-primary/70 uppercase">
