@@ -12,6 +12,7 @@ import { useHostAndBrowser } from './support/session';
 import { settle } from './support/settle';
 import { layoutProblems } from './support/snapshot';
 import type { TestHost } from './support/testhost';
+import { APP_THEMES } from '../../ui/frame/theme/themes';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -661,4 +662,94 @@ describe.each(SIZES)('at $width × $height', (size) => {
   it('ran without console errors', () => {
     expect(browser.errors).toEqual([]);
   });
+});
+
+// The colours the page leaves to the web view's own drawing: the scroll-bar thumb on its dark track,
+// and the select boxes with their lists, read in every theme.
+
+/** A computed colour (rgb, rgba or color(srgb …)) as [r, g, b, a], channels from 0 to 1. */
+function channels(css: string): number[] {
+  const srgb = /^color\(srgb ([^ ]+) ([^ ]+) ([^ )]+)(?: \/ ([^ )]+))?\)$/.exec(css);
+  if (srgb) return [Number(srgb[1]), Number(srgb[2]), Number(srgb[3]), Number(srgb[4] ?? 1)];
+  const rgb = /^rgba?\(([\d.]+), ([\d.]+), ([\d.]+)(?:, ([\d.]+))?\)$/.exec(css);
+  if (!rgb) throw new Error(`unread colour ${css}`);
+  return [Number(rgb[1]) / 255, Number(rgb[2]) / 255, Number(rgb[3]) / 255, Number(rgb[4] ?? 1)];
+}
+
+/** The colour drawn where `top` lies over the opaque `under`. */
+const over = (top: number[], under: number[]) => top.slice(0, 3).map((c, i) => c * top[3]! + under[i]! * (1 - top[3]!));
+
+function contrast(a: number[], b: number[]): number {
+  const luminance = (rgb: number[]) => {
+    const [r, g, b] = rgb.map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r! + 0.7152 * g! + 0.0722 * b!;
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return Math.round(((light! + 0.05) / (dark! + 0.05)) * 10) / 10;
+}
+
+describe('native controls in every theme', () => {
+  it.each(APP_THEMES.map((theme) => [theme.name, theme] as const))(
+    '%s: the scroll-bar thumb and the select boxes stand out from what lies under them',
+    async (_name, theme) => {
+      const { page } = browser;
+      await page.setViewportSize(SIZES[0]!);
+      await visit(page, '/personajes', page.getByRole('combobox', { name: 'Filtrar por novela' }));
+      const css = await page.evaluate((colors) => {
+        const root = document.documentElement;
+        const variables = {
+          brand: '--brand',
+          background: '--background',
+          surface: '--surface-low',
+          text: '--text-primary',
+        };
+        for (const [color, variable] of Object.entries(variables)) {
+          root.style.setProperty(variable, colors[color as keyof typeof variables]);
+        }
+        // The thumb's colour as written (inside the base layer, perhaps behind a feature query),
+        // the last rule that sets it winning, resolved with this theme's variables.
+        const rules = (list: CSSRuleList): CSSRule[] =>
+          [...list].flatMap((rule) => [rule, ...('cssRules' in rule ? rules((rule as CSSGroupingRule).cssRules) : [])]);
+        const thumbRule = [...document.styleSheets]
+          .flatMap((sheet) => rules(sheet.cssRules))
+          .filter(
+            (rule): rule is CSSStyleRule =>
+              rule instanceof CSSStyleRule &&
+              rule.selectorText === '::-webkit-scrollbar-thumb' &&
+              rule.style.getPropertyValue('background') !== '',
+          )
+          .at(-1);
+        const probe = document.body.appendChild(document.createElement('span'));
+        probe.style.color = thumbRule?.style.getPropertyValue('background') ?? 'transparent';
+        const thumb = getComputedStyle(probe).color;
+        probe.remove();
+        const select = getComputedStyle(document.querySelector('select')!);
+        const option = getComputedStyle(document.querySelector('select option')!);
+        return {
+          page: getComputedStyle(root).backgroundColor,
+          thumb,
+          select: [select.color, select.backgroundColor],
+          option: [option.color, option.backgroundColor],
+          colorScheme: select.colorScheme,
+          // Drawn by the page, not by the web view's own look (which is light grey in the window).
+          appearance: select.appearance,
+        };
+      }, theme.colors);
+      const track = channels(css.page);
+      const box = over(channels(css.select[1]!), track);
+      const seen = {
+        thumb: contrast(over(channels(css.thumb), track), track),
+        select: contrast(channels(css.select[0]!), box),
+        option: contrast(channels(css.option[0]!), over(channels(css.option[1]!), box)),
+      };
+      // Contrast ratios: 3 for a shape against what lies around it, 4.5 for text.
+      expect({
+        thumb: seen.thumb >= 3 || seen.thumb,
+        select: seen.select >= 4.5 || seen.select,
+        option: seen.option >= 4.5 || seen.option,
+        colorScheme: css.colorScheme,
+        appearance: css.appearance,
+      }).toEqual({ thumb: true, select: true, option: true, colorScheme: 'dark', appearance: 'none' });
+    },
+  );
 });

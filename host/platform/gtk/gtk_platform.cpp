@@ -280,6 +280,9 @@ void GtkPlatform::start_spell_checking(const std::vector<std::string>& languages
 void GtkPlatform::run(App& app) {
   app_ = &app;
   if (!gtk_init_check(nullptr, nullptr)) throw StartupError("Failed to setup app: no display could be opened");
+  // Every colour theme of the pages is dark: what the toolkit draws for the web view (the open
+  // list of a select box, tooltips, the page's alert and confirmation boxes) is dark as well.
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
   g_idle_add(GtkCallbacks::on_ready, this);
   guint signal_sources[3];
   int signals[] = {SIGTERM, SIGHUP, SIGINT};
