@@ -753,3 +753,50 @@ describe('native controls in every theme', () => {
     },
   );
 });
+
+// A control's tooltip is the title of what lies under the pointer: once a dialog opens over the
+// control, by a click or from the keyboard, the pointer rests on the dialog's layer, which has none.
+describe('tooltips behind a dialog', () => {
+  it('hovering "Agregar Relación" and opening its dialog by click and by Enter leaves no title under the pointer', async () => {
+    const { page } = browser;
+    await page.setViewportSize(SIZES[0]!);
+    await visit(page, '/personajes', page.getByTestId('character-card').first());
+    await page.getByRole('button', { name: 'Ilvana', exact: true }).click();
+    await page.getByRole('dialog', { name: 'Ficha de personaje' }).getByRole('button', { name: 'Relaciones' }).click();
+    const add = page.getByRole('button', { name: 'Agregar Relación' });
+    await add.waitFor();
+    await settle(page);
+    const box = (await add.boundingBox())!;
+    const point = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    const underPointer = () =>
+      page.evaluate(({ x, y }) => {
+        const at = document.elementFromPoint(x, y);
+        const titled = at?.closest('[title]');
+        const newest = [...document.querySelectorAll('[role="dialog"]')].at(-1);
+        return titled && !newest?.contains(titled)
+          ? `"${titled.getAttribute('title')}" behind the dialog`
+          : 'no title behind the dialog';
+      }, point);
+    const seen: string[] = [];
+    for (const open of ['click', 'Enter'] as const) {
+      await page.mouse.move(point.x, point.y);
+      expect(
+        await page.evaluate(
+          ({ x, y }) => document.elementFromPoint(x, y)?.closest('[title]')?.getAttribute('title'),
+          point,
+        ),
+      ).toBe('Agregar Relación');
+      if (open === 'click') await page.mouse.down().then(() => page.mouse.up());
+      else {
+        await add.focus();
+        await page.keyboard.press('Enter');
+      }
+      await page.getByRole('dialog', { name: 'Establecer Vínculos' }).waitFor();
+      await settle(page);
+      seen.push(`${open}: ${await underPointer()}`);
+      await page.keyboard.press('Escape');
+      await page.getByRole('dialog', { name: 'Establecer Vínculos' }).waitFor({ state: 'detached' });
+    }
+    expect(seen).toEqual(['click: no title behind the dialog', 'Enter: no title behind the dialog']);
+  });
+});
