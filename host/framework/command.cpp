@@ -20,6 +20,11 @@ std::string Payload::serialized() const {
   return data;
 }
 
+std::string Payload::take_serialized() {
+  if (kind == Kind::Json && data.empty()) return qm::json_text(value);
+  return std::move(data);
+}
+
 std::optional<uint32_t> ChannelHandle::parse(const json& arg) {
   static const std::string prefix = "__CHANNEL__:";
   if (!arg.is_string()) return std::nullopt;

@@ -49,6 +49,7 @@ struct Payload {
 
   std::string content_type() const;
   std::string serialized() const;  // body as sent on the wire
+  std::string take_serialized();   // the same, the payload's own text handed over
 };
 
 struct Reply {

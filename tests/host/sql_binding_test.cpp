@@ -79,11 +79,21 @@ TEST_F(SqlBindingTest, ParametersAndResultTyping) {
        R"([{"n":null,"r":1.5,"t":"a","big":9007199254740993}])"},
       {"SELECT 1 AS a WHERE 0", json::array(), "[]"},
       {"SELECT 1 AS a; SELECT ? AS b; SELECT ? AS c", json::array({"p", "q"}), R"([{"a":1},{"b":"p"},{"c":"q"}])"},
+      // Texts as JSON strings: quotes, backslashes and control characters escaped, every other
+      // character as it is, bytes that are no UTF-8 replaced; the same for column names.
+      {"SELECT 'di \"hola\" \\ ya' || char(10, 9, 13, 8, 12, 0, 7, 31, 127) AS \"t\"\"x\"", json::array(),
+       R"([{"t\"x":"di \"hola\" \\ ya\n\t\r\b\f\u0000\u0007\u001f"}])"},
+      {"SELECT $1 AS t", json::array({"Ilvana 🐉 ñ 日本 עברית"}), R"([{"t":"Ilvana 🐉 ñ 日本 עברית"}])"},
+      {"SELECT CAST(x'41ff42c3' AS TEXT) AS t", json::array(),
+       "[{\"t\":\"A\xEF\xBF\xBD"
+       "B\xEF\xBF\xBD\"}]"},
+      {"SELECT -9223372036854775808 AS lo, -0.0 AS z, 1e999 AS inf, 0.1 AS r", json::array(),
+       R"([{"lo":-9223372036854775808,"z":-0.0,"inf":null,"r":0.1}])"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.query) + " with " + c.values.dump());
     std::string reply;
-    std::string error = rejection([&] { reply = rows(c.query, c.values).dump(); });
+    std::string error = rejection([&] { reply = service->select(kDb, c.query, c.values); });
     EXPECT_EQ(error.empty() ? reply : error, c.reply);
   }
 }

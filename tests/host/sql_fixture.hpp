@@ -30,7 +30,7 @@ class SqlTest : public ::testing::Test {
     return service->execute(kDb, query, values);
   }
   sql::ordered_json rows(const std::string& query, const json& values = json::array()) {
-    return service->select(kDb, query, values);
+    return sql::ordered_json::parse(service->select(kDb, query, values));
   }
   // Runs a command through its handler, as the dispatcher would.
   Payload call(const std::string& command, json args) { return run(*service, command, std::move(args)); }

@@ -146,7 +146,7 @@ TEST_F(SqlHardeningTest, ThePagesPragmasStillRun) {
       json::array({{{"query", "SELECT name FROM pragma_table_info('novels')"}, {"values", json::array()}},
                    {{"query", "PRAGMA user_version"}, {"values", json::array()}},
                    {{"query", "PRAGMA table_info(novels)"}, {"values", json::array()}}});
-  EXPECT_EQ(service->select_batch(kDb, columns).dump(),
+  EXPECT_EQ(service->select_batch(kDb, columns),
             R"([[{"name":"id"},{"name":"title"}],[{"user_version":2}],)"
             R"([{"cid":0,"name":"id","type":"INTEGER","notnull":0,"dflt_value":null,"pk":1},)"
             R"({"cid":1,"name":"title","type":"TEXT","notnull":0,"dflt_value":null,"pk":0}]])");

@@ -232,9 +232,9 @@ TEST_F(SqlBatchTest, TransactionControlIsRefusedAndAFailureAnywhereChangesNothin
   // No connection of the pool was left inside a transaction: each write commits on its own.
   for (int i = 0; i < 12; ++i) exec("INSERT INTO b (v) VALUES ('next')");
   auto other = sql::Connection(env.folders.app_data / "quillmere.db", {});
-  EXPECT_EQ(
-      other.run([](sql::Session& s) { return sql::select(s, "SELECT count(*) AS n FROM b", json::array()); })[0]["n"],
-      13);
+  EXPECT_EQ(sql::ordered_json::parse(other.run(
+                [](sql::Session& s) { return sql::select(s, "SELECT count(*) AS n FROM b", json::array()); }))[0]["n"],
+            13);
 }
 
 TEST_F(SqlServiceTest, CloseAndExitCloseEveryConnection) {

@@ -38,12 +38,15 @@ RequestRef hold(WebKitURISchemeRequest* request) {
                     [](WebKitURISchemeRequest* r) { g_object_unref(r); });
 }
 
-void finish(WebKitURISchemeRequest* request, int status, const std::string& content_type, const std::string& body,
+void finish(WebKitURISchemeRequest* request, int status, const std::string& content_type, std::string body,
             const std::vector<std::pair<std::string, std::string>>& headers) {
-  g_autoptr(GBytes) bytes = g_bytes_new(body.data(), body.size());
+  // The stream reads the reply's own text: no copy of a large reply is made here.
+  auto* owned = new std::string(std::move(body));
+  g_autoptr(GBytes) bytes = g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer text) { delete static_cast<std::string*>(text); }, owned);
   g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(bytes);
   g_autoptr(WebKitURISchemeResponse) response =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
   webkit_uri_scheme_response_set_status(response, status, nullptr);
   webkit_uri_scheme_response_set_content_type(response, content_type.c_str());
   SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
@@ -112,7 +115,7 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
     AssetResponse asset =
         serve_themed_asset(*app.context().assets, uri, app.environment().folders.app_data / kPagesDatabase);
     asset.headers.emplace_back("Access-Control-Allow-Origin", GtkPlatform::kOrigin);
-    finish(request, asset.status, asset.content_type, asset.body, asset.headers);
+    finish(request, asset.status, asset.content_type, std::move(asset.body), asset.headers);
     return;
   }
   CommandRequest command;
@@ -130,8 +133,8 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
   command.body = read_body(request);
   command.page = std::make_shared<WebViewLink>(platform, label);
   const bool accepted = app.dispatcher().dispatch(std::move(command), [held = hold(request)](Reply reply) {
-    on_main([held, reply = std::move(reply)] {
-      finish(held.get(), 200, reply.body.content_type(), reply.body.serialized(),
+    on_main([held, reply = std::move(reply)]() mutable {
+      finish(held.get(), 200, reply.body.content_type(), reply.body.take_serialized(),
              {{"Quillmere-Result", reply.ok ? "ok" : "error"}});
     });
   });

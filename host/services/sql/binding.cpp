@@ -70,40 +70,4 @@ void bind_values(sqlite3_stmt* stmt, const json& values, size_t& bare_count) {
   }
 }
 
-std::vector<std::string> column_names(sqlite3_stmt* stmt) {
-  const int count = sqlite3_column_count(stmt);
-  std::vector<std::string> names;
-  names.reserve(count);
-  for (int i = 0; i < count; ++i) {
-    const char* name = sqlite3_column_name(stmt, i);
-    names.emplace_back(name ? name : "");
-  }
-  return names;
-}
-
-ordered_json read_row(sqlite3_stmt* stmt, const std::vector<std::string>& names) {
-  ordered_json row = ordered_json::object();
-  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    ordered_json& cell = row[names[i]];
-    switch (sqlite3_column_type(stmt, i)) {
-      case SQLITE_INTEGER: cell = static_cast<int64_t>(sqlite3_column_int64(stmt, i)); break;
-      case SQLITE_FLOAT: cell = sqlite3_column_double(stmt, i); break;
-      case SQLITE_TEXT: {
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-        cell = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, i)));
-        break;
-      }
-      case SQLITE_BLOB: {
-        auto bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, i));
-        const int size = sqlite3_column_bytes(stmt, i);
-        cell = ordered_json::array();
-        for (int b = 0; b < size; ++b) cell.push_back(bytes[b]);
-        break;
-      }
-      default: cell = nullptr;
-    }
-  }
-  return row;
-}
-
 }  // namespace qm::sql

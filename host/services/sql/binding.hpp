@@ -1,4 +1,4 @@
-// Binding page values to statement parameters, and reading result rows back as JSON.
+// Binding page values to statement parameters.
 #pragma once
 
 #include <cstddef>
@@ -20,12 +20,5 @@ using ordered_json = nlohmann::ordered_json;
 // the number of values stops the binding; it and every later parameter stay NULL.
 // Throws CommandError for named parameters other than $NNN and ?NNN.
 void bind_values(sqlite3_stmt* stmt, const json& values, size_t& bare_count);
-
-// Result column names of stmt, in column order.
-std::vector<std::string> column_names(sqlite3_stmt* stmt);
-
-// The current row of stmt as an object keyed by names; a name that repeats keeps its first
-// position and takes the later column's value.
-ordered_json read_row(sqlite3_stmt* stmt, const std::vector<std::string>& names);
 
 }  // namespace qm::sql

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "framework/command.hpp"
+#include "services/sql/row_text.hpp"
 
 namespace qm::sql {
 namespace {
@@ -42,23 +43,21 @@ bool step(Session& session, sqlite3_stmt* stmt) {
 }
 
 // Runs run(query, values, position) for each of statements ([{query, values}]) inside one
-// transaction opened with begin, and returns the list of their results. On any failure the
-// transaction is rolled back and the failure rethrown.
-template <class Results, class Run>
-Results each_in_transaction(Session& session, const char* begin, const json& statements, Run&& run) {
+// transaction opened with begin. On any failure the transaction is rolled back and the failure
+// rethrown.
+template <class Run>
+void each_in_transaction(Session& session, const char* begin, const json& statements, Run&& run) {
   if (sqlite3_exec(session.db, begin, nullptr, nullptr, nullptr) != SQLITE_OK) throw_db_error(session.db);
-  Results results = Results::array();
   try {
     for (size_t i = 0; i < statements.size(); ++i) {
       const json& s = statements[i];
-      results.push_back(run(s["query"].get_ref<const std::string&>(), s["values"], i + 1));
+      run(s["query"].get_ref<const std::string&>(), s["values"], i + 1);
     }
     if (sqlite3_exec(session.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) throw_db_error(session.db);
   } catch (...) {
     if (!sqlite3_get_autocommit(session.db)) sqlite3_exec(session.db, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
-  return results;
 }
 
 // Runs every statement of query, calling before(prepared) ahead of each; rows are discarded.
@@ -77,17 +76,22 @@ ExecuteResult execute_each(Session& session, const std::string& query, const jso
   return result;
 }
 
-// The rows of every statement of query; with only_reads, a statement that does anything but read
-// is refused before it runs.
-ordered_json select_rows(Session& session, const std::string& query, const json& values, bool only_reads) {
-  ordered_json rows = ordered_json::array();
+// Appends the rows of every statement of query to out as one JSON list; with only_reads, a
+// statement that does anything but read is refused before it runs.
+void select_rows(Session& session, const std::string& query, const json& values, bool only_reads, std::string& out) {
+  out.push_back('[');
+  bool first = true;
   for_each_statement(session, query, values, [&](const Prepared& prepared) {
     if (only_reads && !(prepared.traits.reads_only && sqlite3_stmt_readonly(prepared.stmt)))
       throw CommandError("a read batch may only read");
-    const auto names = column_names(prepared.stmt);
-    while (step(session, prepared.stmt)) rows.push_back(read_row(prepared.stmt, names));
+    const RowKeys keys(prepared.stmt);
+    while (step(session, prepared.stmt)) {
+      if (!first) out.push_back(',');
+      first = false;
+      keys.append_row(out, prepared.stmt);
+    }
   });
-  return rows;
+  out.push_back(']');
 }
 
 }  // namespace
@@ -96,8 +100,10 @@ ExecuteResult execute(Session& session, const std::string& query, const json& va
   return execute_each(session, query, values, [](const Prepared&) {});
 }
 
-ordered_json select(Session& session, const std::string& query, const json& values) {
-  return select_rows(session, query, values, false);
+std::string select(Session& session, const std::string& query, const json& values) {
+  std::string out;
+  select_rows(session, query, values, false, out);
+  return out;
 }
 
 ExecuteResult execute_inside(Session& session, const std::string& query, const json& values, const std::string& name) {
@@ -117,19 +123,26 @@ ExecuteResult execute_inside(Session& session, const std::string& query, const j
 }
 
 json execute_batch(Session& session, const json& statements) {
-  return each_in_transaction<json>(
+  json results = json::array();
+  each_in_transaction(
       session, "BEGIN IMMEDIATE", statements, [&](const std::string& query, const json& values, size_t position) {
-        return execute_inside(session, query, values, "statement " + std::to_string(position) + " of the batch")
-            .to_json();
+        results.push_back(
+            execute_inside(session, query, values, "statement " + std::to_string(position) + " of the batch")
+                .to_json());
       });
+  return results;
 }
 
-ordered_json select_batch(Session& session, const json& statements) {
+std::string select_batch(Session& session, const json& statements) {
   // A deferred transaction reads from the one snapshot its first select sees; writers on other
   // connections go on meanwhile (write-ahead log) and are not seen.
-  return each_in_transaction<ordered_json>(
-      session, "BEGIN", statements,
-      [&](const std::string& query, const json& values, size_t) { return select_rows(session, query, values, true); });
+  std::string out = "[";
+  each_in_transaction(session, "BEGIN", statements, [&](const std::string& query, const json& values, size_t n) {
+    if (n > 1) out.push_back(',');
+    select_rows(session, query, values, true, out);
+  });
+  out.push_back(']');
+  return out;
 }
 
 }  // namespace qm::sql

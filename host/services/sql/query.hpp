@@ -18,8 +18,8 @@ struct ExecuteResult {
 // Runs every statement of query with values bound; rows are discarded.
 ExecuteResult execute(Session& session, const std::string& query, const json& values);
 
-// Runs every statement of query and returns the rows of all of them, in order.
-ordered_json select(Session& session, const std::string& query, const json& values);
+// Runs every statement of query and returns the rows of all of them, in order, as JSON text.
+std::string select(Session& session, const std::string& query, const json& values);
 
 // Runs every statement of query inside the transaction the caller has open: a statement that
 // opens, ends or names a transaction is refused before it runs, and one that ends the
@@ -35,7 +35,7 @@ json execute_batch(Session& session, const json& statements);
 // Runs selects ([{query, values}], already checked) in one read transaction, so that all of them
 // see the database as it was at the first, and returns the rows of each, in order. A statement
 // that does anything but read (writes, transaction control, a pragma that sets or acts, a
-// function that writes) is refused before it runs and nothing is returned.
-ordered_json select_batch(Session& session, const json& statements);
+// function that writes) is refused before it runs and nothing is returned. JSON text.
+std::string select_batch(Session& session, const json& statements);
 
 }  // namespace qm::sql

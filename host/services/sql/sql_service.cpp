@@ -117,11 +117,6 @@ bool bool_arg(const Invocation& inv, const std::string& name) {
   return value.get<bool>();
 }
 
-// Written out here so that every row keeps its keys in column order.
-Payload rows_reply(const sql::ordered_json& rows) {
-  return Payload::json_text(rows.dump(-1, ' ', false, json::error_handler_t::replace));
-}
-
 }  // namespace
 
 SqlService::SqlService(const Environment& env, sql::PoolOptions options, std::chrono::milliseconds unit_idle_limit)
@@ -182,7 +177,7 @@ json SqlService::execute(const std::string& db, const std::string& query, const 
   return on_connection(db, [&](sql::Session& s) { return sql::execute(s, query, values); }).to_json();
 }
 
-sql::ordered_json SqlService::select(const std::string& db, const std::string& query, const json& values) {
+std::string SqlService::select(const std::string& db, const std::string& query, const json& values) {
   return on_connection(db, [&](sql::Session& s) { return sql::select(s, query, values); });
 }
 
@@ -190,7 +185,7 @@ json SqlService::execute_batch(const std::string& db, const json& statements) {
   return on_connection(db, [&](sql::Session& s) { return sql::execute_batch(s, statements); });
 }
 
-sql::ordered_json SqlService::select_batch(const std::string& db, const json& statements) {
+std::string SqlService::select_batch(const std::string& db, const json& statements) {
   return on_connection(db, [&](sql::Session& s) { return sql::select_batch(s, statements); });
 }
 
@@ -238,12 +233,12 @@ std::vector<CommandSpec> SqlService::commands() {
        }},
       {"select", true,
        [this](Invocation& inv) {
-         return rows_reply(select(inv.arg_string("db"), inv.arg_string("query"), values_arg(inv)));
+         return Payload::json_text(select(inv.arg_string("db"), inv.arg_string("query"), values_arg(inv)));
        }},
       {"execute_batch", true,
        [this](Invocation& inv) { return Payload::of(execute_batch(inv.arg_string("db"), statements_arg(inv))); }},
       {"select_batch", true,
-       [this](Invocation& inv) { return rows_reply(select_batch(inv.arg_string("db"), statements_arg(inv))); }},
+       [this](Invocation& inv) { return Payload::json_text(select_batch(inv.arg_string("db"), statements_arg(inv))); }},
       {"unit_begin", true,
        [this](Invocation& inv) { return Payload::of(unit_begin(inv.arg_string("db"), bool_arg(inv, "write"))); }},
       {"unit_execute", true,
@@ -253,7 +248,7 @@ std::vector<CommandSpec> SqlService::commands() {
          const json& max_bytes = inv.arg("maxBytes");
          if (!max_bytes.is_number_unsigned() || max_bytes.get<uint64_t>() == 0)
            inv.invalid_arg("maxBytes", "invalid type: expected a positive integer");
-         return rows_reply(
+         return Payload::json_text(
              units_.fetch(unit_arg(inv), inv.arg_string("query"), values_arg(inv), max_bytes.get<size_t>()));
        }},
       {"unit_end", true,

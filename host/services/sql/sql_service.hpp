@@ -35,11 +35,12 @@ class SqlService : public Service {
   // The commands' work, callable without an Invocation; all throw CommandError with the page's text.
   std::string load(const std::string& db);
   json execute(const std::string& db, const std::string& query, const json& values);
-  sql::ordered_json select(const std::string& db, const std::string& query, const json& values);
+  // The rows as the JSON text of the reply.
+  std::string select(const std::string& db, const std::string& query, const json& values);
   // statements: [{query, values}], as checked by the execute_batch command.
   json execute_batch(const std::string& db, const json& statements);
   // statements as for execute_batch, read together in one snapshot: the rows of each, in order.
-  sql::ordered_json select_batch(const std::string& db, const json& statements);
+  std::string select_batch(const std::string& db, const json& statements);
   // Closes and forgets the pool of db, or every pool when db is empty.
   void close(const std::optional<std::string>& db);
 

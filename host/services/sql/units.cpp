@@ -10,6 +10,7 @@
 
 #include "framework/command.hpp"
 #include "services/sql/query.hpp"
+#include "services/sql/row_text.hpp"
 
 namespace qm::sql {
 
@@ -22,7 +23,7 @@ struct UnitTable::Unit {
   sqlite3_stmt* cursor = nullptr;
   std::string cursor_query;
   json cursor_values;
-  std::vector<std::string> cursor_names;
+  std::optional<RowKeys> cursor_keys;
 
   // Ends the transaction (committing when asked and still possible) and gives the connection
   // back. Throws the commit's error after rolling back.
@@ -65,7 +66,7 @@ struct UnitTable::Unit {
     cursor = nullptr;
     cursor_query.clear();
     cursor_values = nullptr;
-    cursor_names.clear();
+    cursor_keys.reset();
   }
 };
 
@@ -175,10 +176,10 @@ json UnitTable::execute(uint32_t id, const json& statements) {
   }
 }
 
-ordered_json UnitTable::fetch(uint32_t id, const std::string& query, const json& values, size_t max_bytes) {
+std::string UnitTable::fetch(uint32_t id, const std::string& query, const json& values, size_t max_bytes) {
   auto unit = take(id);
   try {
-    ordered_json reply = (*unit->lease)->run([&](Session& s) {
+    std::string reply = (*unit->lease)->run([&](Session& s) {
       Unit& u = *unit;
       if (!u.cursor || u.cursor_query != query || u.cursor_values != values) {
         u.close_cursor();
@@ -194,9 +195,9 @@ ordered_json UnitTable::fetch(uint32_t id, const std::string& query, const json&
         bind_values(u.cursor, values, bare);
         u.cursor_query = query;
         u.cursor_values = values;
-        u.cursor_names = column_names(u.cursor);
+        u.cursor_keys.emplace(u.cursor);
       }
-      ordered_json rows = ordered_json::array();
+      std::string out = "{\"rows\":[";
       size_t bytes = 0;
       bool done = false;
       while (bytes < max_bytes) {
@@ -206,13 +207,12 @@ ordered_json UnitTable::fetch(uint32_t id, const std::string& query, const json&
           break;
         }
         if (rc != SQLITE_ROW) throw_db_error(s.db);
+        if (out.back() != '[') out.push_back(',');
         bytes += row_bytes(u.cursor);
-        rows.push_back(read_row(u.cursor, u.cursor_names));
+        u.cursor_keys->append_row(out, u.cursor);
       }
       if (done) u.close_cursor();
-      ordered_json out = ordered_json::object();
-      out["rows"] = std::move(rows);
-      out["done"] = done;
+      out.append(done ? "],\"done\":true}" : "],\"done\":false}");
       return out;
     });
     give_back(unit);

@@ -35,10 +35,10 @@ class UnitTable {
   json execute(uint32_t unit, const json& statements);
 
   // The next rows of query in the unit, stopping after the row that brings the rows' text to
-  // max_bytes or more: {"rows": [...], "done": bool}. The statement stays open between calls
+  // max_bytes or more: {"rows": [...], "done": bool} as JSON text. The statement stays open between calls
   // with the same query and values, so a large result is read in pieces; another query starts
   // over. Only statements that read are run. A failure ends the unit.
-  ordered_json fetch(uint32_t unit, const std::string& query, const json& values, size_t max_bytes);
+  std::string fetch(uint32_t unit, const std::string& query, const json& values, size_t max_bytes);
 
   // Commits (commit) or rolls back the unit and gives its connection back. A failing commit
   // rolls back and throws the database's error.
