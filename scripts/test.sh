@@ -6,15 +6,19 @@
 # ThreadSanitizer, then under AddressSanitizer with UndefinedBehaviorSanitizer.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+started=$SECONDS
 scripts/setup.sh --tests || { echo "setup failed"; exit 1; }
+echo "=== set-up took $((SECONDS - started)) s"
 
 mkdir -p test-artifacts
 failed=()
 passed=()
 step() {
   local name=$1; shift
+  local t0=$SECONDS
   echo "=== $name"
   if "$@"; then passed+=("$name"); else failed+=("$name"); echo "=== $name FAILED"; fi
+  echo "=== $name: $((SECONDS - t0)) s"
 }
 
 # A display for the window tests: ours when there is none.
@@ -61,6 +65,6 @@ asan() {
 step "host tests under AddressSanitizer and UndefinedBehaviorSanitizer" asan
 
 echo
-echo "groups: ${#passed[@]} passed, ${#failed[@]} failed"
+echo "groups: ${#passed[@]} passed, ${#failed[@]} failed, $((SECONDS - started)) s in all"
 for f in "${failed[@]}"; do echo "  failed: $f"; done
 ((${#failed[@]} == 0))
