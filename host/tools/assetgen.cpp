@@ -6,6 +6,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -90,18 +92,41 @@ int main(int argc, char** argv) {
     if (e.is_regular_file()) files.push_back(e.path());
   std::sort(files.begin(), files.end());
 
+  std::vector<std::string> distinct;  // raw bytes of each value, in the order first met
   for (const auto& file : files) {
     std::string key = "/" + fs::relative(file, root).generic_string();
     std::string raw = read_all(file);
-    auto [it, fresh] = value_of_raw.try_emplace(raw, values.size());
-    if (fresh) {
-      std::string packed = compress(raw);
-      values.push_back({blob.size(), packed.size(), raw.size()});
-      blob += packed;
-    }
+    auto [it, fresh] = value_of_raw.try_emplace(raw, distinct.size());
+    if (fresh) distinct.push_back(raw);
     entries.push_back({key, it->second});
     auto ext = file.extension().string();
     if (ext == ".js" || ext == ".mjs") hashes.emplace_back(key, script_hash(raw));
+  }
+
+  // Brotli at its best quality is slow and each file is packed on its own: one file per thread at
+  // a time, then laid out in order, so the output is the same whatever the number of threads.
+  std::vector<std::string> packed(distinct.size());
+  std::atomic<size_t> next{0};
+  std::exception_ptr failure;
+  std::atomic<bool> failed{false};
+  auto work = [&] {
+    for (size_t i = next++; i < distinct.size() && !failed; i = next++) {
+      try {
+        packed[i] = compress(distinct[i]);
+      } catch (...) {
+        if (!failed.exchange(true)) failure = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> workers;
+  const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, distinct.size() + 1);
+  for (size_t t = 1; t < threads; ++t) workers.emplace_back(work);
+  work();
+  for (auto& w : workers) w.join();
+  if (failure) std::rethrow_exception(failure);
+  for (size_t i = 0; i < distinct.size(); ++i) {
+    values.push_back({blob.size(), packed[i].size(), distinct[i].size()});
+    blob += packed[i];
   }
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 
