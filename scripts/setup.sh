@@ -24,7 +24,13 @@ fi
 if [[ ! -d node_modules ]] || [[ package-lock.json -nt node_modules/.package-lock.json ]]; then
   npm ci --no-audit --no-fund
 fi
-npm run build
+if [[ "${1:-}" == "--tests" ]]; then
+  # The test command checks the types in a step of its own: the pages are only bundled here.
+  npx vite build
+  node scripts/check-pages.mjs
+else
+  npm run build
+fi
 
 # The test command builds the host's own code with warnings as errors, as CI does.
 werror=OFF

@@ -4,21 +4,57 @@
 # page tests (Vitest), end-to-end tests
 # (headless Chromium against the loopback test host) and the host tests again under
 # ThreadSanitizer, then under AddressSanitizer with UndefinedBehaviorSanitizer.
+#
+# On a machine with cores to spare, steps that do not get in each other's way run side by side:
+# the static checks (at a lower priority) with the host and page tests, and the two sanitizer
+# builds (at the lowest) in the background from the start, filling what the tests leave idle.
+# Each step's output is kept in test-artifacts/steps/ and printed under its name when it ends.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
 scripts/setup.sh --tests || { echo "setup failed"; exit 1; }
-echo "=== set-up took $((SECONDS - started)) s"
+echo "=== set-up: $((SECONDS - started)) s"
 
-mkdir -p test-artifacts
+cores=$(nproc)
+# Below four cores the steps run one after another, each with the whole machine.
+side_by_side=$((cores >= 4))
+logs=test-artifacts/steps
+rm -rf "$logs"
+mkdir -p "$logs"
 failed=()
 passed=()
+finished() { # name status seconds
+  if (($2 == 0)); then passed+=("$1"); else failed+=("$1"); echo "=== $1 FAILED"; fi
+  echo "=== $1: $3 s"
+}
 step() {
   local name=$1; shift
   local t0=$SECONDS
   echo "=== $name"
-  if "$@"; then passed+=("$name"); else failed+=("$name"); echo "=== $name FAILED"; fi
-  echo "=== $name: $((SECONDS - t0)) s"
+  "$@"
+  finished "$name" $? $((SECONDS - t0))
+}
+# together name function [name function ...]: the steps at the same time, each one's output in
+# its own file, printed in the order given as each ends.
+together() {
+  if ((!side_by_side)); then
+    while (($#)); do step "$1" "$2"; shift 2; done
+    return
+  fi
+  local names=() fns=() pids=() i
+  while (($#)); do
+    names+=("$1"); fns+=("$2")
+    ( t0=$SECONDS; "$2" >"$logs/$2.log" 2>&1; status=$?; echo $((SECONDS - t0)) >"$logs/$2.time"; exit $status ) &
+    pids+=($!)
+    shift 2
+  done
+  for i in "${!names[@]}"; do
+    wait "${pids[$i]}"
+    local status=$?
+    echo "=== ${names[$i]}"
+    cat "$logs/${fns[$i]}.log"
+    finished "${names[$i]}" $status "$(cat "$logs/${fns[$i]}.time")"
+  done
 }
 
 # A display for the window tests: ours when there is none.
@@ -39,26 +75,65 @@ fi
 # WebKit under a virtual display without GPU: software rendering.
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 LIBGL_ALWAYS_SOFTWARE=1
 
-step "host format and checks (clang-format, clang-tidy)" scripts/check-host.sh
-step "page lint (eslint)" npm run --silent lint
-step "page format (prettier)" npm run --silent format:check
-step "types of the pages, their tests and the build configuration (tsc)" npm run --silent typecheck
-step "host tests (ctest)" ctest --test-dir build --output-on-failure -j"$(nproc)"
-step "page tests (vitest)" npx vitest run
+# The host tests under the sanitizers: their builds (host_tests only, from scratch) need nothing
+# the other steps make, so on a wide machine they start now, below every test in priority.
+sanitized_build() { # folder sanitizers jobs
+  cmake -S . -B "$1" -DQM_SANITIZE="$2" -DQM_BUILD_WINDOW=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    cmake --build "$1" -j"$3" --target host_tests
+}
+declare -A sanitizer_pid=()
+if ((side_by_side)); then
+  for kind in tsan asan; do
+    sanitizers=thread
+    [[ $kind == asan ]] && sanitizers=address,undefined
+    (
+      renice -n 15 -p $BASHPID >/dev/null
+      t0=$SECONDS
+      sanitized_build "build-$kind" "$sanitizers" $((cores / 2)) >"$logs/build-$kind.log" 2>&1
+      status=$?
+      echo $((SECONDS - t0)) >"$logs/build-$kind.time"
+      exit $status
+    ) &
+    sanitizer_pid[$kind]=$!
+  done
+fi
+# The build of one kind: waited for when it runs in the background, made here otherwise.
+sanitizer_ready() { # kind sanitizers
+  if [[ -n "${sanitizer_pid[$1]:-}" ]]; then
+    wait "${sanitizer_pid[$1]}"
+    local status=$?
+    echo "(built in the background in $(cat "$logs/build-$1.time") s)"
+    ((status == 0)) || cat "$logs/build-$1.log"
+    return $status
+  fi
+  sanitized_build "build-$1" "$2" "$cores"
+}
+
+check_host() { nice -n 5 scripts/check-host.sh; }
+lint() { nice -n 5 npm run --silent lint; }
+format() { nice -n 5 npm run --silent format:check; }
+types() { nice -n 5 npm run --silent typecheck; }
+host_tests() { ctest --test-dir build --output-on-failure -j"$cores"; }
+page_tests() { npx vitest run; }
+together \
+  "host format and checks (clang-format, clang-tidy)" check_host \
+  "page lint (eslint)" lint \
+  "page format (prettier)" format \
+  "types of the pages, their tests and the build configuration (tsc)" types \
+  "host tests (ctest)" host_tests \
+  "page tests (vitest)" page_tests
 if [[ -f vitest.e2e.config.ts ]]; then
   step "end-to-end tests (chromium)" env QM_TESTHOST="$PWD/build/quillmere-testhost" npx vitest run -c vitest.e2e.config.ts
 fi
 tsan() {
-  cmake -S . -B build-tsan -DQM_SANITIZE=thread -DQM_BUILD_WINDOW=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-    cmake --build build-tsan -j"$(nproc)" --target host_tests &&
+  sanitizer_ready tsan thread &&
     TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/host/tsan.supp" build-tsan/host_tests --gtest_brief=1
 }
 step "host tests under ThreadSanitizer" tsan
 # Memory errors, leaks and undefined behaviour (signed overflow, misaligned or null access, bad
 # casts): the first report ends the run.
 asan() {
-  cmake -S . -B build-asan -DQM_SANITIZE=address,undefined -DQM_BUILD_WINDOW=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-    cmake --build build-asan -j"$(nproc)" --target host_tests &&
+  sanitizer_ready asan address,undefined &&
     ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
       build-asan/host_tests --gtest_brief=1
 }
