@@ -24,10 +24,19 @@ const chapters = [
   { title: 'Uno', content: '<p>Primero.</p><p>Segundo<br>con salto.\u0007</p>', order_index: 1 },
 ];
 
+// LibreOffice lays out its profile on its first start, which is most of that start's time: the
+// conversions of this file share one.
+let profile: string | undefined;
+/**
+ * A test that starts LibreOffice: a few seconds on a quiet machine, a minute and more on a busy
+ * one. The run itself is bounded by the tool's own limit.
+ */
+const OFFICE = { timeout: 300_000 };
+
 /** The file converted by LibreOffice; gives the new file's path. */
 async function convert(file: string, filter: string): Promise<string> {
   const out = scratchDir();
-  const profile = `file://${scratchDir()}`;
+  profile ??= `file://${scratchDir()}`;
   const converted = await tool('soffice', [
     `-env:UserInstallation=${profile}`,
     '--headless',
@@ -76,40 +85,44 @@ describe('the novel DOCX', () => {
     expect(summary.footers.default).toBe('');
   });
 
-  it('starts each chapter on a page and numbers the pages after the title page when asked, on the novel size', async () => {
-    const { name, file } = await exported(() =>
-      exportNovelAsWord({ title: 'El viaje' }, chapters, 'novel', { layout: { pageBreak: true, pageNumbers: true } }),
-    );
-    expect(name).toBe('El_viaje_NOVEL.docx');
-    const summary = await docxSummary(file);
-    expect(outline(summary)).toEqual([
-      ['Heading1', 'El viaje', 'CENTER', false],
-      ['Heading2', 'Uno', 'LEFT', true],
-      ['Normal', 'Primero.', null, false],
-      ['Normal', 'Segundo\ncon salto.', null, false],
-      ['Heading2', 'Dos', 'LEFT', true],
-      ['Normal', 'Tercero.', null, false],
-    ]);
-    expect([summary.paragraphs[2]!.spaceAfter, summary.paragraphs[2]!.line]).toEqual([120, 320]);
-    expect(summary.page).toEqual({
-      widthCm: 15.24,
-      heightCm: 22.86,
-      margins: [2.54, 2.54, 2.54, 2.54],
-      titlePage: true,
-    });
-    expect(summary.footers.default).toMatch(/PAGE/);
-    expect(summary.footers.default).toMatch(/w:jc w:val="center"/);
-    expect(summary.footers.first).not.toMatch(/PAGE/);
+  it(
+    'starts each chapter on a page and numbers the pages after the title page when asked, on the novel size',
+    OFFICE,
+    async () => {
+      const { name, file } = await exported(() =>
+        exportNovelAsWord({ title: 'El viaje' }, chapters, 'novel', { layout: { pageBreak: true, pageNumbers: true } }),
+      );
+      expect(name).toBe('El_viaje_NOVEL.docx');
+      const summary = await docxSummary(file);
+      expect(outline(summary)).toEqual([
+        ['Heading1', 'El viaje', 'CENTER', false],
+        ['Heading2', 'Uno', 'LEFT', true],
+        ['Normal', 'Primero.', null, false],
+        ['Normal', 'Segundo\ncon salto.', null, false],
+        ['Heading2', 'Dos', 'LEFT', true],
+        ['Normal', 'Tercero.', null, false],
+      ]);
+      expect([summary.paragraphs[2]!.spaceAfter, summary.paragraphs[2]!.line]).toEqual([120, 320]);
+      expect(summary.page).toEqual({
+        widthCm: 15.24,
+        heightCm: 22.86,
+        margins: [2.54, 2.54, 2.54, 2.54],
+        titlePage: true,
+      });
+      expect(summary.footers.default).toMatch(/PAGE/);
+      expect(summary.footers.default).toMatch(/w:jc w:val="center"/);
+      expect(summary.footers.first).not.toMatch(/PAGE/);
 
-    // As LibreOffice lays it out: three pages of 6 × 9 in, numbered but for the title page.
-    const pdf = await convert(file, 'pdf');
-    expect(await pdfInfo(pdf)).toEqual({ pages: 3, size: '432 x 648' });
-    expect(await pdfPageLines(pdf, 1)).toEqual(['El viaje']);
-    expect(await pdfPageLines(pdf, 2)).toEqual(['Uno', 'Primero.', 'Segundo', 'con salto.', '2']);
-    expect(await pdfPageLines(pdf, 3)).toEqual(['Dos', 'Tercero.', '3']);
-  });
+      // As LibreOffice lays it out: three pages of 6 × 9 in, numbered but for the title page.
+      const pdf = await convert(file, 'pdf');
+      expect(await pdfInfo(pdf)).toEqual({ pages: 3, size: '432 x 648' });
+      expect(await pdfPageLines(pdf, 1)).toEqual(['El viaje']);
+      expect(await pdfPageLines(pdf, 2)).toEqual(['Uno', 'Primero.', 'Segundo', 'con salto.', '2']);
+      expect(await pdfPageLines(pdf, 3)).toEqual(['Dos', 'Tercero.', '3']);
+    },
+  );
 
-  it('holds only the title without chapters, and LibreOffice reads the same text', async () => {
+  it('holds only the title without chapters, and LibreOffice reads the same text', OFFICE, async () => {
     const { file: empty } = await exported(() => exportNovelAsWord({ title: 'Sin capítulos' }, []));
     expect(outline(await docxSummary(empty))).toEqual([['Heading1', 'Sin capítulos', 'CENTER', false]]);
 
