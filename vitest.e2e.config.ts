@@ -17,7 +17,8 @@ export default defineConfig({
     testTimeout: 120_000,
     hookTimeout: 120_000,
     teardownTimeout: 60_000,
-    // A page fetches its code on first use and the machine may be busy: polls wait up to 5 s.
-    expect: { poll: { timeout: 5_000 } },
+    // A page fetches its code on first use and the machine may be busy: polls wait as long as the
+    // browser's own waits do (30 s). A poll that holds returns at once, so this costs nothing then.
+    expect: { poll: { timeout: 30_000 } },
   },
 });

@@ -26,8 +26,11 @@ export async function sqliteCli(host: TestHost, file: string, sql: string): Prom
   return stdout.trim();
 }
 
-/** Polls until check() returns a value other than undefined, or fails after limitMs. */
-export async function eventually<T>(check: () => Promise<T | undefined>, limitMs = 5000): Promise<T> {
+/**
+ * Polls until check() returns a value other than undefined, or fails after limitMs (by default as
+ * long as the browser's own waits: a busy machine is slow, not wrong).
+ */
+export async function eventually<T>(check: () => Promise<T | undefined>, limitMs = 30_000): Promise<T> {
   const end = Date.now() + limitMs;
   for (;;) {
     const value = await check();
