@@ -1,32 +1,22 @@
 // Backup and restore of the whole library from the settings page's system tab, in a real browser
 // against the loopback test host. Archives are read with unzip, zipinfo and jq, the database with
-// the sqlite3 shell.
-import { execFile } from 'node:child_process';
-import { mkdtemp, readFile, rm, stat, writeFile } from 'node:fs/promises';
+// the sqlite3 shell. (The round trip of a library larger than 256 MiB is in backup-large.)
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { promisify } from 'node:util';
 import { createDeflateRaw, crc32 } from 'node:zlib';
 import { strToU8, zipSync } from 'fflate';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import * as steps from './support/backupSteps';
+import { REFUSED, RESTORED, shell, TABLES } from './support/backupSteps';
 import type { BrowserSession } from './support/browser';
 import { invokeOk } from './support/invoke';
 import { useHostAndBrowser } from './support/session';
 import { eventually, type TestHost } from './support/testhost';
 
-const run = promisify(execFile);
-const shell = async (command: string) => (await run('sh', ['-c', command], { maxBuffer: 1 << 26 })).stdout;
-
-/** The 13 tables of an archive, in the order it lists them. */
-const TABLES =
-  'novels chapters characters locations items factions magic_systems cultures timeline_events bestiary_flora settings writing_stats notes'.split(
-    ' ',
-  );
 const DOCUMENT_KEYS = ['version', 'timestamp', ...TABLES.map((t) => (t === 'bestiary_flora' ? 'bestiary' : t))];
 const OUTSIDE = ['chapter_snapshots', 'plot_edges', 'lexicon', 'world_relationships', 'timelines'];
-const RESTORED = 'Backup restaurado. Recargando sistema...';
-const REFUSED = 'Error al restaurar. Archivo inválido.';
 
 let host: TestHost;
 let browser: BrowserSession;
@@ -35,52 +25,14 @@ let work: string;
 /** Every console message of the page. */
 const consoleTexts: string[] = [];
 
-/** Runs SQL with the sqlite3 shell on the application's database, waiting while the host writes. */
-const sql = async (statement: string) =>
-  (await run('sqlite3', ['-cmd', '.timeout 5000', path.join(host.dataDir, 'quillmere.db'), statement])).stdout.trim();
+const scene = () => ({ page, host, work });
+const sql = (statement: string) => steps.sqlOn(host, statement);
 const dump = () => sql(`.dump ${TABLES.join(' ')}`);
 const documentOf = async (archive: string) =>
   JSON.parse(await shell(`unzip -p '${archive}' database.json`)) as Record<string, Record<string, unknown>[]>;
-
-async function openSystemTab() {
-  await page.goto(new URL('/settings?tab=system', host.url).href);
-  await page.getByRole('button', { name: 'Descargar Backup Completo' }).waitFor();
-}
-
-let saved = 0;
-/** Presses the backup button; the archive the browser downloaded, saved in its own folder. */
-async function backup(): Promise<{ file: string; name: string }> {
-  await openSystemTab();
-  const download = page.waitForEvent('download', { timeout: 900_000 });
-  // The page's message lasts a few seconds: it is watched for from the click on.
-  const message = page
-    .getByRole('status')
-    .getByText('Copia de seguridad guardada en Descargas')
-    .waitFor({ timeout: 900_000 });
-  await page.getByRole('button', { name: 'Descargar Backup Completo' }).click();
-  const [done] = await Promise.all([download, message]);
-  const name = done.suggestedFilename();
-  const file = path.join(work, `backup-${++saved}`, name);
-  await done.saveAs(file);
-  return { file, name };
-}
-
-/** Restores the archive through the danger confirmation and the file picker; waits for the page's message. */
-async function restore(file: string, message: string) {
-  await openSystemTab();
-  await page.evaluate(() => ((window as unknown as { stayed: boolean }).stayed = true));
-  await page.getByRole('button', { name: 'Importar Backup' }).click();
-  await page.getByText('Restaurar Copia de Seguridad').waitFor();
-  const chooser = page.waitForEvent('filechooser');
-  const reloaded = message === RESTORED ? page.waitForEvent('load', { timeout: 900_000 }) : null;
-  await page.getByRole('button', { name: 'Sí, buscar archivo y restaurar' }).click();
-  await (await chooser).setFiles(file);
-  await page
-    .getByRole(message === RESTORED ? 'status' : 'alert')
-    .getByText(message)
-    .waitFor({ timeout: 900_000 });
-  await reloaded;
-}
+const openSystemTab = () => steps.openSystemTab(scene());
+const backup = () => steps.backup(scene());
+const restore = (file: string, message: string) => steps.restore(scene(), file, message);
 
 let written = 0;
 async function archiveFile(bytes: Uint8Array): Promise<string> {
@@ -298,20 +250,4 @@ describe('backup and restore from the system tab', () => {
     expect(await shell(`grep -c CLAVE-DEL-ARCHIVO '${host.dataDir}'/quillmere.db* || true`)).not.toMatch(/:[1-9]/);
     expect(consoleTexts.filter((text) => /CLAVE-|sk-guardada/.test(text))).toEqual([]);
   });
-
-  it('backs up and restores a library larger than 256 MiB: 155 locations each keeping a 1.8 MB picture', async () => {
-    await openSystemTab();
-    await sql(`DELETE FROM novels; INSERT INTO novels (id, title) VALUES (1, 'Atlas');
-      WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 155)
-      INSERT INTO locations (id, novel_id, name, image)
-        SELECT i, 1, 'Lugar ' || i, 'data:image/png;base64,' || hex(randomblob(900000)) FROM n;`);
-    const digest = () =>
-      shell(`sqlite3 '${path.join(host.dataDir, 'quillmere.db')}' '.dump ${TABLES.join(' ')}' | sha256sum`);
-    const before = await digest();
-    const { file } = await backup();
-    expect((await stat(file)).size).toBeGreaterThan(256 * 1024 * 1024);
-    await sql("DELETE FROM locations WHERE id > 100; UPDATE novels SET title = 'Otro'");
-    await restore(file, RESTORED);
-    expect(await digest()).toBe(before);
-  }, 1_800_000);
 });
