@@ -5,6 +5,32 @@
 // claimed once per run, see support/artifacts.ts).
 import os from 'node:os';
 import { defineConfig } from 'vitest/config';
+import { BaseSequencer, type TestSpecification } from 'vitest/node';
+
+// The files that take longest, longest first: the step lasts as long as its busiest worker, and a
+// long file started last holds it up alone. (Vitest orders by the last run's times when it has
+// them, by file size on a fresh clone; these come first either way.)
+const LONGEST = [
+  'backup-large',
+  'layout',
+  'backup',
+  'pictures',
+  'export',
+  'magic-cultures-bestiary',
+  'sidebar',
+  'settings',
+  'locations',
+  'plot',
+];
+class LongestFirst extends BaseSequencer {
+  override async sort(files: TestSpecification[]) {
+    const rank = (file: TestSpecification) => {
+      const at = LONGEST.findIndex((name) => file.moduleId.endsWith(`/tests/e2e/${name}.e2e.test.ts`));
+      return at < 0 ? LONGEST.length : at;
+    };
+    return (await super.sort(files)).sort((a, b) => rank(a) - rank(b));
+  }
+}
 
 export default defineConfig({
   test: {
@@ -13,6 +39,7 @@ export default defineConfig({
     environment: 'node',
     globalSetup: ['tests/e2e/support/runSetup.ts'],
     fileParallelism: true,
+    sequence: { sequencer: LongestFirst },
     maxWorkers: Math.max(1, Math.floor(os.cpus().length / 2)),
     testTimeout: 120_000,
     hookTimeout: 120_000,
