@@ -87,7 +87,12 @@ std::string with_page_colours(std::string html, const PageColours& colours) {
   const size_t at = html.find(tag);
   if (at == std::string::npos) return html;
   std::string style;
-  for (const auto& [name, value] : colours.variables) style += name + ": " + value + "; ";
+  for (const auto& [name, value] : colours.variables) {
+    style += name;
+    style += ": ";
+    style += value;
+    style += "; ";
+  }
   if (!style.empty()) style.pop_back();
   html.insert(at + tag.size(), " data-theme=\"" + colours.theme + "\" style=\"" + style + "\"");
   return html;

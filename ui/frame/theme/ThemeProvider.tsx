@@ -1,7 +1,8 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { selectTheme, updateTheme } from '../../data/tables/settings';
 import { ThemeContext } from './ThemeContext';
-import { applyTheme, getThemeById, servedTheme, type Theme } from './themes';
+import { applyTheme, servedTheme } from './rootTheme';
+import { getThemeById, type Theme } from './themes';
 import { logFailure } from '../../data/failure';
 
 /**

@@ -1,4 +1,5 @@
-// The seven colour themes and how one is put on the document root.
+// The seven colour themes and the colour variables each sets (read by the page build as well,
+// so nothing here touches the document: see rootTheme.ts).
 
 export type ThemeId =
   | 'quillmere-azure'
@@ -75,18 +76,4 @@ const VARIABLES: readonly (readonly [keyof ThemeColors, string])[] = [
 /** The six colour variables of the document root as the theme sets them, in the order they are set. */
 export function themeVariables(chosen: Theme): [variable: string, value: string][] {
   return VARIABLES.map(([color, variable]) => [variable, chosen.colors[color]]);
-}
-
-/** Sets the six colour variables on the root element's inline style; nothing else. */
-export function applyTheme(chosen: Theme, root: HTMLElement = document.documentElement): void {
-  for (const [variable, value] of themeVariables(chosen)) root.style.setProperty(variable, value);
-}
-
-/**
- * The theme the host put on the page as it served it (the stored one), so that the first frame
- * is drawn in it; the first theme when there is none.
- */
-export function servedTheme(root: HTMLElement = document.documentElement): Theme {
-  const served = root.dataset.theme;
-  return served ? getThemeById(served) : APP_THEMES[0];
 }
