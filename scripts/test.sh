@@ -16,8 +16,9 @@ scripts/setup.sh --tests || { echo "setup failed"; exit 1; }
 echo "=== set-up: $((SECONDS - started)) s"
 
 cores=$(nproc)
-# Below four cores the steps run one after another, each with the whole machine.
-side_by_side=$((cores >= 4))
+# Below four cores the steps run one after another, each with the whole machine; QM_TEST_SERIAL=1
+# asks for that on any machine (on one shared with other heavy work, side by side may not pay).
+side_by_side=$((cores >= 4 && ${QM_TEST_SERIAL:-0} == 0))
 logs=test-artifacts/steps
 rm -rf "$logs"
 mkdir -p "$logs"
