@@ -6,7 +6,7 @@
 # ThreadSanitizer, then under AddressSanitizer with UndefinedBehaviorSanitizer.
 #
 # On a machine with cores to spare, steps that do not get in each other's way run side by side:
-# the static checks (at a lower priority) with the host and page tests, and the two sanitizer
+# the static checks (at a lower priority) with the page tests, and the two sanitizer
 # builds (at the lowest) in the background from the start, filling what the tests leave idle.
 # Each step's output is kept in test-artifacts/steps/ and printed under its name when it ends.
 set -uo pipefail
@@ -121,8 +121,10 @@ together \
   "page lint (eslint)" lint \
   "page format (prettier)" format \
   "types of the pages, their tests and the build configuration (tsc)" types \
-  "host tests (ctest)" host_tests \
   "page tests (vitest)" page_tests
+# The real window's scenarios type keys and time closes: they run with nothing beside them (run
+# side by side with the steps above on a loaded machine, three of them lost keystrokes or time).
+step "host tests (ctest)" host_tests
 if [[ -f vitest.e2e.config.ts ]]; then
   step "end-to-end tests (chromium)" env QM_TESTHOST="$PWD/build/quillmere-testhost" npx vitest run -c vitest.e2e.config.ts
 fi
