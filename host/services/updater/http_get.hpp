@@ -1,4 +1,5 @@
-// Plain HTTP(S) GET requests of the update service (libcurl), following redirects.
+// Plain HTTP(S) GET requests of the update service (libcurl, opened on the first request),
+// following redirects.
 #pragma once
 
 #include <cstdint>
