@@ -51,6 +51,12 @@ export interface ExportChapter {
   order_index?: number | null;
 }
 
+/**
+ * The chapters a novel exporter takes: a list (ordered by the exporter), or a stream of the
+ * stored chapters already in order, which the exporter works through as they arrive.
+ */
+export type ChapterSource = readonly ExportChapter[] | AsyncIterable<ExportChapter>;
+
 /** A chapter row as the chapter exporters read it. */
 export interface ExportChapterRow extends ExportChapter {
   word_count?: number | null;

@@ -128,15 +128,42 @@ export function selectChapterList(novelId: number): Promise<ChapterListRow[]> {
 /** A chapter's title and text, for the exports of a whole novel. */
 export type ChapterTextRow = Pick<Chapter, 'id' | 'title' | 'content' | 'order_index'>;
 
-/** The novel's chapters with their text, in order_index order (chapters sharing an index in creation order). */
-export function selectChapterTexts(novelId: number): Promise<ChapterTextRow[]> {
+/** A chapter of a novel as a long read plans its pages: its place and the length of its text. */
+export interface ChapterSizeRow {
+  id: number;
+  order_index: number | null;
+  /** Characters of the text. */
+  length: number;
+}
+
+/** The novel's chapters without their text, in order_index order (chapters sharing an index in creation order). */
+export function selectChapterSizes(novelId: number): Promise<ChapterSizeRow[]> {
+  return withStore(
+    (db) =>
+      db.select<ChapterSizeRow>(
+        'SELECT id, order_index, length(content) AS length FROM chapters WHERE novel_id = $1 ORDER BY order_index ASC, id ASC',
+        [novelId],
+      ),
+    () =>
+      [...mockStorage.getChapters(novelId)]
+        .sort(byOrder)
+        .map(({ id, order_index, content }) => ({ id, order_index, length: content?.length ?? 0 })),
+  );
+}
+
+/** The title and text of the novel's chapters of the given ids (a chapter gone since is left out), in no given order. */
+export function selectChapterTexts(novelId: number, ids: readonly number[]): Promise<ChapterTextRow[]> {
+  if (ids.length === 0) return Promise.resolve([]);
   return withStore(
     (db) =>
       db.select<ChapterTextRow>(
-        'SELECT id, title, content, order_index FROM chapters WHERE novel_id = $1 ORDER BY order_index ASC, id ASC',
-        [novelId],
+        `SELECT id, title, content, order_index FROM chapters WHERE novel_id = $1 AND id IN (${ids.map((_, i) => `$${i + 2}`).join(', ')})`,
+        [novelId, ...ids],
       ),
-    () => [...mockStorage.getChapters(novelId)].sort(byOrder),
+    () => {
+      const wanted = new Set(ids);
+      return mockStorage.getChapters(novelId).filter((chapter) => wanted.has(chapter.id));
+    },
   );
 }
 

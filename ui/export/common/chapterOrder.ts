@@ -2,8 +2,6 @@
 // chapters sharing an index in id order (as the workspace lists them); records
 // without an index keep the order given.
 
-import type { ExportChapter } from '../types';
-
 function compareNumbers(a: number | null | undefined, b: number | null | undefined): number {
   const aHas = typeof a === 'number';
   const bHas = typeof b === 'number';
@@ -11,7 +9,13 @@ function compareNumbers(a: number | null | undefined, b: number | null | undefin
   return aHas === bHas ? 0 : aHas ? -1 : 1;
 }
 
-export function orderChapters<T extends ExportChapter>(chapters: readonly T[]): T[] {
+/** What the order is read from. */
+interface Placed {
+  id?: number;
+  order_index?: number | null;
+}
+
+export function orderChapters<T extends Placed>(chapters: readonly T[]): T[] {
   if (!chapters.some((chapter) => chapter.order_index !== undefined)) return [...chapters];
   return [...chapters].sort((a, b) => compareNumbers(a.order_index, b.order_index) || compareNumbers(a.id, b.id));
 }

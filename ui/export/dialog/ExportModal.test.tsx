@@ -8,7 +8,8 @@ const runs: ExportRequest[] = [];
 
 vi.mock('../../frame', () => ({ useModals: () => ({ showToast: (message: string) => toasts.push(message) }) }));
 vi.mock('../../data/tables/chapters', () => ({
-  selectChapterTexts: async () => [{ title: 'Uno', content: '<p>a</p>' }],
+  selectChapterSizes: async () => [{ id: 1, order_index: 1, length: 8 }],
+  selectChapterTexts: async () => [{ id: 1, title: 'Uno', content: '<p>a</p>', order_index: 1 }],
 }));
 // Every export runs until it is cancelled.
 vi.mock('./exporters', () => {

@@ -1,8 +1,8 @@
 import { Clock, Download } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState, type ReactNode } from 'react';
-import { selectChapterTexts } from '../../data/tables/chapters';
 import { useModals } from '../../frame';
 import { DialogShell } from '../../shared/dialog/DialogShell';
+import { storedChapters } from '../common/storedChapters';
 import type { ExportFormat, ExportOptions, ExportPageSize } from '../types';
 import { EXPORTERS } from './exporters';
 import { FormatTiles } from './FormatTiles';
@@ -80,7 +80,7 @@ export function ExportModal({ isOpen, onClose, novel }: ExportModalProps) {
       novel,
       { format, pageSize, options },
       {
-        loadChapters: selectChapterTexts,
+        loadChapters: storedChapters,
         exporter: (chosen) => EXPORTERS[chosen],
         toast: showToast,
         close: onClose,

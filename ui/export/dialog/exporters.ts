@@ -2,7 +2,7 @@
 // dialog's success message.
 
 import type {
-  ExportChapter,
+  ChapterSource,
   ExportFormat,
   ExportNovel,
   ExportOptions,
@@ -12,7 +12,7 @@ import type {
 
 export interface ExportRequest {
   novel: ExportNovel;
-  chapters: ExportChapter[];
+  chapters: ChapterSource;
   pageSize: ExportPageSize;
   options: ExportOptions;
   onCoverSkipped: () => void;

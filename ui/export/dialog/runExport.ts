@@ -6,14 +6,15 @@
 import { logFailure, logProgress } from '../../data/failure';
 import { downloadFailureMessage } from '../common/download';
 import { replacedCharactersMessage } from '../common/replacedCharacters';
-import type { ExportChapter, ExportFormat, ExportNovel, ExportOptions, ExportPageSize } from '../types';
+import type { ChapterSource, ExportFormat, ExportNovel, ExportOptions, ExportPageSize } from '../types';
 import type { ExportRequest } from './exporters';
 
 export const EXPORT_FAILED = 'No se pudo exportar la obra. Inténtalo de nuevo.';
 export const COVER_SKIPPED = 'No se pudo leer la portada: el archivo se ha creado sin ella.';
 
 export interface ExportRunDeps {
-  loadChapters: (novelId: number) => Promise<ExportChapter[]>;
+  /** The novel's chapters; a stream is read while the file is made. */
+  loadChapters: (novelId: number) => ChapterSource | Promise<ChapterSource>;
   exporter: (format: ExportFormat) => { success: string; run: (request: ExportRequest) => Promise<boolean> };
   toast: (message: string, type: 'success' | 'error' | 'warning') => void;
   close: () => void;

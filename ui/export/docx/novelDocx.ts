@@ -15,15 +15,15 @@ import {
   TextRun,
   type ISectionOptions,
 } from 'docx';
-import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
 import { saveFile } from '../common/download';
 import { logFailure } from '../../data/failure';
 import { baseFileName } from '../common/fileName';
 import { htmlToParagraphs } from '../common/htmlToParagraphs';
+import { chaptersInOrder } from '../common/storedChapters';
 import { pageYielder } from '../common/yieldToPage';
 import { zipFile } from '../common/zipFile';
-import type { ExportChapter, ExportLayoutOptions, ExportNovel, NovelExportSettings } from '../types';
+import type { ChapterSource, ExportLayoutOptions, ExportNovel, NovelExportSettings } from '../types';
 import { DOCUMENT_XML, documentTemplate, type DocumentTemplate, type TemplateChapter } from './documentTemplate';
 import { bodyParagraph, textRuns } from './parts';
 
@@ -119,11 +119,11 @@ const encoder = new TextEncoder();
 /** The file through the templates: each chapter's XML written and encoded in turn, the page drawing between. */
 async function fileFromTemplate(
   template: DocumentTemplate,
-  chapters: readonly ExportChapter[],
+  chapters: ChapterSource,
   pause: () => Promise<void>,
 ): Promise<Blob> {
   const documentXml = [encoder.encode(template.before)];
-  for (const chapter of orderChapters(chapters)) {
+  for await (const chapter of chaptersInOrder(chapters)) {
     documentXml.push(
       encoder.encode(template.chapter({ title: chapter.title ?? '', paragraphs: htmlToParagraphs(chapter.content) })),
     );
@@ -139,7 +139,7 @@ async function fileFromTemplate(
 
 export async function exportNovelAsWord(
   novel: ExportNovel,
-  chapters: readonly ExportChapter[],
+  chapters: ChapterSource,
   size: string = 'letter',
   settings: NovelExportSettings = {},
 ): Promise<boolean> {
@@ -156,7 +156,7 @@ export async function exportNovelAsWord(
       file = await fileFromTemplate(template, chapters, pause);
     } else {
       const texts: TemplateChapter[] = [];
-      for (const chapter of orderChapters(chapters)) {
+      for await (const chapter of chaptersInOrder(chapters)) {
         texts.push({ title: chapter.title ?? '', paragraphs: htmlToParagraphs(chapter.content) });
         await pause();
       }

@@ -3,12 +3,12 @@
 
 import { strToU8, zipSync, type Zippable } from 'fflate';
 import { logFailure } from '../../data/failure';
-import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
 import { saveFile } from '../common/download';
 import { baseFileName } from '../common/fileName';
+import { chaptersInOrder } from '../common/storedChapters';
 import { pageYielder } from '../common/yieldToPage';
-import type { ExportChapter, ExportNovel, NovelExportSettings } from '../types';
+import type { ChapterSource, ExportNovel, NovelExportSettings } from '../types';
 import { novelBookId } from './bookId';
 import { chapterPage, containerXml, contentOpf, styleCss, titlePage, tocNcx, type BookInfo } from './documents';
 import { chapterBodyXhtml } from './xhtml';
@@ -30,7 +30,7 @@ function addEntry(archive: Zippable, path: string, data: Uint8Array | string): v
 
 export async function exportNovelAsEpub(
   novel: ExportNovel,
-  chapters: readonly ExportChapter[],
+  chapters: ChapterSource,
   includeCover = true,
   settings: Pick<NovelExportSettings, 'onCoverSkipped' | 'signal'> = {},
 ): Promise<boolean> {
@@ -49,7 +49,6 @@ export async function exportNovelAsEpub(
       date: new Date().toISOString(),
       chapters: [],
     };
-    const ordered = orderChapters(chapters);
 
     if (includeCover && novel.image) {
       const cover = await readCover(novel.image);
@@ -66,7 +65,7 @@ export async function exportNovelAsEpub(
     // The package document and the navigation file need only the titles.
     const pages: Uint8Array[] = [];
     const titles: BookInfo['chapters'][number][] = [];
-    for (const chapter of ordered) {
+    for await (const chapter of chaptersInOrder(chapters)) {
       const page = { title: chapter.title ?? '', body: chapterBodyXhtml(chapter.content) };
       titles.push({ title: page.title, body: [] });
       pages.push(encoder.encode(chapterPage(page)));

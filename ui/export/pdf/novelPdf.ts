@@ -3,13 +3,13 @@
 // compresses it, starting with the first chapter while the page reads the
 // next ones. Where no worker can run, the page builds it itself.
 
-import { orderChapters } from '../common/chapterOrder';
 import { readCover } from '../common/cover';
 import { saveFile } from '../common/download';
 import { baseFileName } from '../common/fileName';
 import { htmlToParagraphs } from '../common/htmlToParagraphs';
+import { chaptersInOrder } from '../common/storedChapters';
 import { pageYielder } from '../common/yieldToPage';
-import type { ExportChapter, ExportNovel, NovelExportSettings } from '../types';
+import type { ChapterSource, ExportNovel, NovelExportSettings } from '../types';
 import { fetchFonts } from './fontFiles';
 import { buildNovelPdf, type BuiltPdf, type NovelPdfChapter, type NovelPdfSetup } from './novelLayout';
 import type { NovelPdfMessage } from './novelPdf.worker';
@@ -66,7 +66,7 @@ function startWorker(setup: NovelPdfSetup, signal?: AbortSignal): WorkerBuild | 
 
 export async function exportNovelAsPDF(
   novel: ExportNovel,
-  chapters: readonly ExportChapter[],
+  chapters: ChapterSource,
   size: string = 'letter',
   settings: NovelExportSettings = {},
 ): Promise<boolean> {
@@ -87,7 +87,7 @@ export async function exportNovelAsPDF(
   // Kept for the page's own build, should the worker fail to load.
   const paragraphs: NovelPdfChapter[] = [];
   try {
-    for (const chapter of orderChapters(chapters)) {
+    for await (const chapter of chaptersInOrder(chapters)) {
       const next = { title: chapter.title ?? '', paragraphs: htmlToParagraphs(chapter.content) };
       paragraphs.push(next);
       worker?.add(next);

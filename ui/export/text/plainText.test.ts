@@ -24,6 +24,14 @@ describe('plain text and Markdown files', () => {
         '\n\n--- LA PARTIDA ---\n\nÑandú y straße.\n\nSegundo párrafo.' +
         '\n\n--- VACÍO ---\n\n',
     );
+
+    // The stored chapters, read while the file is made, arrive in order and give the same bytes.
+    async function* inOrder() {
+      for (const i of [2, 0, 1]) yield chapters[i]!;
+    }
+    await exportNovelAsTXT({ title: 'El  último   viaje' }, inOrder());
+    const [streamed] = await takeFiles();
+    expect(streamed!.bytes).toEqual(file!.bytes);
   });
 
   it('writes Markdown with the description in italics, and nothing for a missing one', async () => {
