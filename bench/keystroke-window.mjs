@@ -14,8 +14,10 @@
 //   DISPLAY=:NN node bench/keystroke-window.mjs [build-dir, default build] [keys per run, default 120]
 //        [runs per size, default 3]
 // QM_KEYSTROKE_SIZES=5000,... picks the sizes; QM_KEYSTROKE_SHOTS=<folder> keeps a picture of each window after typing.
+// QM_KEYSTROKE_PHASES=1 also splits each key's work inside the web process into phases from the
+// page's own clocks (bench/keystroke-phases.page.js; it forces the frame's layout early to time it).
 import { execFile, spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { mkdir, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -30,6 +32,8 @@ const keys = Number(process.argv[3] ?? 120);
 const runs = Number(process.argv[4] ?? 3);
 const SIZES = (process.env.QM_KEYSTROKE_SIZES ?? '5000,50000,100000').split(',').map(Number);
 const WARM_UP = 5;
+const PHASES = Boolean(process.env.QM_KEYSTROKE_PHASES);
+const PHASE_SCRIPT = PHASES ? readFileSync(path.join(repoRoot, 'bench/keystroke-phases.page.js'), 'utf8') : '';
 const GAP_MS = 120;
 const program = (name) => path.join(buildDir, name);
 for (const name of ['quillmere-windowtest', 'bench_floor', 'bench_keystroke'])
@@ -155,6 +159,17 @@ async function measureOpening(since, isShown) {
 }
 `;
 
+// With QM_KEYSTROKE_PHASES, the phases of the keys typed, stored in a table of their own.
+const PHASES_TO_TABLE = PHASES
+  ? `${PHASE_SCRIPT}
+recordKeyPhases(${WARM_UP} + ${keys}, ${WARM_UP}).then(async (phases) => {
+  const invoke = window.__QUILLMERE__.invoke;
+  const db = 'sqlite:quillmere.db';
+  await invoke('plugin:sql|execute', { db, query: 'CREATE TABLE bench_key_phases (phases TEXT)', values: [] });
+  await invoke('plugin:sql|execute', { db, query: 'INSERT INTO bench_key_phases VALUES ($1)', values: [JSON.stringify(phases)] });
+});`
+  : '';
+
 // In the workspace: opens the chapter (timed from the click event until its text is painted), then
 // puts the caret at the end of its text, on screen.
 const OPEN_SCRIPT = `
@@ -183,8 +198,22 @@ getSelection().removeAllRanges();
 getSelection().addRange(range);
 editable.lastElementChild.scrollIntoView({ block: 'center' });
 await sleep(1500);
+${PHASES_TO_TABLE}
 return { ready: true, ...opening };
 `;
+
+/** The phases the app's page stored (the warm-up keys left out). */
+async function storedPhases(database) {
+  for (let i = 0; i < 50; i++) {
+    const { stdout } = await run('sqlite3', [database, 'SELECT phases FROM bench_key_phases']).catch(() => ({
+      stdout: '',
+    }));
+    if (stdout.trim()) return [JSON.parse(stdout)];
+    await sleep(100);
+  }
+  console.log('  (no phases stored by the page)');
+  return [];
+}
 
 async function measureApp(words) {
   const html = chapterHtml(words);
@@ -211,7 +240,8 @@ async function measureApp(words) {
     ]);
     const typedWords = Number(stdout.trim()) - countWords(html);
     if (!(typedWords > keys / 10)) throw new Error(`the typed text was not stored (${stdout.trim()} words)`);
-    return { typed, opening };
+    const phases = PHASES ? await storedPhases(database) : [];
+    return { typed, opening, phases };
   } finally {
     await stop(state, home);
   }
@@ -237,7 +267,9 @@ setTimeout(async () => {
   getSelection().addRange(range);
   bare.lastElementChild.scrollIntoView({ block: 'center' });
   document.title = JSON.stringify(opening);
+  ${PHASES ? `recordKeyPhases(${WARM_UP} + ${keys}, ${WARM_UP}).then((phases) => (document.title = 'phases ' + JSON.stringify(phases)));` : ''}
 }, 1000);
+${PHASE_SCRIPT}
 </script></body></html>`;
 
 async function measureFloor(words) {
@@ -249,13 +281,19 @@ async function measureFloor(words) {
     await waitForOutput(state, /^title \{/m);
     const opening = JSON.parse(/^title (\{.*)$/m.exec(state.output)[1]);
     await sleep(1000);
-    return { typed: await typeInto(await windowOf('Floor'), `floor-${words}`), opening };
+    const typed = await typeInto(await windowOf('Floor'), `floor-${words}`);
+    if (PHASES)
+      await waitForOutput(state, /^title phases .*\}$/m, 10).catch(() => console.log('  (no phases from the floor)'));
+    const phases = PHASES ? [JSON.parse(/^title phases (.*)$/m.exec(state.output)?.[1] ?? '{"keys":0}')] : [];
+    return { typed, opening, phases };
   } finally {
     await stop(state, home);
   }
 }
 
-const results = new Map(SIZES.map((words) => [words, { app: [], floor: [], appOpen: [], floorOpen: [] }]));
+const results = new Map(
+  SIZES.map((words) => [words, { app: [], floor: [], appOpen: [], floorOpen: [], appPhases: [], floorPhases: [] }]),
+);
 for (let round = 1; round <= runs; round++) {
   for (const words of SIZES) {
     const result = results.get(words);
@@ -265,6 +303,8 @@ for (let round = 1; round <= runs; round++) {
     result.app.push(...app.typed);
     result.floorOpen.push(floor.opening);
     result.appOpen.push(app.opening);
+    result.floorPhases.push(...floor.phases);
+    result.appPhases.push(...app.phases);
     console.log(`run ${round}, ${words.toLocaleString('en')} words: ${result.app.length} keys in the app so far`);
   }
 }
@@ -302,4 +342,24 @@ for (const [words, { appOpen, floorOpen }] of results) {
   console.log(
     `${words.toLocaleString('en').padEnd(9)} ${ms(fo)} ${ms(ao)}  ${ratio(ao, fo).padStart(9)}  ${ms(median(floorOpen, 'gapMs'))} ${ms(median(appOpen, 'gapMs'))}`,
   );
+}
+
+if (PHASES) {
+  const names = ['key', 'edit', 'script', 'apply', 'view', 'wait', 'layout', 'paint', 'total'];
+  console.log(
+    "\nwhere each key's time goes inside the web process (means, ms, of clocks in 1 ms steps; bench/keystroke-phases.page.js)",
+  );
+  console.log(`${'words'.padEnd(9)} ${'who'.padEnd(6)} ${names.map((name) => name.padStart(7)).join(' ')}`);
+  for (const [words, { appPhases, floorPhases }] of results)
+    for (const [who, list] of [
+      ['floor', floorPhases],
+      ['app', appPhases],
+    ]) {
+      const count = list.reduce((sum, sums) => sum + sums.keys, 0);
+      const mean = (name) => list.reduce((sum, sums) => sum + (sums[name] ?? 0), 0) / count;
+      if (count > 0)
+        console.log(
+          `${words.toLocaleString('en').padEnd(9)} ${who.padEnd(6)} ${names.map((name) => mean(name).toFixed(1).padStart(7)).join(' ')}`,
+        );
+    }
 }
