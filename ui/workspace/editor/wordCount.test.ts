@@ -32,6 +32,34 @@ describe('word count', () => {
     ]);
   });
 
+  it.each([
+    [
+      'typing in the last block',
+      (e: Editor) =>
+        e
+          .chain()
+          .setTextSelection(e.state.doc.content.size - 1)
+          .insertContent(' más palabras')
+          .run(),
+    ],
+    ['typing in the first block', (e: Editor) => e.chain().setTextSelection(1).insertContent('otra ').run()],
+    ['splitting a middle block', (e: Editor) => e.chain().setTextSelection(40).splitBlock().run()],
+    ['joining two blocks', (e: Editor) => e.chain().setTextSelection(10).joinBackward().run()],
+    ['deleting blocks across the middle', (e: Editor) => e.chain().deleteRange({ from: 20, to: 60 }).run()],
+    ['replacing the whole text', (e: Editor) => e.commands.setContent('<p>solo tres palabras</p>')],
+    ['an edit undone', (e: Editor) => e.chain().setTextSelection(3).insertContent('x y z ').run() && e.commands.undo()],
+    ['a list item added to a list', (e: Editor) => e.chain().setTextSelection(48).splitListItem('listItem').run()],
+  ])('after %s the count equals a full count', (_case, edit) => {
+    editor = testEditor(
+      '<p>uno dos</p><p>tres</p><p>cuatro cinco seis</p><p>siete</p><ul><li><p>ocho nueve</p></li></ul><p>diez</p>',
+    );
+    const counter = createDocWordCounter();
+    counter(editor.state.doc);
+    expect(edit(editor)).toBe(true);
+    const doc = editor.state.doc;
+    expect(counter(doc)).toBe(countWordsInText(doc.textBetween(0, doc.content.size, ' ', ' ')));
+  });
+
   it('recounts only the blocks an edit replaced and stays equal to a full count', () => {
     editor = testEditor('<p>uno dos</p><p>tres</p><p>cuatro cinco seis</p>');
     const counter = createDocWordCounter();

@@ -26,26 +26,47 @@ function countBlock(block: PmNode): number {
 /**
  * A word counter for successive documents of one editor. Blocks are separated
  * by a space, so no word crosses a top-level block and the count is the sum of
- * the blocks' counts; documents share the blocks a change did not touch, so
- * each count is kept per block object and only changed blocks are read again.
+ * the blocks' counts. Successive documents share the blocks a change did not
+ * touch, so the count of a document is the previous one with the blocks that
+ * differ counted again: the runs of identical blocks at the start and at the end
+ * are skipped by comparing the blocks themselves, which on a long chapter costs
+ * far less than looking every block's count up on each keystroke.
  */
 export function createDocWordCounter(): (doc: PmNode) => number {
   const perBlock = new WeakMap<PmNode, number>();
+  const countOf = (block: PmNode) => {
+    let count = perBlock.get(block);
+    if (count === undefined) {
+      count = countBlock(block);
+      perBlock.set(block, count);
+    }
+    return count;
+  };
+  const sum = (doc: PmNode, from: number, to: number) => {
+    let total = 0;
+    for (let i = from; i < to; i++) total += countOf(doc.child(i));
+    return total;
+  };
   let lastDoc: PmNode | null = null;
   let lastCount = 0;
   return (doc) => {
     if (doc === lastDoc) return lastCount;
-    let total = 0;
-    doc.forEach((block) => {
-      let count = perBlock.get(block);
-      if (count === undefined) {
-        count = countBlock(block);
-        perBlock.set(block, count);
+    if (!lastDoc) {
+      lastCount = sum(doc, 0, doc.childCount);
+    } else {
+      const before = lastDoc;
+      const shared = Math.min(before.childCount, doc.childCount);
+      let start = 0;
+      while (start < shared && before.child(start) === doc.child(start)) start++;
+      let endBefore = before.childCount;
+      let endAfter = doc.childCount;
+      while (endBefore > start && endAfter > start && before.child(endBefore - 1) === doc.child(endAfter - 1)) {
+        endBefore--;
+        endAfter--;
       }
-      total += count;
-    });
+      lastCount += sum(doc, start, endAfter) - sum(before, start, endBefore);
+    }
     lastDoc = doc;
-    lastCount = total;
-    return total;
+    return lastCount;
   };
 }
