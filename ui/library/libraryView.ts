@@ -1,6 +1,7 @@
 // The shown list of the library: the loaded list filtered by text and sorted
 // by one of four keys, always derived afresh and never reordering the loaded list.
 
+import { onFirstUse } from '../shared/formats';
 import { pointInTime } from '../shared/timestamps';
 import type { NovelSummary } from './novelSummary';
 
@@ -29,8 +30,8 @@ const byTime = (a: Shown, b: Shown) => {
   return x === y ? 0 : x < y ? -1 : 1;
 };
 
-const collator = new Intl.Collator();
-const byTitle = (a: Shown, b: Shown) => collator.compare(a.title ?? '', b.title ?? '');
+const collator = onFirstUse(() => new Intl.Collator());
+const byTitle = (a: Shown, b: Shown) => collator().compare(a.title ?? '', b.title ?? '');
 
 const ORDER: Record<NovelSortKey, (a: Shown, b: Shown) => number> = {
   newest: (a, b) => byTime(b, a),
