@@ -11,18 +11,20 @@ export interface ZipEntry {
 
 const encoder = new TextEncoder();
 /** Version 2.0: deflate. */
-const VERSION = 20;
+export const VERSION = 20;
+export const STORED = 0;
 const DEFLATED = 8;
 /** Flag bit 11: the names are UTF-8. */
-const UTF8_NAMES = 0x800;
+export const UTF8_NAMES = 0x800;
 
-function dosTime(date: Date): [time: number, day: number] {
+/** The local time as a ZIP file writes it: time of day, then day. */
+export function dosTime(date: Date): [time: number, day: number] {
   const time = (date.getHours() << 11) | (date.getMinutes() << 5) | (date.getSeconds() >> 1);
   const day = ((Math.max(1980, date.getFullYear()) - 1980) << 9) | ((date.getMonth() + 1) << 5) | date.getDate();
   return [time, day];
 }
 
-interface Written {
+export interface Written {
   name: Uint8Array;
   crc: number;
   size: number;
@@ -31,10 +33,17 @@ interface Written {
 }
 
 /** Version needed, flags, method, time, date, CRC, sizes and name length: the local header and directory share them. */
-function sharedFields(view: DataView, at: number, entry: Written, when: [number, number]): void {
+export function sharedFields(
+  view: DataView,
+  at: number,
+  entry: Written,
+  when: [number, number],
+  method = DEFLATED,
+  flags = UTF8_NAMES,
+): void {
   view.setUint16(at, VERSION, true);
-  view.setUint16(at + 2, UTF8_NAMES, true);
-  view.setUint16(at + 4, DEFLATED, true);
+  view.setUint16(at + 2, flags, true);
+  view.setUint16(at + 4, method, true);
   view.setUint16(at + 6, when[0], true);
   view.setUint16(at + 8, when[1], true);
   view.setUint32(at + 10, entry.crc, true);
