@@ -97,6 +97,13 @@ describe('lexicon decorations while editing', () => {
       (e) => e.chain().setTextSelection({ from: 3, to: 4 }).deleteSelection().run(), // mends it
       (e) => e.chain().setTextSelection(2).splitBlock().run(), // splits the word across blocks
       (e) => e.chain().setTextSelection(2).joinBackward().run(), // joins the blocks again
+      (e) => e.chain().setTextSelection(38).insertContent('s').run(), // typed before an underlined word
+      (e) => e.chain().setTextSelection(39).insertContent(' ').run(), // which stands alone again
+      (e) => e.chain().setTextSelection(42).insertContent('x').run(), // typed inside it
+      (e) => e.chain().setTextSelection({ from: 42, to: 43 }).deleteSelection().run(),
+      (e) => e.chain().setTextSelection(46).insertContent('n').run(), // typed right after it
+      (e) => e.chain().setTextSelection({ from: 46, to: 47 }).deleteSelection().run(),
+      (e) => e.chain().setTextSelection(47).insertContent(' y más').run(), // typed in its block, after it
       (e) =>
         e
           .chain()

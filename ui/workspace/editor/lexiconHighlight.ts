@@ -155,6 +155,21 @@ function touchedBlocks(tr: Transaction): Array<[number, number]> {
   return blocks;
 }
 
+const byStart = (a: Decoration, b: Decoration) => a.from - b.from || a.to - b.to;
+
+/** Whether two lists of underlines cover the same words at the same places. */
+function sameUnderlines(a: Decoration[], b: Decoration[]): boolean {
+  if (a.length !== b.length) return false;
+  const [left, right] = [[...a].sort(byStart), [...b].sort(byStart)];
+  return left.every((decoration, i) => {
+    const other = right[i]!;
+    const word = (decoration.spec as { word?: string }).word;
+    return (
+      decoration.from === other.from && decoration.to === other.to && word === (other.spec as { word?: string }).word
+    );
+  });
+}
+
 /** The drawn occurrences mapped through the edit, with the touched blocks searched again; the drawn range grows with text typed at its ends. */
 function mappedState(state: LexiconState, tr: Transaction): LexiconState {
   const old = state.drawnRange;
@@ -164,7 +179,11 @@ function mappedState(state: LexiconState, tr: Transaction): LexiconState {
     if (drawnRange && (to < drawnRange[0] || from > drawnRange[1])) continue;
     const decorations: Decoration[] = [];
     decorate(tr.doc, from, to, state.patterns, decorations);
-    drawn = drawn.remove(drawn.find(from, to)).add(tr.doc, decorations.filter(overlaps(drawnRange)));
+    const fresh = decorations.filter(overlaps(drawnRange));
+    const mapped = drawn.find(from, to);
+    // Most keys leave a block's underlines where the mapping put them; adding to
+    // the set walks every block of the document, so it is only changed when they moved.
+    if (!sameUnderlines(mapped, fresh)) drawn = drawn.remove(mapped).add(tr.doc, fresh);
   }
   return { ...state, drawnRange, drawn };
 }
