@@ -20,6 +20,7 @@ import {
 } from 'lucide-react';
 import type { ReactNode } from 'react';
 import { cn } from '../../shared/cn';
+import { activeFormats } from './activeFormats';
 import { ToggleButton } from './ToggleButton';
 import { ELLIPSIS, insertLatinQuotes, insertText, LONG_DASH, selectedText } from './inserts';
 
@@ -62,19 +63,7 @@ export function EditorToolbar({
 }: ToolbarProps) {
   const active = useEditorState({
     editor,
-    selector: ({ editor: current }) => ({
-      bold: current.isActive('bold'),
-      italic: current.isActive('italic'),
-      underline: current.isActive('underline'),
-      strike: current.isActive('strike'),
-      left: current.isActive({ textAlign: 'left' }),
-      center: current.isActive({ textAlign: 'center' }),
-      right: current.isActive({ textAlign: 'right' }),
-      justify: current.isActive({ textAlign: 'justify' }),
-      h1: current.isActive('heading', { level: 1 }),
-      h2: current.isActive('heading', { level: 2 }),
-      h3: current.isActive('heading', { level: 3 }),
-    }),
+    selector: ({ editor: current }) => activeFormats(current.state),
   });
   const chain = () => editor.chain().focus();
   const marks: Array<[string, keyof typeof active, LucideIcon, () => void]> = [
