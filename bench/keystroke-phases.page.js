@@ -7,7 +7,8 @@
 //           update, the word count, the autosave's bookkeeping); 0 in the floor. Of it:
 //     apply:  the editor's plugins computing the new state
 //     view:   the view brought up to the new state (its elements, the selection, scrolling)
-//   wait:   until the next frame's callbacks start
+//   wait:   until the next frame's callbacks start. Of it:
+//     selection: the page's selectionchange listeners (the editor reading the selection back)
 //   layout: style and layout of the frame, forced at the start of its callbacks
 //   paint:  the rest of the frame, until a task after it runs
 // Resolves, once `count` keys have been pressed, with the sum of each phase over the keys after the
@@ -31,7 +32,16 @@ function recordKeyPhases(count, skip) {
       'keydown',
       (event) => {
         if (event.key.length !== 1) return;
-        current = { start: now(), beforeInput: 0, input: 0, scripted: 0, apply: 0, view: 0 };
+        current = {
+          start: now(),
+          beforeInput: 0,
+          input: 0,
+          scripted: 0,
+          apply: 0,
+          view: 0,
+          selection: 0,
+          framed: false,
+        };
       },
       { capture: true },
     );
@@ -45,6 +55,7 @@ function recordKeyPhases(count, skip) {
         key.scripted = key.input;
         requestAnimationFrame(() => {
           const frame = now();
+          key.framed = true;
           void document.documentElement.offsetHeight;
           const laidOut = now();
           const channel = new MessageChannel();
@@ -56,6 +67,7 @@ function recordKeyPhases(count, skip) {
               script: key.scripted - key.input,
               apply: key.apply,
               view: key.view,
+              selection: key.selection,
               wait: frame - key.scripted,
               layout: laidOut - frame,
               paint: done - laidOut,
@@ -69,6 +81,12 @@ function recordKeyPhases(count, skip) {
     );
     // Registered after the editor's own listeners, so it runs after them.
     editor?.on('update', () => current && (current.scripted = now()));
+    // The capturing listener runs before the editor's, the other one after it.
+    let selecting = 0;
+    document.addEventListener('selectionchange', () => (selecting = now()), { capture: true });
+    document.addEventListener('selectionchange', () => {
+      if (current && !current.framed) current.selection += now() - selecting;
+    });
     const timed = (target, name, phase) => {
       const original = target[name];
       target[name] = function (...args) {

@@ -345,7 +345,7 @@ for (const [words, { appOpen, floorOpen }] of results) {
 }
 
 if (PHASES) {
-  const names = ['key', 'edit', 'script', 'apply', 'view', 'wait', 'layout', 'paint', 'total'];
+  const names = ['key', 'edit', 'script', 'apply', 'view', 'wait', 'selection', 'layout', 'paint', 'total'];
   console.log(
     "\nwhere each key's time goes inside the web process (means, ms, of clocks in 1 ms steps; bench/keystroke-phases.page.js)",
   );
