@@ -32,8 +32,11 @@ const INVISIBLE: readonly [number, number][] = [
   [0xe0000, 0xe0fff],
 ];
 
-/** A character that is never seen by itself (a joiner, a direction mark, a variation selector...). */
-export function isInvisible(character: string): boolean {
-  const code = character.codePointAt(0)!;
+/** A code point that is never seen by itself (a joiner, a direction mark, a variation selector...). */
+export function isInvisibleCode(code: number): boolean {
   return code >= 0xad && INVISIBLE.some(([first, last]) => code >= first && code <= last);
+}
+
+export function isInvisible(character: string): boolean {
+  return isInvisibleCode(character.codePointAt(0)!);
 }

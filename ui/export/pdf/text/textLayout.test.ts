@@ -98,3 +98,25 @@ describe('line breaking', () => {
     expect(logical.join(' ')).toBe(hebrew);
   });
 });
+
+describe('lines cut the quick way', () => {
+  const sentence = 'La lluvia golpeaba los cristales de la torre mientras Ilvana repasaba el mapa en silencio.';
+  // Widths of a few words, and the width of the line up to the fifth space, to cut exactly there.
+  const exact = layoutText('La lluvia golpeaba los cristales', body, 1000).lines[0]!.width;
+  it.each([
+    ['a long paragraph', sentence.repeat(6)],
+    ['runs of spaces, leading and trailing', '   Tres  espacios   delante y   detrás   '],
+    ['spaces only', '      '],
+    ['nothing', ''],
+    ['line breaks inside', `${sentence}\n\n  ${sentence}\n`],
+    ['a word wider than the line', `Corto ${'Supercalifragilístico'.repeat(8)} fin ${sentence}`],
+    ['accents, quotes and symbols', '¿Qué? «así» —dijo— “sí” 1.º ½ € ‰ ‘Ñandú’ <>&"\''],
+    ['letters from beyond the first plane the serif draws', '𝐀𝐁𝐂 𝐃𝐄 '.repeat(20)],
+    ['a line the first font cannot draw alone', `${sentence} 漢字 😀 ${sentence}`],
+    ['right to left inside', `${sentence} שלום עולם ${sentence}`],
+  ])('%s: the same lines as the general way', (_, text) => {
+    for (const width of [5, 30, 102.4, 175.9, exact, exact - 1e-9, exact + 1e-9]) {
+      expect(layoutText(text, body, width)).toEqual(layoutText(text, body, width, false));
+    }
+  });
+});

@@ -9,7 +9,7 @@ import type { GlyphRun } from '../writer/pdfFile';
 import type { TrueTypeFont } from '../writer/trueType';
 import { ARABIC, shapeArabic, type Shaped } from './arabicForms';
 import { MISSING_MARK } from './mark';
-import { isInvisible, printableText } from './printable';
+import { isInvisible, isInvisibleCode, printableText } from './printable';
 
 const MM_PER_POINT = 25.4 / 72;
 const RIGHT_TO_LEFT =
@@ -87,10 +87,11 @@ function widthIn(font: TrueTypeFont, size: number, text: string): number {
 /** True when the first font draws every character of the line, which reads left to right. */
 function plain(line: string, font: TrueTypeFont): boolean {
   if (RIGHT_TO_LEFT.test(line)) return false;
-  for (const character of line) {
-    const code = character.codePointAt(0)!;
+  for (let i = 0; i < line.length; i++) {
+    const code = line.codePointAt(i)!;
+    if (code > 0xffff) i++;
     if (code === 0x20) continue;
-    if (font.glyphOf(code) === 0 || (code >= 0xad && isInvisible(character))) return false;
+    if (font.glyphOf(code) === 0 || isInvisibleCode(code)) return false;
   }
   return true;
 }
@@ -208,6 +209,72 @@ class LineBuilder {
       }
     });
     return pieces;
+  }
+
+  /**
+   * The lines of a line of text the first font draws left to right, when each of its words fits
+   * the width: the text cut at spaces, as wrap cuts the pieces of plainPieces (the same sums in the
+   * same order), without an object per word. Null when the first font lacks a character, when a
+   * character is one never seen by itself, or when a word is wider than the line.
+   */
+  plainLines(line: string): TextLine[] | null {
+    const { fonts, size } = this.style;
+    const font = fonts[0]!;
+    const scale = scaleOf(font, size);
+    const spaceWidth = widthIn(font, size, ' ');
+    const lines: TextLine[] = [];
+    /** Where the current line's text starts in the line of text (-1: nothing on it yet) and ends. */
+    let start = -1;
+    let end = 0;
+    /** Its width as wrap adds it up, and as placeRuns does. */
+    let width = 0;
+    let placedWidth = 0;
+    /** Spaces waiting for the next word: where the first is, and how many. */
+    let spacesAt = 0;
+    let spaces = 0;
+    const close = () => {
+      const drawn = line.slice(start, end);
+      lines.push({ width: placedWidth, runs: start < 0 ? [] : [{ font, x: 0, run: { drawn } }], rightToLeft: false });
+      start = -1;
+      width = 0;
+      placedWidth = 0;
+      spaces = 0;
+    };
+    let at = 0;
+    for (const word of line.split(' ')) {
+      if (at > 0 && (start >= 0 || lines.length === 0)) {
+        if (spaces === 0) spacesAt = at - 1;
+        spaces += 1;
+      }
+      if (word) {
+        let units = 0;
+        for (let i = 0; i < word.length; i++) {
+          const code = word.codePointAt(i)!;
+          if (code > 0xffff) i++;
+          const glyph = font.glyphOf(code);
+          if (glyph === 0 || isInvisibleCode(code)) return null;
+          units += font.advance(glyph);
+        }
+        const wordWidth = units * scale;
+        if (wordWidth > this.maxWidth) return null;
+        let gap = 0;
+        for (let i = 0; i < spaces; i++) gap += spaceWidth;
+        if (start >= 0 && width + gap + wordWidth > this.maxWidth) close();
+        else if (spaces > 0) {
+          if (start < 0) start = spacesAt;
+          width += gap;
+          for (let i = 0; i < spaces; i++) placedWidth += spaceWidth;
+        }
+        spaces = 0;
+        if (start < 0) start = at;
+        width += wordWidth;
+        placedWidth += wordWidth;
+        end = at + word.length;
+      }
+      at += word.length + 1;
+    }
+    if (start >= 0 || lines.length === 0) close();
+    return lines;
   }
 
   /** Splits a word piece of the plain path into its characters. */
@@ -338,9 +405,14 @@ function placeRuns(pieces: Piece[], fonts: readonly TrueTypeFont[], rightToLeft:
   return { width: x, runs, rightToLeft };
 }
 
-/** Lays out a paragraph (line breaks in it start new lines) within the width, in millimetres. */
-export function layoutText(text: string, style: TextStyle, maxWidth: number): LaidOutText {
+/**
+ * Lays out a paragraph (line breaks in it start new lines) within the width, in millimetres.
+ * Lines of text in the first font, left to right, are cut the quick way unless `quick` is false
+ * (which gives the same lines through the general way, for comparison).
+ */
+export function layoutText(text: string, style: TextStyle, maxWidth: number, quick = true): LaidOutText {
   const builder = new LineBuilder(style, maxWidth);
+  const lines: TextLine[] = [];
   for (const line of printableText(text).split('\n')) {
     let levels: Uint8Array | null = null;
     let mirrors = new Map<number, string>();
@@ -351,14 +423,23 @@ export function layoutText(text: string, style: TextStyle, maxWidth: number): La
       levels = resolved.levels;
       mirrors = bidi.getMirroredCharactersMap(line, resolved.levels);
       rightToLeft = (resolved.paragraphs[0]?.level ?? 0) % 2 === 1;
+    } else if (quick) {
+      // Most lines of a book: one font, left to right.
+      const plainLines = builder.plainLines(line);
+      if (plainLines) {
+        lines.push(...plainLines);
+        continue;
+      }
     }
+    const from = builder.lines.length;
     builder.wrap(builder.pieces(line, levels, mirrors), rightToLeft);
+    for (let i = from; i < builder.lines.length; i++) {
+      const pieces = builder.lines[i]!;
+      // Spaces at the end of a line are not seen and take no room.
+      let end = pieces.length;
+      while (end > 0 && pieces[end - 1]!.space) end--;
+      lines.push(placeRuns(visualOrder(pieces.slice(0, end)), style.fonts, builder.directions[i]!));
+    }
   }
-  const lines = builder.lines.map((pieces, i) => {
-    // Spaces at the end of a line are not seen and take no room.
-    let end = pieces.length;
-    while (end > 0 && pieces[end - 1]!.space) end--;
-    return placeRuns(visualOrder(pieces.slice(0, end)), style.fonts, builder.directions[i]!);
-  });
   return { lines, replaced: builder.replaced };
 }

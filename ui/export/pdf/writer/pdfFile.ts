@@ -27,6 +27,8 @@ interface DocumentFont {
   name: string;
   font: TrueTypeFont;
   text: Map<number, string>;
+  /** For each glyph (1 when it is in text): quicker to ask than the map, once per character drawn. */
+  seen: Uint8Array;
 }
 
 /** A run of characters to draw in one font: what is drawn, and for each code point the text it stands for when that differs. */
@@ -87,12 +89,17 @@ export class PdfFile {
     page.command(
       `BT ${colour}/${used.name} ${num(size)} Tf ${num(x * POINTS_PER_MM)} ${num((this.height - y) * POINTS_PER_MM)} Td (`,
     );
-    let i = 0;
-    for (const character of run.drawn) {
-      const glyph = font.glyphOf(character.codePointAt(0)!);
-      if (!used.text.has(glyph)) used.text.set(glyph, run.meaning?.[i] ?? character);
+    const { drawn } = run;
+    for (let at = 0, i = 0; at < drawn.length; i++) {
+      const code = drawn.codePointAt(at)!;
+      const next = at + (code > 0xffff ? 2 : 1);
+      const glyph = font.glyphOf(code);
+      if (!used.seen[glyph]) {
+        used.seen[glyph] = 1;
+        used.text.set(glyph, run.meaning?.[i] ?? drawn.slice(at, next));
+      }
       page.glyph(glyph);
-      i++;
+      at = next;
     }
     page.append(greyLevel ? ') Tj ET 0 g' : ') Tj ET');
   }
@@ -160,7 +167,7 @@ export class PdfFile {
   private useFont(font: TrueTypeFont): DocumentFont {
     let used = this.fonts.get(font);
     if (!used) {
-      used = { name: `F${this.fonts.size + 1}`, font, text: new Map() };
+      used = { name: `F${this.fonts.size + 1}`, font, text: new Map(), seen: new Uint8Array(0x10000) };
       this.fonts.set(font, used);
     }
     return used;
