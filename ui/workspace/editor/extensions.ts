@@ -1,12 +1,12 @@
 // The features of the chapter editor, in the order they are installed.
 
 import CharacterCount from '@tiptap/extension-character-count';
-import Placeholder from '@tiptap/extension-placeholder';
 import TextAlign from '@tiptap/extension-text-align';
 import StarterKit from '@tiptap/starter-kit';
 import type { Extensions } from '@tiptap/react';
 import { LexiconHighlight } from './lexiconHighlight';
 import { ChapterLink } from './links';
+import { ChapterPlaceholder } from './placeholder';
 import { countWordsInText } from './wordCount';
 
 export const PLACEHOLDER = 'Empieza a escribir tu historia...';
@@ -17,7 +17,7 @@ export function chapterExtensions(lexiconWords: readonly string[] = []): Extensi
     // undo/redo, list keys, drop and gap cursors, trailing paragraph, underline.
     StarterKit.configure({ link: false }),
     ChapterLink,
-    Placeholder.configure({ placeholder: PLACEHOLDER }),
+    ChapterPlaceholder.configure({ placeholder: PLACEHOLDER }),
     CharacterCount.configure({ wordCounter: countWordsInText }),
     TextAlign.configure({ types: ['heading', 'paragraph'], alignments: ['left', 'center', 'right', 'justify'] }),
     LexiconHighlight.configure({ words: lexiconWords }),
