@@ -13,6 +13,7 @@ import { mkdir, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import { windowEnv } from './figures.mjs';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
 import { FIXTURE, peakRss, resetPeak, runScript, TABLES } from './backupLibrary.mjs';
 
@@ -33,14 +34,7 @@ const timed = async (action) => {
 const home = await mkdtemp(path.join(tmpdir(), 'qm-bench-window-'));
 const data = path.join(home, 'data', 'com.tolvane.quillmere');
 const database = path.join(data, 'quillmere.db');
-const env = {
-  ...process.env,
-  HOME: home,
-  XDG_DATA_HOME: path.join(home, 'data'),
-  XDG_CACHE_HOME: path.join(home, 'cache'),
-  XDG_CONFIG_HOME: path.join(home, 'config'),
-  WEBKIT_DISABLE_DMABUF_RENDERER: '1',
-};
+const env = windowEnv(home);
 let output = '';
 const child = spawn(
   app,

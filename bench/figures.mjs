@@ -15,6 +15,16 @@ export const percentile = (values, p) => {
 export const typedText = (count) =>
   Array.from({ length: count }, (_, i) => (i % 6 === 5 ? ' ' : 'abcde'[i % 5])).join('');
 
+/** The environment of a real window whose every folder lies under home. */
+export const windowEnv = (home) => ({
+  ...process.env,
+  HOME: home,
+  XDG_DATA_HOME: path.join(home, 'data'),
+  XDG_CACHE_HOME: path.join(home, 'cache'),
+  XDG_CONFIG_HOME: path.join(home, 'config'),
+  WEBKIT_DISABLE_DMABUF_RENDERER: '1',
+});
+
 export const fmt = (ms) => `${ms.toFixed(2)} ms`;
 
 /** A real JPEG of about 150 KB as a data URL (Debian imagemagick's convert). */

@@ -3,6 +3,9 @@
 //   (b) as a plugin:sql|execute request through the dispatcher (JSON text in, JSON text out),
 //   (c) through the SQL service object directly (for reference).
 // Prints statements per second and the ratio b/a. Usage: bench_sql [seconds per run, default 2]
+// bench_sql --read FILE QUERY reads every row of QUERY on FILE as text, three times, and prints
+// the bytes and the fastest time (the in-process floor of a large select reply).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,9 +58,33 @@ void check(int rc, sqlite3* db, const char* what) {
   }
 }
 
+int read_rows(const char* file, const char* query) {
+  sqlite3* db = nullptr;
+  check(sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY, nullptr), db, "open");
+  double best = 1e30;
+  size_t bytes = 0;
+  for (int run = 0; run < 3; ++run) {
+    const auto start = Clock::now();
+    sqlite3_stmt* stmt = nullptr;
+    check(sqlite3_prepare_v2(db, query, -1, &stmt, nullptr), db, "prepare");
+    bytes = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+        sqlite3_column_text(stmt, c);
+        bytes += static_cast<size_t>(sqlite3_column_bytes(stmt, c));
+      }
+    sqlite3_finalize(stmt);
+    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  sqlite3_close(db);
+  std::printf("read %zu bytes in %.3f ms\n", bytes, best);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--read") return read_rows(argv[2], argv[3]);
   const double seconds = argc > 1 ? std::atof(argv[1]) : 2.0;
   std::string pattern = (fs::temp_directory_path() / "qm-bench-sql-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return 1;

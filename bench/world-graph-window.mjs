@@ -12,7 +12,7 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
-import { percentile } from './figures.mjs';
+import { percentile, windowEnv } from './figures.mjs';
 
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
 const runs = Number(process.argv[3] ?? 3);
@@ -26,14 +26,7 @@ const script = path.join(repoRoot, 'bench/world-graph-window.page.js');
 /** One run of the window with count entries: the page's figures. */
 async function measure(count) {
   const home = await mkdtemp(path.join(tmpdir(), 'qm-bench-graph-'));
-  const env = {
-    ...process.env,
-    HOME: home,
-    XDG_DATA_HOME: path.join(home, 'data'),
-    XDG_CACHE_HOME: path.join(home, 'cache'),
-    XDG_CONFIG_HOME: path.join(home, 'config'),
-    WEBKIT_DISABLE_DMABUF_RENDERER: '1',
-  };
+  const env = windowEnv(home);
   const child = spawn(app, ['--url', `index.html#${count}`, '--eval', script, '--eval', script], {
     env,
     stdio: ['ignore', 'pipe', 'pipe'],

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/body_parts.hpp"
 #include "framework/json_limits.hpp"
 
 namespace qm {
@@ -57,6 +58,13 @@ void deliver(const Responder& done, Reply reply, const std::string& key) {
 std::optional<std::string> read_body(Invocation& inv, const std::string& content_type, std::string& body) {
   if (content_type.rfind("application/octet-stream", 0) == 0) {
     inv.raw = std::move(body);
+    return std::nullopt;
+  }
+  if (content_type.rfind(kPartsContentType, 0) == 0) {
+    auto layout = inv.headers.find(kPartsHeader);
+    auto refusal = read_body_parts(layout == inv.headers.end() ? "" : layout->second, body, inv.args);
+    body = std::string();
+    if (refusal) return "invalid args for command `" + inv.command + "`: " + *refusal;
     return std::nullopt;
   }
   if (body.empty()) return std::nullopt;

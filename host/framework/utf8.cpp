@@ -1,5 +1,8 @@
 #include "framework/utf8.hpp"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qm {
 namespace {
 
@@ -37,10 +40,18 @@ Step step(std::string_view text, size_t at) {
   return {length, true};
 }
 
-// The length of the valid start of text.
+// The length of the valid start of text. Runs of plain ASCII, the bulk of most texts, are
+// skipped eight bytes at a time.
 size_t valid_prefix(std::string_view text) {
   size_t at = 0;
   while (at < text.size()) {
+    while (at + 8 <= text.size()) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + at, sizeof word);
+      if (word & 0x8080808080808080ULL) break;
+      at += 8;
+    }
+    if (at >= text.size()) break;
     const Step s = step(text, at);
     if (!s.valid) break;
     at += s.length;

@@ -7,6 +7,8 @@
   var callbacks = new Map();
   var queue = [];
   var usePostMessage = !settings.endpoint;
+  // Set by the window's bridge extension before any script of the page runs.
+  var bulkRoad = typeof window.__QUILLMERE_BULK__ === 'function' ? window.__QUILLMERE_BULK__ : null;
 
   function randomId() {
     var a = new Uint32Array(1);
@@ -123,12 +125,88 @@
     });
   }
 
+  // Texts this long travel beside the arguments' JSON as plain UTF-8 (host/framework/body_parts.hpp).
+  var LONG_TEXT = 65536;
+
+  // The value with its long texts (of plain objects and arrays) replaced by empty ones, each
+  // recorded in parts with its JSON pointer. A text that is no well-formed UTF-16 stays in place.
+  function takeLongTexts(value, pointer, parts) {
+    if (typeof value === 'string') {
+      if (value.length < LONG_TEXT || !value.isWellFormed || !value.isWellFormed()) return value;
+      parts.push([pointer, value]);
+      return '';
+    }
+    var copy = null;
+    if (Array.isArray(value)) {
+      for (var i = 0; i < value.length; i++) {
+        var item = takeLongTexts(value[i], pointer + '/' + i, parts);
+        if (item !== value[i]) (copy = copy || value.slice())[i] = item;
+      }
+    } else if (value && Object.getPrototypeOf(value) === Object.prototype && typeof value.toJSON !== 'function') {
+      Object.keys(value).forEach(function (key) {
+        var field = takeLongTexts(value[key], pointer + '/' + key.replace(/~/g, '~0').replace(/\//g, '~1'), parts);
+        if (field !== value[key]) (copy = copy || Object.assign({}, value))[key] = field;
+      });
+    }
+    return copy || value;
+  }
+
+  // The body for the bulk road: raw bytes, the arguments' JSON, or the JSON and its long texts.
+  function bulkBody(call, headers) {
+    if (isRaw(call.args)) {
+      headers['Content-Type'] = 'application/octet-stream';
+      return toBytes(call.args);
+    }
+    var parts = [];
+    var args = takeLongTexts(call.args, '', parts);
+    var text = JSON.stringify(args, replacer);
+    if (!parts.length) {
+      headers['Content-Type'] = 'application/json';
+      return text;
+    }
+    // The extension writes each text as UTF-8 and gives the host the size of each piece.
+    var pieces = [text];
+    var pointers = [];
+    parts.forEach(function (part) {
+      pointers.push(part[0]);
+      pieces.push(part[1]);
+    });
+    headers['Content-Type'] = 'application/x-quillmere-parts';
+    headers['Quillmere-Parts'] = JSON.stringify(pointers);
+    return pieces;
+  }
+
+  // The web process's own road to the host, when the window has one (host/webprocess): taken
+  // for every call while it lasts. "unsent" means the host took nothing, so the endpoint may
+  // carry the call instead; a call the host took is never sent twice.
+  function sendByBulk(call) {
+    var headers = Object.assign({}, (call.options && call.options.headers) || {});
+    var body = bulkBody(call, headers);
+    headers['Quillmere-Key'] = settings.key;
+    bulkRoad(call.cmd, JSON.stringify(headers), body).then(
+      function (answer) {
+        if (answer[0] === 'unsent') {
+          console.warn('[Quillmere] the bridge extension took nothing (' + answer[1] + '), using the command endpoint');
+          bulkRoad = null;
+          sendByFetch(call);
+          return;
+        }
+        if (answer[0] !== 'ok' && answer[0] !== 'error') return; // refused before anything ran
+        fire(answer[0] === 'ok' ? call.callback : call.error, decode(answer[1], answer[2]));
+      },
+      function (e) {
+        fire(call.error, 'the host bridge failed: ' + String(e));
+      }
+    );
+  }
+
   function transportReady() {
     return usePostMessage ? !!(window.webkit && window.webkit.messageHandlers) : typeof fetch === 'function';
   }
 
   function send(call) {
-    if (usePostMessage) sendByPostMessage(call);
+    if (bulkRoad) sendByBulk(call);
+    else if (usePostMessage) sendByPostMessage(call);
     else sendByFetch(call);
   }
 

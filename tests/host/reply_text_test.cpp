@@ -51,6 +51,12 @@ TEST(ValidUtf8, ReplacesWhatIsNoCharacterAndKeepsTheRest) {
     EXPECT_FALSE(is_valid_utf8(b.bytes));
     EXPECT_EQ(valid_utf8(b.bytes), b.shown);
     EXPECT_EQ(valid_utf8("é" + b.bytes + "🐉"), "é" + b.shown + "🐉");
+    // Long runs of plain ASCII are skipped a word at a time: a fault at any place after one is found.
+    for (size_t run = 5; run < 24; ++run) {
+      const std::string ascii(run, 'a');
+      EXPECT_FALSE(is_valid_utf8(ascii + b.bytes + ascii));
+      EXPECT_EQ(valid_utf8(ascii + b.bytes + ascii), ascii + b.shown + ascii);
+    }
   }
 }
 

@@ -33,7 +33,7 @@ fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null
 start() {
   local evals=(--eval "$home/$scripts.js")
   for n in 2 3; do [[ -f "$home/$scripts.$n.js" ]] && evals+=(--eval "$home/$scripts.$n.js"); done
-  "$app" "${evals[@]}" "${extra[@]}" >"$home/out" 2>&1 &
+  "${run_app:-$app}" "${evals[@]}" "${extra[@]}" >"$home/out" 2>&1 &
   pid=$!
 }
 wait_for() {  # wait_for <pattern> [seconds]
@@ -152,7 +152,21 @@ case $name in
     fi
     echo "closed after ${elapsed} ms"
     ;;
+  bridge_bulk)
+    start
+    wait_for '^eval' 120 || fail "no result"
+    result=$(grep '^eval' "$home/out")
+    [[ "$result" =~ ^eval:\ \[\"function\",true,5,true,true,true,true,true,600000,true,3145728,true,([0-9]+)\]$ ]] ||
+      fail "$result"
+    # The stored text, read by the sqlite3 tool: every UTF-8 byte the page sent.
+    stored=$(sqlite3 "$data/quillmere.db" "SELECT length(CAST(body AS BLOB)) FROM big WHERE id = 1")
+    [[ "$stored" == "${BASH_REMATCH[1]}" ]] || fail "stored $stored bytes, the page sent ${BASH_REMATCH[1]}"
+    [[ "$(sqlite3 "$data/quillmere.db" "SELECT count(DISTINCT body) FROM big WHERE id IN (1, 5)")" == 1 ]] ||
+      fail "the two copies of the long text differ"
+    ;;
   message_channel)
+    # Without the bridge extension beside the executable, the endpoint and then the message channel.
+    mkdir "$home/bare" && cp "$app" "$home/bare/" && run_app=$home/bare/$(basename "$app")
     start
     wait_for '^eval' || fail "no result"
     result=$(grep '^eval' "$home/out")

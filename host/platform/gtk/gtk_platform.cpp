@@ -6,9 +6,11 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 
 #include "context/page_theme.hpp"
+#include "platform/bridge_transport.hpp"
 #include "platform/gtk/gtk_dialogs.hpp"
 #include "platform/gtk/gtk_downloads.hpp"
 #include "platform/gtk/gtk_requests.hpp"
@@ -39,6 +41,17 @@ struct GtkCallbacks {
       std::fprintf(stderr, "quillmere: a page request failed: %s\n", e.what());
       g_autoptr(GError) error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_FAILED, "the request failed");
       webkit_uri_scheme_request_finish_error(request, error);
+    }
+  }
+
+  // A command from the web process's bridge extension.
+  static gboolean on_user_message(WebKitWebView* view, WebKitUserMessage* message, gpointer data) {
+    auto* window = static_cast<GtkPlatform::Window*>(data);
+    try {
+      return handle_bridge_call(*window->platform->app_, *window->platform, view, window->label, message);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quillmere: a bridge call was dropped: %s\n", e.what());
+      return FALSE;
     }
   }
 
@@ -247,6 +260,15 @@ WebKitWebContext* GtkPlatform::web_context() {
   webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
   connect_downloads(context_, folders_.downloads);
+  // The bridge's road for large bodies and replies, loaded into the web process from beside the
+  // executable; without it the pages use the command endpoint alone.
+  std::string why;
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (auto folder = error ? std::nullopt : bridge_extension_folder(executable, why))
+    webkit_web_context_set_web_extensions_directory(context_, folder->c_str());
+  else
+    g_log("quillmere", G_LOG_LEVEL_DEBUG, "the bridge extension is not used: %s", why.c_str());
   return context_;
 }
 
@@ -323,6 +345,7 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context(), "user-content-manager", content, nullptr));
   if (!window->view) throw std::runtime_error("the web view could not be created");
   g_signal_connect(window->view, "decide-policy", G_CALLBACK(GtkCallbacks::on_decide_policy), this);
+  g_signal_connect(window->view, "user-message-received", G_CALLBACK(GtkCallbacks::on_user_message), window.get());
   g_signal_connect(window->view, "create", G_CALLBACK(GtkCallbacks::on_create), this);
   g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_load_changed), this);
   connect_script_dialogs(window->view, GTK_WINDOW(window->widget), app.context().config.product_name);

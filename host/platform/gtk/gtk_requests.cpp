@@ -1,12 +1,16 @@
 #include "platform/gtk/gtk_requests.hpp"
 
+#include <gio/gunixfdlist.h>
 #include <libsoup/soup.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
 #include "context/page_theme.hpp"
+#include "framework/body_parts.hpp"
+#include "platform/bridge_transport.hpp"
 #include "platform/gtk/gtk_platform.hpp"
 
 namespace qm {
@@ -141,6 +145,68 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
   // A wrong bridge key: nothing ran and the page is told nothing (no result header, which the
   // bridge takes as no reply at all), but the request itself is finished and freed.
   if (!accepted) finish(request, 403, "text/plain", "", {});
+}
+
+namespace {
+
+// Answers a call of the bridge extension: the body in a sealed memory file, or, when none can be
+// made, the failure as the answer's inline text.
+void answer_call(WebKitUserMessage* call, const char* status, const std::string& type, const std::string& body) {
+  const int fd = sealed_memory_file(body);
+  GVariant* params = nullptr;
+  g_autoptr(GUnixFDList) fds = nullptr;
+  if (fd < 0) {
+    params = g_variant_new("(sss)", "error", "text/plain", "the host could not hand its answer over");
+  } else {
+    params = g_variant_new("(sss)", status, type.c_str(), "");
+    fds = g_unix_fd_list_new_from_array(&fd, 1);  // takes the descriptor
+  }
+  webkit_user_message_send_reply(call, webkit_user_message_new_with_fd_list("quillmere-answer", params, fds));
+}
+
+}  // namespace
+
+bool handle_bridge_call(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
+                        WebKitUserMessage* message) {
+  if (std::strcmp(webkit_user_message_get_name(message), "quillmere-call") != 0) return false;
+  GVariant* params = webkit_user_message_get_parameters(message);
+  GUnixFDList* fds = webkit_user_message_get_fd_list(message);
+  if (!params || !g_variant_is_of_type(params, G_VARIANT_TYPE("(ssat)")) || !fds || g_unix_fd_list_get_length(fds) != 1)
+    return false;  // the page is told the host took nothing
+  const char* key = nullptr;
+  const char* headers = nullptr;
+  g_autoptr(GVariant) sizes = nullptr;
+  g_variant_get(params, "(&s&s@at)", &key, &headers, &sizes);
+  const int fd = g_unix_fd_list_get(fds, 0, nullptr);
+  std::optional<std::string> body = fd < 0 ? std::nullopt : read_memory_file(fd);
+  if (fd >= 0) close(fd);
+  const json fields = json::parse(headers, nullptr, false);
+  if (!body || !fields.is_object()) return false;
+
+  CommandRequest command;
+  command.key = key;
+  command.window = label;
+  command.local = is_local_content(view);
+  for (const auto& [name, value] : fields.items())
+    if (value.is_string()) add_request_header(command, name, value.get<std::string>());
+  // A body in parts names its texts' places; their sizes come with the message.
+  if (auto pointers = command.headers.find(kPartsHeader); pointers != command.headers.end()) {
+    size_t count = 0;
+    const auto* each = static_cast<const guint64*>(g_variant_get_fixed_array(sizes, &count, sizeof(guint64)));
+    pointers->second = body_layout(pointers->second, std::vector<uint64_t>(each, each + count));
+  }
+  command.body = std::move(*body);
+  command.page = std::make_shared<WebViewLink>(platform, label);
+  auto held = std::shared_ptr<WebKitUserMessage>(WEBKIT_USER_MESSAGE(g_object_ref(message)),
+                                                 [](WebKitUserMessage* m) { g_object_unref(m); });
+  const bool accepted = app.dispatcher().dispatch(std::move(command), [held](Reply reply) {
+    on_main([held, reply = std::move(reply)]() mutable {
+      answer_call(held.get(), reply.ok ? "ok" : "error", reply.body.content_type(), reply.body.take_serialized());
+    });
+  });
+  // A wrong bridge key: nothing ran and the page is told nothing, as on the command endpoint.
+  if (!accepted) answer_call(message, "refused", "text/plain", "");
+  return true;
 }
 
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,

@@ -16,6 +16,11 @@ void handle_scheme_request(App& app, GtkPlatform& platform, WebKitURISchemeReque
 void handle_script_message(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
                            const std::string& message);
 
+// A command carried by the web process's bridge extension (host/webprocess); false for a message
+// that is none, which the extension takes as "not sent".
+bool handle_bridge_call(App& app, GtkPlatform& platform, WebKitWebView* view, const std::string& label,
+                        WebKitUserMessage* message);
+
 // True for an address of our own pages' private origin.
 bool is_own_address(const std::string& uri);
 

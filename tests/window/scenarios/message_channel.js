@@ -1,5 +1,6 @@
-// The bridge's fallback transport: once a POST to the command endpoint fails, this and every
-// later call go through the web view's script message channel.
+// The bridge's fallback transport, in a window without the bridge extension beside the executable:
+// once a POST to the command endpoint fails, this and every later call go through the web view's
+// script message channel.
 const invoke = window.__QUILLMERE__.invoke;
 const realFetch = window.fetch;
 window.fetch = () => Promise.reject(new TypeError('endpoint unavailable'));
