@@ -3,6 +3,7 @@
 //   - the window as built (the web process's bridge extension beside the executable);
 //   - the same executable copied where no extension lies beside it (the command endpoint alone);
 //   - bench_sql reading the same rows in-process (raw SQLite, every value as text).
+// Each figure is the median of five calls after a first one (printed for the extension too).
 // The page's part is bench/bridge-window.page.js.
 //   DISPLAY=:NN node bench/bridge-window.mjs [build-dir, default build]
 import { execFile, spawn } from 'node:child_process';
@@ -57,7 +58,7 @@ try {
   const endpointOnly = await inWindow(path.join(bare, 'quillmere-windowtest'), path.join(work, 'b'));
   if (!withExtension.bulk) console.log('note: the window as built has no bridge extension loaded');
   const rate = (bytes, ms) => `${(bytes / 1e3 / ms).toFixed(1)} MB/s`.padStart(13);
-  const line = (label, ...cells) => console.log(label.padEnd(44) + cells.join(''));
+  const line = (label, ...cells) => console.log(label.padEnd(48) + cells.join(''));
   for (const kind of ['prose', 'scripts']) {
     const mine = withExtension.results.filter((r) => r.kind === kind);
     const theirs = endpointOnly.results.filter((r) => r.kind === kind);
@@ -70,8 +71,10 @@ try {
       raw.push(rate(Number(bytes), Number(ms)));
     }
     line('(baseline) raw SQLite in-process read', ...raw);
+    line('select reply: extension, first call', ...mine.map((r) => rate(r.bytes, r.firstSelectMs)));
     line('select reply: extension', ...mine.map((r) => rate(r.bytes, r.selectMs)));
     line('select reply: command endpoint', ...theirs.map((r) => rate(r.bytes, r.selectMs)));
+    line('request body: extension, first call', ...mine.map((r) => rate(r.bytes, r.firstSendMs)));
     line('request body: extension', ...mine.map((r) => rate(r.bytes, r.sendMs)));
     line('request body: command endpoint', ...theirs.map((r) => rate(r.bytes, r.sendMs)));
   }

@@ -2,7 +2,8 @@
 // select replies and large request bodies through window.__QUILLMERE__, at 1, 8 and 32 MB, of
 // two texts: Spanish prose (as a library holds) and a line of many scripts and emoji. Each table
 // bench_<text>_<MB> holds rows of 60,000 characters, so that the bench can read the same rows
-// in-process afterwards. Medians of five runs after one warm-up; every reply is checked.
+// in-process afterwards. The first call of each, then the median of the five after it; every
+// reply is checked.
 const invoke = window.__QUILLMERE__.invoke;
 const db = 'sqlite:quillmere.db';
 await invoke('plugin:sql|load', { db });
@@ -44,15 +45,18 @@ for (const [kind, piece] of Object.entries(TEXTS)) {
       if (n !== points || tail !== [...body.slice(-400)].slice(-200).join(''))
         throw new Error(`${table}: request changed`);
     };
-    await select();
-    await send();
+    const firstSelectMs = await timed(select);
+    const firstSendMs = await timed(send);
     const selectMs = [];
     const sendMs = [];
     for (let run = 0; run < 5; run++) {
       selectMs.push(await timed(select));
       sendMs.push(await timed(send));
     }
-    results.push({ kind, mb, table, bytes: utf8Bytes(body), selectMs: median(selectMs), sendMs: median(sendMs) });
+    results.push({
+      ...{ kind, mb, table, bytes: utf8Bytes(body), firstSelectMs, firstSendMs },
+      ...{ selectMs: median(selectMs), sendMs: median(sendMs) },
+    });
   }
 }
 // Small calls, one after another (the latency of a round trip).
