@@ -4,6 +4,7 @@
 // marked UTF-8 only when they are not plain ASCII.
 
 import { crc32 } from '../backup/crc32';
+import { FileParts } from './fileParts';
 import { dosTime, sharedFields, STORED, UTF8_NAMES, VERSION, type Written } from './zipFile';
 
 const encoder = new TextEncoder();
@@ -15,8 +16,8 @@ const ASCII = /^[\x20-\x7e]*$/;
 
 export class StoredZip {
   private readonly time: [number, number];
-  private readonly parts: BlobPart[] = [];
-  private readonly directory: BlobPart[] = [];
+  private readonly parts = new FileParts();
+  private readonly directory: Uint8Array[] = [];
   private offset = 0;
   private count = 0;
 
@@ -41,8 +42,8 @@ export class StoredZip {
     view.setUint32(0, 0x04034b50, true);
     sharedFields(view, 4, entry, this.time, STORED, flags);
     local.set(entry.name, 30);
-    // Each entry's bytes as a small file of their own: the whole is made of them without a copy here.
-    this.parts.push(local, new Blob([data as BlobPart]));
+    this.parts.add(local);
+    this.parts.add(data);
     this.offset += local.byteLength + data.byteLength;
 
     const record = new Uint8Array(46 + entry.name.byteLength);
@@ -60,7 +61,11 @@ export class StoredZip {
   /** The finished file. */
   file(type: string): Blob {
     if (this.count > 0xfffe) throw new Error('too many entries for a ZIP');
-    const directorySize = this.directory.reduce((sum, record) => sum + (record as Uint8Array).byteLength, 0);
+    let directorySize = 0;
+    for (const record of this.directory) {
+      this.parts.add(record);
+      directorySize += record.byteLength;
+    }
     const end = new Uint8Array(22);
     const view = new DataView(end.buffer);
     view.setUint32(0, 0x06054b50, true);
@@ -68,6 +73,7 @@ export class StoredZip {
     view.setUint16(10, this.count, true);
     view.setUint32(12, directorySize, true);
     view.setUint32(16, this.offset, true);
-    return new Blob([...this.parts, ...this.directory, end], { type });
+    this.parts.add(end);
+    return this.parts.file(type);
   }
 }

@@ -2,6 +2,7 @@
 // and encoded as it arrives, giving the page a moment between slices of work.
 
 import { saveFile } from '../common/download';
+import { FileParts } from '../common/fileParts';
 import { baseFileName } from '../common/fileName';
 import { htmlToParagraphs } from '../common/htmlToParagraphs';
 import { chaptersInOrder } from '../common/storedChapters';
@@ -12,8 +13,8 @@ const encoder = new TextEncoder();
 
 /**
  * The file: its opening, then each chapter under its heading. Each piece is encoded on its own
- * and kept as a small file of its own: one file made of every text at the end would hold the
- * page still while it encodes and copies megabytes.
+ * as it comes: one file made of every text at the end would hold the page still while it
+ * encodes and copies megabytes.
  */
 async function textFile(
   opening: string,
@@ -23,13 +24,14 @@ async function textFile(
   settings: Pick<NovelExportSettings, 'signal'>,
 ): Promise<Blob> {
   const pause = pageYielder(settings.signal);
-  const pieces = [new Blob([encoder.encode(opening)])];
+  const parts = new FileParts();
+  parts.add(encoder.encode(opening));
   for await (const chapter of chaptersInOrder(chapters)) {
     const text = `\n\n${heading(chapter.title ?? '')}\n\n${htmlToParagraphs(chapter.content).join('\n\n')}`;
-    pieces.push(new Blob([encoder.encode(text)]));
+    parts.add(encoder.encode(text));
     await pause();
   }
-  return new Blob(pieces, { type });
+  return parts.file(type);
 }
 
 export async function exportNovelAsTXT(
