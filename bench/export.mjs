@@ -6,12 +6,14 @@
 //   - the ratio of that time to the baseline: reading all the novel's chapters through the bridge
 //     in the same page, measured again just before each export, and
 //   - the longest gap between two frames of the page during the export (100 ms or less keeps
-//     the page answering).
+//     the page answering);
+//   - a novel of one 50-word chapter as PDF: the first export of the page load and the median of
+//     the next ones, beside its floor, a bare one-page jsPDF document made in the same page.
 // Nothing is asserted.
 //   node bench/export.mjs [--window] [--formats TXT,MD,EPUB,DOCX,PDF] [build-dir, default build]
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchChromium } from '../tests/e2e/support/chromium.mjs';
@@ -30,7 +32,7 @@ const TILES = { PDF: 'PDF', DOCX: 'Word', EPUB: 'E-Book', TXT: 'Texto', MD: 'Mar
 const formats = chosen.map((label) => [label, TILES[label]]);
 
 // Runs in the page: the novel, written through the bridge once the application has laid out the database.
-async function seed({ chapters, words }) {
+async function seed({ title, chapters, words }) {
   const invoke = window.__QUILLMERE__.invoke;
   const db = 'sqlite:quillmere.db';
   const execute = (query, values = []) => invoke('plugin:sql|execute', { db, query, values });
@@ -40,7 +42,7 @@ async function seed({ chapters, words }) {
     if ((await invoke('plugin:sql|select', { db, query, values: [] }))[0].n === 1) break;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
-  const [, id] = await execute("INSERT INTO novels (title, description) VALUES ('Novela grande', 'Para medir')");
+  const [, id] = await execute("INSERT INTO novels (title, description) VALUES ($1, 'Para medir')", [title]);
   const sentence = 'La lluvia golpeaba los cristales de la torre mientras Ilvana repasaba el mapa en silencio. ';
   const perSentence = sentence.trim().split(/\s+/).length;
   const paragraph = `<p>${sentence.repeat(10).trim()}</p>`;
@@ -54,7 +56,8 @@ async function seed({ chapters, words }) {
   return id;
 }
 
-// Runs in the library page: each export through the dialog, each after a fresh baseline read.
+// Runs in the library page: each export through the dialog, each after a fresh baseline read;
+// then the short novel's PDF.
 async function runExports({ formats }) {
   const invoke = window.__QUILLMERE__.invoke;
   const db = 'sqlite:quillmere.db';
@@ -72,8 +75,21 @@ async function runExports({ formats }) {
       (b) => b.textContent.trim() === label || b.getAttribute('aria-label') === label,
     );
   const dialogNow = () => document.querySelector('[role="dialog"][aria-label="Exportar Obra"]');
-  const novelId = (await invoke('plugin:sql|select', { db, query: 'SELECT max(id) AS id FROM novels', values: [] }))[0]
-    .id;
+  const card = (title) =>
+    [...document.querySelectorAll('[data-testid="novel-card"]')].find((c) =>
+      [...c.querySelectorAll('h1, h2, h3, h4')].some((h) => h.textContent.trim() === title),
+    );
+  const openDialog = async (title, tile) => {
+    (await find(() => button(card(title) ?? document.createElement('div'), 'Acciones'))).click();
+    (await find(() => button(document, 'Exportar'))).click();
+    const dialog = await find(dialogNow);
+    [...dialog.querySelectorAll('[role="radio"]')].find((r) => r.textContent.trim().startsWith(tile)).click();
+    await sleep(500);
+    return dialog;
+  };
+  const novelId = (
+    await invoke('plugin:sql|select', { db, query: "SELECT id FROM novels WHERE title = 'Novela grande'", values: [] })
+  )[0].id;
   const readAll = async () => {
     const start = performance.now();
     const rows = await invoke('plugin:sql|select', {
@@ -87,11 +103,7 @@ async function runExports({ formats }) {
   const results = [];
   for (const [label, tile] of formats) {
     const baseline = await readAll();
-    (await find(() => button(document, 'Acciones'))).click();
-    (await find(() => button(document, 'Exportar'))).click();
-    const dialog = await find(dialogNow);
-    [...dialog.querySelectorAll('[role="radio"]')].find((r) => r.textContent.trim().startsWith(tile)).click();
-    await sleep(500);
+    const dialog = await openDialog('Novela grande', tile);
     let longestGap = 0;
     let last = performance.now();
     let watching = true;
@@ -109,10 +121,34 @@ async function runExports({ formats }) {
     results.push({ label, ms, baseline: baseline.ms, bytes: baseline.bytes, longestGap });
     await sleep(1000);
   }
-  return results;
+  const short = [];
+  for (let i = 0; i < 6; i++) {
+    const dialog = await openDialog('Novela breve', 'PDF');
+    const start = performance.now();
+    button(dialog, 'Comenzar Exportación').click();
+    await find(() => !dialogNow(), 120);
+    short.push(performance.now() - start);
+    await sleep(300);
+  }
+  return { results, short };
 }
 
-function print(where, results) {
+// Runs in a page with jsPDF loaded: one page with one line, to a blob, six times.
+function bareJsPdf() {
+  const floors = [];
+  for (let i = 0; i < 6; i++) {
+    const start = performance.now();
+    const doc = new window.jspdf.jsPDF({ unit: 'mm', format: 'letter' });
+    doc.text('Capítulo 1', 20, 35);
+    doc.output('blob');
+    floors.push(performance.now() - start);
+  }
+  return floors;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function print(where, { results, short, floors }) {
   const s = (ms) => `${(ms / 1000).toFixed(2)} s`.padStart(9);
   const mb = (results[0]?.bytes ?? 0) / 1e6;
   console.log(`novel of ${CHAPTERS} chapters x ${WORDS} words (${mb.toFixed(1)} MB of chapter HTML), ${where}`);
@@ -122,7 +158,16 @@ function print(where, results) {
       `${r.label.padEnd(6)}${s(r.ms)}${s(r.baseline).padStart(18)}${(r.ms / r.baseline).toFixed(2).padStart(16)}${`${r.longestGap.toFixed(0)} ms`.padStart(20)}`,
     );
   }
+  console.log('novel of one 50-word chapter as PDF, click until the dialog closes');
+  console.log(`  first export of the page load         ${s(short[0])}`);
+  console.log(`  next exports (median of ${short.length - 1})          ${s(median(short.slice(1)))}`);
+  const ms = (value) => `${value.toFixed(1)} ms`;
+  console.log(
+    `  floor: bare one-page jsPDF document   ${ms(median(floors.slice(1))).padStart(9)} (first ${ms(floors[0])})`,
+  );
 }
+
+const JSPDF = path.join(repoRoot, 'node_modules/jspdf/dist/jspdf.umd.min.js');
 
 async function inTestHost() {
   const testHost = process.env.QM_TESTHOST || path.join(buildDir, 'quillmere-testhost');
@@ -139,10 +184,16 @@ async function inTestHost() {
     );
     await page.goto(new URL('/novelas', host.url).href);
     await page.getByRole('heading', { level: 1, name: 'Mis Novelas' }).waitFor();
-    await page.evaluate(seed, { chapters: CHAPTERS, words: WORDS });
+    await page.evaluate(seed, { title: 'Novela grande', chapters: CHAPTERS, words: WORDS });
+    await page.evaluate(seed, { title: 'Novela breve', chapters: 1, words: 50 });
     await page.goto(new URL('/novelas', host.url).href);
     await page.getByTestId('novel-card').first().waitFor();
-    print('headless Chromium through the test host', await page.evaluate(runExports, { formats }));
+    const measured = await page.evaluate(runExports, { formats });
+    const blank = await context.newPage();
+    await blank.addScriptTag({ path: JSPDF });
+    const floors = await blank.evaluate(bareJsPdf);
+    await blank.close();
+    print('headless Chromium through the test host', { ...measured, floors });
   } finally {
     await browser?.close();
     await host.stop();
@@ -155,10 +206,15 @@ async function inWindowTest() {
   if (!process.env.DISPLAY) throw new Error('no DISPLAY: start an X server (Xvfb) for the real window');
   const home = await mkdtemp(path.join(tmpdir(), 'qm-export-bench-'));
   try {
-    const first = `const id = await (${seed})(${JSON.stringify({ chapters: CHAPTERS, words: WORDS })});
+    const first = `const seed = ${seed};
+      const id = await seed(${JSON.stringify({ title: 'Novela grande', chapters: CHAPTERS, words: WORDS })});
+      await seed(${JSON.stringify({ title: 'Novela breve', chapters: 1, words: 50 })});
       location.href = '/novelas';
       return id;`;
-    const second = `return JSON.stringify(await (${runExports})(${JSON.stringify({ formats })}));`;
+    // jsPDF's own script runs first in the same script: the page allows no script made from text.
+    const second = `${await readFile(JSPDF, 'utf8')};
+      const measured = await (${runExports})(${JSON.stringify({ formats })});
+      return JSON.stringify({ ...measured, floors: (${bareJsPdf})() });`;
     await writeFile(path.join(home, 'seed.js'), first);
     await writeFile(path.join(home, 'run.js'), second);
     const env = {
@@ -173,7 +229,7 @@ async function inWindowTest() {
     const result = await new Promise((resolve, reject) => {
       child.stdout.on('data', (chunk) => {
         out += chunk;
-        const line = out.split('\n').find((l) => l.startsWith('eval: "['));
+        const line = out.split('\n').find((l) => l.startsWith('eval: "{'));
         if (line) resolve(JSON.parse(JSON.parse(line.slice(6))));
         if (/^eval error/m.test(out)) reject(new Error(out));
       });
