@@ -18,7 +18,8 @@ trap cleanup EXIT
 export HOME=$home XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache XDG_CONFIG_HOME=$home/config
 data=$home/data/com.tolvane.quillmere
 scripts=$name
-[[ $name == type_and_term || $name == close_late_input || $name == still_text ]] && scripts=type_and_close  # the same page
+[[ $name == type_and_term || $name == slow_keys_term || $name == close_late_input || $name == still_text ]] &&
+  scripts=type_and_close  # the same page
 [[ $name == downloads_refused_link ]] && scripts=downloads_refused  # the same exports, another folder
 cp "$here/scenarios/$scripts".*js "$home/"
 # The still-text run opens its chapter the way the typing runs do, and watches it.
@@ -26,6 +27,8 @@ cp "$here/scenarios/$scripts".*js "$home/"
   cat "$here/scenarios/still_watch.js" "$here/scenarios/type_and_close.2.js" >"$home/type_and_close.2.js"
 [[ $name == close_late_input ]] &&
   cat "$here/scenarios/late_input.js" "$here/scenarios/type_and_close.2.js" >"$home/type_and_close.2.js"
+[[ $name == slow_keys_term ]] &&
+  cat "$here/scenarios/slow_keys.js" "$here/scenarios/type_and_close.2.js" >"$home/type_and_close.2.js"
 # The spell-checking run opens its chapter the way the typing runs do.
 [[ $name == spelling ]] && cp "$here/scenarios/type_and_close.2.js" "$home/spelling.2.js"
 fail() { echo "FAIL ($name): $*"; echo "--- output"; cat "$home/out" 2>/dev/null; exit 1; }
@@ -173,22 +176,23 @@ case $name in
     expected='eval: ["sqlite:quillmere.db",[1,1],"s,n","ñandú",7,"Command plugin:sql|close not allowed by ACL",[0,1,2,250,255],"forbidden path: /a/��"]'
     [[ "$result" == "$expected" ]] || fail "$result"
     ;;
-  type_and_close | type_and_term)
+  type_and_close | type_and_term | slow_keys_term)
     # Real keystrokes into the chapter, then within half a second a close request, or SIGTERM
-    # 0.2 s later (a logout): the typing is stored and the app ends with status 0.
+    # 0.2 s later (a logout): the typing is stored and the app ends with status 0. With slow keys
+    # the page is still taking the keys in long after the signal (about 2.5 s of them).
     start
     wait_for '^eval: "ready"' || fail "the chapter did not open"
     wid=$(window_id)
     xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
     xdotool type --delay 15 " y la frase final"
-    if [[ $name == type_and_term ]]; then
+    if [[ $name == type_and_term || $name == slow_keys_term ]]; then
       sleep 0.2
       kill -TERM "$pid"
     else
       sleep 0.3
       "$send_close" "$wid"
     fi
-    ended_within 6 || fail "the app did not end"
+    ended_within 8 || fail "the app did not end"
     [[ $status -eq 0 ]] || fail "exit status $status"
     stored=$(sqlite3 "$data/quillmere.db" "SELECT content || ' | ' || word_count FROM chapters")
     [[ "$stored" == *"Había una vez y la frase final"*"| 7" ]] || fail "typed text lost: '$stored'"

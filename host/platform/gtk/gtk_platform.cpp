@@ -115,12 +115,31 @@ struct GtkCallbacks {
   }
 
   // A close request gives the page a short, bounded time to store what is still pending
-  // (the autosave of the chapter being written), then the window goes.
+  // (the autosave of the chapter being written), then the window goes. Keys typed just before
+  // the close may still be on their way to the page (a loaded machine hands them over late):
+  // then the page gets longer, to take each of them in first.
   struct CloseGuard {
     GtkWidget* widget;
     guint timeout = 0;
   };
   static constexpr guint kCloseGraceMs = 2000;
+  static constexpr guint kCloseGraceAfterTypingMs = 6000;
+  static constexpr gint64 kRecentTypingUs = 2'000'000;
+
+  static guint close_grace_ms(const GtkPlatform::Window* window) {
+    const bool typing = window->keys_handed > 0 && g_get_monotonic_time() - window->last_key_at < kRecentTypingUs;
+    return typing ? kCloseGraceAfterTypingMs : kCloseGraceMs;
+  }
+
+  // The flush script's arguments: how many keys the page should have seen, and its time.
+  static GVariant* flush_arguments(const GtkPlatform::Window* window, guint grace_ms) {
+    GVariantBuilder builder;
+    g_variant_builder_init(&builder, G_VARIANT_TYPE_VARDICT);
+    g_variant_builder_add(&builder, "{sv}", "expected", g_variant_new_uint32(window->keys_handed));
+    // Room for the last flush and the answer before the window goes.
+    g_variant_builder_add(&builder, "{sv}", "limit", g_variant_new_uint32(grace_ms - 400));
+    return g_variant_builder_end(&builder);
+  }
 
   static void close_now(CloseGuard* g) {
     if (!g->widget) return;
@@ -128,6 +147,22 @@ struct GtkCallbacks {
     g_object_remove_weak_pointer(G_OBJECT(w), reinterpret_cast<gpointer*>(&g->widget));
     g->widget = nullptr;
     gtk_widget_destroy(w);
+  }
+
+  static gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
+    auto* window = static_cast<GtkPlatform::Window*>(data);
+    if (window->keys_handed > 0 && event->time == window->last_key_time &&
+        event->hardware_keycode == window->last_key_code)
+      return FALSE;  // the same press, back from the page unhandled
+    ++window->keys_handed;
+    window->last_key_time = event->time;
+    window->last_key_code = event->hardware_keycode;
+    window->last_key_at = g_get_monotonic_time();
+    return FALSE;
+  }
+
+  static void on_page_committed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+    if (event == WEBKIT_LOAD_COMMITTED) static_cast<GtkPlatform::Window*>(data)->keys_handed = 0;
   }
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer data) {
@@ -156,25 +191,38 @@ struct GtkCallbacks {
     return G_SOURCE_REMOVE;
   }
 
-  // The page's flush, once keystrokes have stopped arriving for a moment (at most about a
-  // second): what the web view still had queued when the close came reaches the editor first.
-  // Keys the web view hands over while a flush runs (a loaded machine delivers them late) were
-  // not in it: the page flushes again, as long as that can start well within the grace time.
+  // The page's flush, once every key the toolkit handed over has reached the page and keystrokes
+  // have stopped arriving for a moment (at most about a second, or `limit` while keys are still
+  // on their way): what the web view still had queued when the close came reaches the editor
+  // first. Keys the web view hands over while a flush runs were not in it: the page flushes
+  // again, as long as that can start within its time. `expected` and `limit` are the arguments.
   static constexpr const char* kFlushScript =
       "const first = performance.now();"
       "let last = first;"
       "const seen = () => { last = performance.now(); };"
+      "const taken = () => (typeof window.__quillmereKeysSeen === 'function' ? window.__quillmereKeysSeen() : "
+      "expected);"
+      "const behind = () => taken() < expected && performance.now() - first < limit;"
       "const pause = () => new Promise((resolve) => setTimeout(resolve, 25));"
       "for (const type of ['keydown', 'input']) window.addEventListener(type, seen, true);"
-      "while (performance.now() - last < 250 && performance.now() - first < 1200) await pause();"
+      "while (behind() || (performance.now() - last < 250 && performance.now() - first < 1200)) await pause();"
       "let flushed;"
       "do {"
       "  flushed = performance.now();"
       "  if (typeof window.__quillmereFlush === 'function') await window.__quillmereFlush();"
       "  await pause();"
-      "} while (last >= flushed && performance.now() - first < 1600);"
+      "} while ((last >= flushed || behind()) && performance.now() - first < Math.max(1600, limit));"
       "for (const type of ['keydown', 'input']) window.removeEventListener(type, seen, true);"
       "return true;";
+
+  // Counts the real key presses the page has taken in, for the flush above (before any of the
+  // page's own listeners, which cannot stop it).
+  static constexpr const char* kKeyCountScript =
+      "(() => {"
+      "  let seen = 0;"
+      "  window.addEventListener('keydown', (event) => { if (event.isTrusted) seen += 1; }, true);"
+      "  Object.defineProperty(window, '__quillmereKeysSeen', { value: () => seen });"
+      "})();";
 
   static void begin_close(GtkPlatform::Window* window) {
     if (window->closing) return;  // already waiting for the page
@@ -183,8 +231,9 @@ struct GtkCallbacks {
     // is gone); the time limit closes the window even when the page does not answer.
     auto* guard = std::make_unique<CloseGuard>(CloseGuard{window->widget}).release();
     g_object_add_weak_pointer(G_OBJECT(guard->widget), reinterpret_cast<gpointer*>(&guard->widget));
+    const guint grace_ms = close_grace_ms(window);
     guard->timeout = g_timeout_add(
-        kCloseGraceMs,
+        grace_ms,
         [](gpointer d) -> gboolean {
           auto* g = static_cast<CloseGuard*>(d);
           g->timeout = 0;
@@ -193,7 +242,7 @@ struct GtkCallbacks {
         },
         guard);
     webkit_web_view_call_async_javascript_function(
-        window->view, kFlushScript, -1, nullptr, nullptr, nullptr, nullptr,
+        window->view, kFlushScript, -1, flush_arguments(window, grace_ms), nullptr, nullptr, nullptr,
         [](GObject* source, GAsyncResult* result, gpointer d) {
           std::unique_ptr<CloseGuard> g(static_cast<CloseGuard*>(d));
           g_autoptr(GError) error = nullptr;
@@ -338,6 +387,10 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
       webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
+  g_autoptr(WebKitUserScript) key_count =
+      webkit_user_script_new(GtkCallbacks::kKeyCountScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content, key_count);
   webkit_user_content_manager_register_script_message_handler(content, "quillmere");
   g_signal_connect(content, "script-message-received::quillmere", G_CALLBACK(GtkCallbacks::on_message), window.get());
 
@@ -348,6 +401,8 @@ void GtkPlatform::create_window(App& app, const WindowConfig& config) {
   g_signal_connect(window->view, "user-message-received", G_CALLBACK(GtkCallbacks::on_user_message), window.get());
   g_signal_connect(window->view, "create", G_CALLBACK(GtkCallbacks::on_create), this);
   g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_load_changed), this);
+  g_signal_connect(window->view, "load-changed", G_CALLBACK(GtkCallbacks::on_page_committed), window.get());
+  g_signal_connect(window->view, "key-press-event", G_CALLBACK(GtkCallbacks::on_key_press), window.get());
   connect_script_dialogs(window->view, GTK_WINDOW(window->widget), app.context().config.product_name);
   g_signal_connect(window->widget, "window-state-event", G_CALLBACK(GtkCallbacks::on_window_state), window.get());
   g_signal_connect(window->widget, "delete-event", G_CALLBACK(GtkCallbacks::on_delete), window.get());
@@ -444,7 +499,8 @@ void GtkPlatform::release_windows() {
             ++start->wait->pending;
           }
           webkit_web_view_call_async_javascript_function(
-              window->view, GtkCallbacks::kFlushScript, -1, nullptr, nullptr, nullptr, nullptr,
+              window->view, GtkCallbacks::kFlushScript, -1,
+              GtkCallbacks::flush_arguments(window.get(), GtkCallbacks::kCloseGraceMs), nullptr, nullptr, nullptr,
               [](GObject* source, GAsyncResult* result, gpointer d) {
                 std::unique_ptr<std::shared_ptr<FlushWait>> held(static_cast<std::shared_ptr<FlushWait>*>(d));
                 g_autoptr(GError) error = nullptr;

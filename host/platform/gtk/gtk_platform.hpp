@@ -46,6 +46,12 @@ class GtkPlatform : public Platform {
     bool fullscreen = false;
     bool closing = false;
     GtkPlatform* platform = nullptr;
+    // Key presses the toolkit handed to the web view since its page loaded, and the last one
+    // (a key the page leaves unhandled comes back through the toolkit once more).
+    unsigned keys_handed = 0;
+    guint32 last_key_time = 0;
+    guint16 last_key_code = 0;
+    gint64 last_key_at = 0;  // monotonic, microseconds
   };
 
  private:
