@@ -37,13 +37,19 @@ describe('backup and restore of a large library', () => {
       INSERT INTO locations (id, novel_id, name, image)
         SELECT i, 1, 'Lugar ' || i, 'data:image/png;base64,' || hex(randomblob(900000)) FROM n;`,
     );
-    const digest = () =>
-      shell(`sqlite3 '${path.join(scene.host.dataDir, 'quillmere.db')}' '.dump ${TABLES.join(' ')}' | sha256sum`);
+    // One digest per table: a difference names the table it is in.
+    const database = path.join(scene.host.dataDir, 'quillmere.db');
+    const digest = async () =>
+      Object.fromEntries(
+        await Promise.all(
+          TABLES.map(async (table) => [table, await shell(`sqlite3 '${database}' '.dump ${table}' | sha256sum`)]),
+        ),
+      );
     const before = await digest();
     const { file } = await backup(scene);
     expect((await stat(file)).size).toBeGreaterThan(256 * 1024 * 1024);
     await sqlOn(scene.host, "DELETE FROM locations WHERE id > 100; UPDATE novels SET title = 'Otro'");
     await restore(scene, file, RESTORED);
-    expect(await digest()).toBe(before);
+    expect(await digest()).toEqual(before);
   }, 1_800_000);
 });
