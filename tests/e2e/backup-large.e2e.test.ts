@@ -37,12 +37,16 @@ describe('backup and restore of a large library', () => {
       INSERT INTO locations (id, novel_id, name, image)
         SELECT i, 1, 'Lugar ' || i, 'data:image/png;base64,' || hex(randomblob(900000)) FROM n;`,
     );
-    // One digest per table: a difference names the table it is in.
+    // One digest per table: a difference names the table it is in. The shell waits while the host
+    // holds the database (without a wait it dumps "database is locked" in place of the rows).
     const database = path.join(scene.host.dataDir, 'quillmere.db');
     const digest = async () =>
       Object.fromEntries(
         await Promise.all(
-          TABLES.map(async (table) => [table, await shell(`sqlite3 '${database}' '.dump ${table}' | sha256sum`)]),
+          TABLES.map(async (table) => [
+            table,
+            await shell(`sqlite3 -cmd '.timeout 30000' '${database}' '.dump ${table}' | sha256sum`),
+          ]),
         ),
       );
     const before = await digest();
