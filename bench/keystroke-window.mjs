@@ -24,7 +24,7 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import { repoRoot } from '../tests/e2e/support/host-process.mjs';
 import { chapterHtml, countWords, LEXICON } from './chapterText.mjs';
-import { percentile } from './figures.mjs';
+import { percentile, windowEnv } from './figures.mjs';
 
 const run = promisify(execFile);
 const buildDir = path.resolve(repoRoot, process.argv[2] ?? 'build');
@@ -58,16 +58,7 @@ async function freshHome() {
 /** Starts a program in a home of its own; resolves its output as it comes. */
 function start(file, args, home) {
   const child = spawn(file, args, {
-    env: {
-      ...process.env,
-      HOME: home,
-      XDG_DATA_HOME: path.join(home, 'data'),
-      XDG_CACHE_HOME: path.join(home, 'cache'),
-      XDG_CONFIG_HOME: path.join(home, 'config'),
-      WEBKIT_DISABLE_DMABUF_RENDERER: '1',
-      LIBGL_ALWAYS_SOFTWARE: '1',
-      G_MESSAGES_DEBUG: 'quillmere',
-    },
+    env: { ...windowEnv(home), LIBGL_ALWAYS_SOFTWARE: '1', G_MESSAGES_DEBUG: 'quillmere' },
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   const state = { child, output: '' };
